@@ -1,0 +1,38 @@
+#include "model/analysis_checks.h"
+
+#include <string>
+
+namespace tolver {
+
+const std::string_view kSameCategoryRefusal =
+    "Anna samaan kuormaluokkaan kuuluvat kuormat yhtenä kuormaosuutena!";
+const std::string_view kBracketPositionRefusal = "Tarkista ulokkeen sijainti!";
+const std::string_view kShortenedBucklingLengthWarning =
+    "VAROITUS! Olet pienentänyt tuentakaavion mukaista nurjahduspituutta!";
+
+double TheoreticalBucklingLength(const DesignCase& dc) {
+  switch (dc.SupportType) {
+    case 1: return 1.0 * dc.SpanLength;
+    case 2: return 0.7 * dc.SpanLength;
+    case 3:
+    case 5: return 2.0 * dc.SpanLength;
+    case 4: return 0.5 * dc.SpanLength;
+    default: return 0;
+  }
+}
+
+Messages CheckBeforeAnalysis(const DesignCase& dc) {
+  Messages messages;
+  if (dc.BucklingLength < 0 ||
+      (dc.SupportType != 0 && dc.BucklingLength < TheoreticalBucklingLength(dc)))
+    messages.push_back({std::string(kShortenedBucklingLengthWarning), MessageKind::Warning});
+  if (dc.Slot(SlotId::Qk1).CategoryText == dc.Slot(SlotId::Qk2).CategoryText)
+    messages.push_back({std::string(kSameCategoryRefusal), MessageKind::Refusal});
+  if (dc.Slot(SlotId::NQ3).CategoryText == dc.Slot(SlotId::NQ4).CategoryText)
+    messages.push_back({std::string(kSameCategoryRefusal), MessageKind::Refusal});
+  if (static_cast<double>(dc.BracketX) > dc.MemberLength)
+    messages.push_back({std::string(kBracketPositionRefusal), MessageKind::Refusal});
+  return messages;
+}
+
+}  // namespace tolver

@@ -1,0 +1,22 @@
+// The checks of "&Laske" before an analysis is run.
+#pragma once
+
+#include "model/design_case.h"
+#include "model/messages.h"
+
+namespace tolver {
+
+extern const std::string_view kSameCategoryRefusal;
+extern const std::string_view kBracketPositionRefusal;
+extern const std::string_view kShortenedBucklingLengthWarning;
+
+// The buckling length of the support type by elastic theory
+// (1.0, 0.7, 2.0 or 0.5 times the span length).
+double TheoreticalBucklingLength(const DesignCase& dc);
+
+// The warning on a shortened buckling length and the refusals (equal
+// categories of qk1/qk2 or of NQ3/NQ4, a bracket above the top, no length,
+// no support type).
+Messages CheckBeforeAnalysis(const DesignCase& dc);
+
+}  // namespace tolver

@@ -1,0 +1,28 @@
+// Consequence classes, partial factors and the category operations.
+#pragma once
+
+#include <string_view>
+
+#include "model/design_case.h"
+
+namespace tolver {
+
+// Stores the category text in the slot and takes its factors and class.
+// An empty text leaves the slot without a category (factors 0, no class).
+void SetCategory(DesignCase& dc, SlotId slot, std::string_view text);
+
+// The Eurocode partial factors of CC2.
+void Eurokertoimet(DesignCase& dc);
+// Restores Psi0 of the six slots from SavedPsi0.
+void Psiit_turvasta(DesignCase& dc);
+// Restores the six axial forces from their saved copies.
+void Haenormaalivoimatturvasta(DesignCase& dc);
+// Folds the variable axial forces into the permanent ones ("Statics").
+void FoldVariableAxialForces(DesignCase& dc);
+
+void SetConsequenceClass(DesignCase& dc, ConsequenceClass cc);
+
+// "CC1", "CC2", "CC3" or "Statics" (also "\"Statics\""); none for other texts.
+bool ParseConsequenceClass(std::string_view text, ConsequenceClass& cc);
+
+}  // namespace tolver

@@ -1,0 +1,143 @@
+// The one record that holds every input of the calculation of one member.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "model/categories.h"
+
+namespace tolver {
+
+// Room for the user's point loads; the analysis appends two bracket loads.
+constexpr int kPointLoadCapacity = 20;
+constexpr int kWorkingPointLoadCapacity = kPointLoadCapacity + 2;
+constexpr int kBreakpointCapacity = 22;
+
+struct DistributedLoadPoint {
+  double X = 0;
+  double Gk = 0;
+  double Qk1 = 0;
+  double Qk2 = 0;
+};
+
+struct PointLoad {
+  double X = 0;
+  double Gk = 0;
+  double Qk1 = 0;
+  double Qk2 = 0;
+};
+
+struct LoadSlot {
+  std::string CategoryText;
+  double Psi0 = 0;
+  double Psi1 = 0;
+  float Psi2 = 0;
+  std::string Duration;
+  float SavedPsi0 = 0;
+};
+
+enum class SlotId { Qk1 = 0, Qk2, NQ1, NQ2, NQ3, NQ4 };
+constexpr int kSlotCount = 6;
+
+enum class ConsequenceClass { CC1, CC2, CC3, Statics };
+
+struct DesignCase {
+  // Identity and output
+  std::string MemberId;
+  std::string DesignerName;
+  std::string OutputLanguage;
+
+  // Geometry and supports
+  double MemberLength = 0;
+  double SpanLength = 0;
+  double TributaryWidth = 0;
+  std::array<double, 11> SpanLengths{};
+  std::array<double, 11> SpanStiffness{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+  std::array<double, 11> SupportX{};
+  std::int16_t SupportCount = 0;
+  std::int16_t LastSupport = 0;
+  std::int16_t SpanCount = 0;
+  std::int16_t OverhangCount = 0;
+  double LeftOverhang = 0;
+  double RightOverhang = 0;
+  std::int16_t StartFixed = 0;
+  std::int16_t EndFixed = 0;
+  std::int16_t SupportType = 0;  // 0: none chosen
+  bool IsMastColumn = false;
+  double MastColumnsInRow = 1;
+  std::int16_t IsInnerColumn = 0;
+  float SwayShareFactor = 0;
+  double WindHeightAboveTop = 1000;
+  double BucklingLength = 0;
+  std::array<double, 5> ChosenBucklingLength{};  // 1..4
+
+  // Axial and bracket forces (kN, mm)
+  double NG = 0, NQ1 = 0, NQ2 = 0, E1 = 0;
+  double NG2 = 0, NQ3 = 0;
+  float NQ4 = 0;
+  double E2 = 0;
+  float BracketX = 0;
+  bool HasBracketLoads = false;
+  double SavedNG = 0, SavedNQ1 = 0, SavedNQ2 = 0, SavedNG2 = 0, SavedNQ3 = 0, SavedNQ4 = 0;
+
+  // Transverse loads, indexed 1..capacity
+  std::array<DistributedLoadPoint, kBreakpointCapacity + 1> DistributedLoads{};
+  std::int16_t DistLoadCount = 0;
+  std::int16_t DistLoadCursor = 1;
+  std::array<PointLoad, kPointLoadCapacity + 1> PointLoads{};
+  std::int16_t PointLoadCount = 0;
+  std::int16_t PointLoadCursor = 1;
+  std::int16_t Qk2FixedPercent = 0;
+  double Qk2MovingPercent = 100;
+  double DistLoadScale = 1e-7;
+
+  // Load categories of the six variable-load slots
+  std::array<LoadSlot, kSlotCount> Slots{};
+  CategoryLookup LastCategoryLookup;
+
+  // Load factors
+  double GammaG = 1.15;
+  double GammaQ = 1.5;
+  double GammaGBase = 1.15;
+  double GammaQBase = 1.5;
+  double GammaGAlone = 1.35;
+  float GammaGFavourable = 0.9f;
+  float Kfi = 1.0f;
+  std::string ConsequenceClassName = "CC2";
+  std::string ReliabilityClassName = "RC2";
+  std::int16_t CombinationMode = 2;
+  std::string DesignCodeName = "Eurokoodi";
+
+  // Design selections kept with the case
+  float Kcr = 0;
+  std::string MaterialSelection;
+  std::int16_t LateralSupportCount = 0;
+  float SectionB = 0;
+  double SectionH = 0;
+  double SectionT = 0;
+
+  // Derived and status values
+  std::string MemberKind;
+  std::int16_t StationCount = 0;
+  double AnalysedTributaryWidth = 0;
+  bool InputChanged = false;
+  bool AnalysisDone = false;
+  bool RedrawLoadWindows = false;
+  std::int16_t LoadsConfirmedMode = 0;
+
+  LoadSlot& Slot(SlotId id) { return Slots[static_cast<int>(id)]; }
+  const LoadSlot& Slot(SlotId id) const { return Slots[static_cast<int>(id)]; }
+
+  bool IsStatics() const { return ConsequenceClassName == "xxx"; }
+  // A member with any axial force is a column ("Pilari"), else a beam ("Palkki").
+  bool HasAxialForces() const;
+  // Height of the bracket above the foot.
+  double H2() const { return MemberLength - static_cast<double>(BracketX); }
+};
+
+// The design case as the member window leaves it when it first opens:
+// the defaults, consequence class CC2, the geometry reset and the entries.
+DesignCase NewDesignCase();
+
+}  // namespace tolver

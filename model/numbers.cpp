@@ -1,0 +1,106 @@
+#include "model/numbers.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace tolver {
+namespace {
+
+std::string_view Trim(std::string_view s) {
+  const char* blanks = " \t\r\n";
+  const auto first = s.find_first_not_of(blanks);
+  if (first == std::string_view::npos) return {};
+  const auto last = s.find_last_not_of(blanks);
+  return s.substr(first, last - first + 1);
+}
+
+// Reads the longest leading number of the text; 0 when there is none.
+double LeadingNumber(std::string_view text) {
+  const std::string s(Trim(text));
+  std::size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  const std::size_t digitsStart = i;
+  while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i;
+  if (i < s.size() && s[i] == '.') {
+    ++i;
+    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i;
+  }
+  const std::size_t mantissaLength = i - digitsStart;
+  if (mantissaLength == 0 || (mantissaLength == 1 && s[digitsStart] == '.')) return 0.0;
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    std::size_t j = i + 1;
+    if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
+    if (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j]))) {
+      while (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j]))) ++j;
+      i = j;
+    }
+  }
+  const double value = std::strtod(s.substr(0, i).c_str(), nullptr);
+  return std::isfinite(value) ? value : 0.0;
+}
+
+}  // namespace
+
+double ParseNumber(std::string_view text) {
+  std::string s(text);
+  const auto comma = s.find(',');
+  if (comma != std::string::npos) s[comma] = '.';
+  return LeadingNumber(s);
+}
+
+double ParsePlainNumber(std::string_view text) {
+  return LeadingNumber(text.substr(0, text.find(',')));
+}
+
+double RoundTo(double x, int n) {
+  const double scale = std::pow(10.0, n);
+  return std::floor(x * scale + 0.5) / scale;
+}
+
+double RoundByMagnitude(double x) {
+  const double r = std::fabs(x) / 100.0;
+  if (r >= 1.0) return RoundTo(x, 0);
+  if (r >= 0.1) return RoundTo(x, 1);
+  if (r >= 0.01) return RoundTo(x, 2);
+  return RoundTo(x, 3);
+}
+
+double Int(double x) { return std::trunc(x); }
+
+std::string FormatFileNumber(double x, int digits) {
+  if (!std::isfinite(x)) return "0";
+  if (x == 0.0) return "0";
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.*G", digits, x);
+  std::string s(buffer);
+  // "0.5" -> ".5", "-0.5" -> "-.5"
+  if (s.rfind("0.", 0) == 0) s.erase(0, 1);
+  else if (s.rfind("-0.", 0) == 0) s.erase(1, 1);
+  return s;
+}
+
+std::string FormatGeneral(double x) {
+  std::string s = FormatFileNumber(x, 15);
+  if (s.rfind(".", 0) == 0) return "0" + s;
+  if (s.rfind("-.", 0) == 0) return "-0" + s.substr(1);
+  return s;
+}
+
+std::string FormatFixed(double x, int decimals) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, x);
+  std::string s(buffer);
+  if (s.find_first_not_of("-0.") == std::string::npos && s[0] == '-') s.erase(0, 1);
+  return s;
+}
+
+std::string FormatScientific(double x) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.2E", x);
+  return buffer;
+}
+
+}  // namespace tolver

@@ -1,0 +1,43 @@
+// Number parsing and formatting shared by every part of the program.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tolver {
+
+// Value of an input text in which the first "," counts as the decimal point.
+// Text that is not a number reads as 0.
+double ParseNumber(std::string_view text);
+
+// The plain conversion: a comma ends the number.
+double ParsePlainNumber(std::string_view text);
+
+// Int(x * 10^n + 0.5) / 10^n, Int being the floor.
+double RoundTo(double x, int n);
+
+// Rounds to 0..3 decimals by the size of |x| / 100.
+double RoundByMagnitude(double x);
+
+inline double Larger(double a, double b) { return a > b ? a : b; }
+inline double Smaller(double a, double b) { return a < b ? a : b; }
+
+// Truncation towards zero, as an integer-valued double.
+double Int(double x);
+
+// Shortest plain decimal text of x with at most `digits` significant digits;
+// an exponent ("1E-07") for very small or large values; no leading zero
+// before the point (".5", "-.5"), as the project file has always written it.
+std::string FormatFileNumber(double x, int digits);
+
+// The general display format: like FormatFileNumber with 15 digits, but with
+// the leading zero ("0.5") that the windows show.
+std::string FormatGeneral(double x);
+
+// Fixed format with the given number of decimals ("0.50", "-3.142").
+std::string FormatFixed(double x, int decimals);
+
+// Scientific format "0.00E+00": two decimals, signed exponent of two digits.
+std::string FormatScientific(double x);
+
+}  // namespace tolver
