@@ -1,1 +1,184 @@
+#include "analysis/analysis_driver.h"
 
+#include <cmath>
+
+#include "analysis/combinations.h"
+#include "analysis/information_text.h"
+
+namespace tolver {
+
+const std::string_view kCompressionOnlyWarning =
+    "VAROITUS: Ohjelma käsittelee vain positiiviset (puristavat) N-voimat!";
+const std::string_view kSameCategoryAnalysisWarning =
+    "VAROITUS! Anna samaan kuormaluokkaan kuuluvat kuormat yhtenä kuormana qk1 tai qk2! Jos "
+    "samaan kuormaluokkaan kuuluvaa kuormaa on jaettu eri lokeroihin (qk1 ja qk2), tulos on "
+    "virheellinen ja laskenta tulee uudistaa!";
+
+namespace {
+
+bool AnyNonZero(const std::vector<double>& v, int n, double threshold = 0) {
+  for (int j = 1; j <= n; ++j)
+    if (std::fabs(v[j]) > threshold) return true;
+  return false;
+}
+
+AxialInput AxialInputOf(const DesignCase& dc) {
+  AxialInput in;
+  in.N = {dc.NG, dc.NQ1, dc.NQ2, dc.NG2, dc.NQ3, static_cast<double>(dc.NQ4)};
+  in.e1 = dc.E1;
+  in.e2 = dc.E2;
+  in.xb = dc.H2();
+  return in;
+}
+
+// All loads on the permanent group, each station's load at the centroid of its parts.
+void CombineForStatics(StationLoads& s, int n) {
+  for (int j = 1; j <= n; ++j) {
+    const double sum = std::fabs(s.G[j]) + std::fabs(s.Q1[j]) + std::fabs(s.Q2[j]);
+    const double position =
+        sum > 0 ? (std::fabs(s.G[j]) * s.aG[j] + (std::fabs(s.Q1[j]) + std::fabs(s.Q2[j])) * s.aQ[j]) / sum
+                : s.aG[j];
+    s.G[j] += s.Q1[j] + s.Q2[j];
+    s.aG[j] = position;
+    s.Q1[j] = s.Q2[j] = 0;
+  }
+}
+
+std::optional<DurationClass> SlotClass(const DesignCase& dc, SlotId id) {
+  return DurationFromText(dc.Slot(id).Duration);
+}
+
+void SetPresenceFlags(const DesignCase& dc, const StationLoads& s, AnalysisResults& r) {
+  const int n = r.layout.n;
+  r.TransverseClassPresent.fill(false);
+  r.ClassPresent.fill(false);
+  if (dc.IsStatics()) {
+    r.ClassPresent[static_cast<int>(DurationClass::Permanent)] = true;
+    return;
+  }
+  const auto q1Class = SlotClass(dc, SlotId::Qk1);
+  const auto q2Class = SlotClass(dc, SlotId::Qk2);
+  const bool q1Loads = AnyNonZero(s.Q1, n, 0.01);
+  const bool q2Loads = AnyNonZero(s.Q2, n);
+  for (int c = static_cast<int>(DurationClass::LongTerm); c < kDurationClassCount; ++c) {
+    const auto cls = static_cast<DurationClass>(c);
+    r.TransverseClassPresent[c] = (q1Class == cls && q1Loads) || (q2Class == cls && q2Loads);
+    const std::pair<double, SlotId> axial[] = {{dc.NQ1, SlotId::NQ1},
+                                               {dc.NQ2, SlotId::NQ2},
+                                               {dc.NQ3, SlotId::NQ3},
+                                               {static_cast<double>(dc.NQ4), SlotId::NQ4}};
+    bool axialPresent = false;
+    for (const auto& [force, slot] : axial)
+      axialPresent = axialPresent || (force != 0 && SlotClass(dc, slot) == cls);
+    r.ClassPresent[c] = r.TransverseClassPresent[c] || axialPresent;
+  }
+  r.ClassPresent[static_cast<int>(DurationClass::Permanent)] =
+      dc.NG > 0 || dc.NG2 > 0 || r.HasGLoads;
+}
+
+void Factor(const std::vector<double>& src, double factor, std::vector<double>& out) {
+  for (std::size_t j = 1; j < src.size(); ++j) out[j] = factor * src[j];
+}
+
+void SolveGroups(const DesignCase& dc, const StationLoads& s, AnalysisResults& r) {
+  const double L = dc.MemberLength;
+  const int type = dc.SupportType;
+  const double nc = dc.MastColumnsInRow;
+  SolveTransverse(s.G, s.aG, r.layout, L, type, nc, r.groups[0]);
+  SolveTransverse(s.Q1, s.aQ, r.layout, L, type, nc, r.groups[1]);
+  SolveTransverse(s.Q2, s.aQ, r.layout, L, type, nc, r.groups[2]);
+  const double K = static_cast<double>(dc.Kfi);
+  DesignGroupForces& d = r.design;
+  d.Resize(r.layout.n);
+  const SectionForces& g = r.groups[0];
+  Factor(g.M, K * dc.GammaGBase, d.MGb);
+  Factor(g.V, K * dc.GammaGBase, d.VGb);
+  Factor(g.M, K * dc.GammaGAlone, d.MGa);
+  Factor(g.V, K * dc.GammaGAlone, d.VGa);
+  Factor(g.M, static_cast<double>(dc.GammaGFavourable), d.MGinf);
+  Factor(g.V, static_cast<double>(dc.GammaGFavourable), d.VGinf);
+  Factor(r.groups[1].M, K * dc.GammaQBase, d.MQ1);
+  Factor(r.groups[1].V, K * dc.GammaQBase, d.VQ1);
+  Factor(r.groups[2].M, K * dc.GammaQBase, d.MQ2);
+  Factor(r.groups[2].V, K * dc.GammaQBase, d.VQ2);
+}
+
+void ComputeDeflections(const DesignCase& dc, const StationLoads& s, AnalysisResults& r) {
+  DeflectionInput in;
+  in.layout = &r.layout;
+  in.loads = &s;
+  in.L = dc.MemberLength;
+  in.supportType = dc.SupportType;
+  in.startFixed = dc.StartFixed != 0;
+  in.endFixed = dc.EndFixed != 0;
+  const int n = r.layout.n;
+  for (int g = 0; g < 3; ++g) {
+    in.startMoment[g] = r.groups[g].M[1];
+    in.endMoment[g] = r.groups[g].M[n];
+    in.groupTieForce[g] = r.groups[g].TieForce;
+  }
+  in.axial = r.axialInput;
+  in.axialTieForce = r.axialTieForces;
+  DeflectionComponents(in, r.deflections);
+}
+
+bool RunIsMade(const AnalysisResults& r, DurationClass c) {
+  return r.ClassPresent[static_cast<int>(c)];
+}
+
+void CombinationRuns(const DesignCase& dc, AnalysisResults& r) {
+  r.runs.clear();
+  r.classMaxima.fill({});
+  for (int c = 0; c < kDurationClassCount; ++c) {
+    const auto cls = static_cast<DurationClass>(c);
+    if (RunIsMade(r, cls)) CombinationRun(dc, r, RunCode(cls));
+  }
+  CombinationRun(dc, r, "S");
+  for (int d = 0; d < kDeflectionRunCount; ++d)
+    CombinationRun(dc, r, DeflectionRunCode(static_cast<DeflectionRun>(d)));
+}
+
+}  // namespace
+
+void RunAnalysis(DesignCase& dc, AnalysisResults& r) {
+  r.messages.clear();
+  dc.DesignCodeName = "Eurokoodi";
+  if (dc.NG < 0 || dc.NQ1 < 0 || dc.NQ2 < 0 || dc.NG2 < 0 || dc.NQ3 < 0 || dc.NQ4 < 0)
+    r.messages.push_back({std::string(kCompressionOnlyWarning), MessageKind::Warning});
+  dc.MemberKind = r.MemberKind = dc.HasAxialForces() ? "Pilari" : "Palkki";
+  dc.InputChanged = false;
+  dc.AnalysedTributaryWidth = dc.TributaryWidth;
+
+  BuildStations(dc, r.layout, r.loads);
+  const int n = r.layout.n;
+  dc.StationCount = static_cast<std::int16_t>(n);
+  StationLoads work = r.loads;
+  r.HasQ1Loads = AnyNonZero(work.Q1, n);
+  r.HasQ2Loads = AnyNonZero(work.Q2, n);
+  r.HasGLoads = AnyNonZero(work.G, n);
+  r.HasTransverseLoads = r.HasGLoads || r.HasQ1Loads || r.HasQ2Loads;
+  if (dc.IsStatics()) {
+    CombineForStatics(work, n);
+    r.HasQ1Loads = r.HasQ2Loads = false;
+    r.HasGLoads = true;
+  }
+  SetPresenceFlags(dc, work, r);
+
+  SolveGroups(dc, work, r);
+  if (dc.Slot(SlotId::Qk1).CategoryText == dc.Slot(SlotId::Qk2).CategoryText)
+    r.messages.push_back({std::string(kSameCategoryAnalysisWarning), MessageKind::Warning});
+
+  r.axialInput = AxialInputOf(dc);
+  r.axialTieForces = {};
+  if (dc.SupportType == 5)
+    r.axialTieForces = TieForces(r.axialInput, dc.MemberLength, dc.MastColumnsInRow);
+  SolveAxial(r.axialInput, r.layout, dc.MemberLength, dc.SupportType, r.axialTieForces, r.axial);
+  ComputeDeflections(dc, work, r);
+
+  CombinationRuns(dc, r);
+  if (!dc.IsStatics()) ClassifyMomentDiagrams(dc, r);
+  dc.AnalysisDone = true;
+  WriteInformationText(dc, r.informationCaption, r.informationText);
+}
+
+}  // namespace tolver

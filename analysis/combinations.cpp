@@ -1,1 +1,378 @@
+#include "analysis/combinations.h"
 
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <limits>
+
+#include "model/numbers.h"
+
+namespace tolver {
+namespace {
+
+constexpr int kPermanentCases = 8;
+constexpr int kOnOffSets = 32;
+
+// Slots of the five accompanying loads for each leading load (0 = qk1 ... 5 = NQ4).
+constexpr int kSlots[kVariableCount][5] = {
+    {1, 2, 3, 4, 5}, {0, 2, 3, 4, 5}, {1, 0, 3, 4, 5},
+    {1, 2, 0, 4, 5}, {1, 2, 3, 0, 5}, {1, 2, 3, 4, 0},
+};
+
+constexpr SlotId kVariableSlot[kVariableCount] = {SlotId::Qk1, SlotId::Qk2, SlotId::NQ1,
+                                                  SlotId::NQ2, SlotId::NQ3, SlotId::NQ4};
+constexpr int kVariableAxial[kVariableCount] = {-1, -1, kNQ1, kNQ2, kNQ3, kNQ4};
+constexpr int kVariableDeflection[kVariableCount] = {kwQ1, kwQ2, kwNQ1, kwNQ2, kwNQ3, kwNQ4};
+
+enum class Quantity { M, N, V, w };
+
+using Column = std::vector<double>;  // stations 1..n at index 0..n-1
+
+// The design values of one quantity of every component of a run.
+struct ComponentColumns {
+  std::array<Column, kPermanentCases> permBase;   // sup with K·1.15 (6.10b)
+  std::array<Column, kPermanentCases> permAlone;  // sup with K·1.35 (6.10a)
+  std::array<Column, kVariableCount> lead, acc;
+  std::array<bool, kVariableCount> q1Leads{};  // instantaneous pair rule per leading load
+};
+
+// The three values (sup 6.10b, sup 6.10a, inf) of a permanent part.
+struct PermanentPart {
+  Column base, alone, inf;
+};
+
+Column Scaled(const std::vector<double>& source1, int n, double factor) {
+  Column c(static_cast<std::size_t>(n));
+  for (int j = 1; j <= n; ++j) c[j - 1] = factor * source1[j];
+  return c;
+}
+
+double DeflectionFactor(DeflectionRun run, const LoadSlot* slot, bool leading) {
+  double kdef = 0;
+  switch (run) {
+    case DeflectionRun::kdef08: kdef = 0.8; break;
+    case DeflectionRun::kdef06: kdef = 0.6; break;
+    case DeflectionRun::kdef20: kdef = 2.0; break;
+    case DeflectionRun::pinst:
+      if (!slot) return 1;
+      return leading ? 1 : slot->Psi0;
+    case DeflectionRun::ptavall:
+      if (!slot) return 1;
+      return leading ? slot->Psi1 : static_cast<double>(slot->Psi2);
+  }
+  const double psi2 = slot ? static_cast<double>(slot->Psi2) : 0;
+  if (!slot) return 1 + kdef;
+  return leading ? 1 + kdef * psi2 : slot->Psi0 + kdef * psi2;
+}
+
+struct RunContext {
+  const DesignCase& dc;
+  const AnalysisResults& r;
+  int n;
+  RunKind kind;
+  InclusionFlags incl;
+  double K;
+};
+
+PermanentPart AxialPermanent(const RunContext& c, int component, Quantity q) {
+  const AxialComponent& a = c.r.axial.c[component];
+  const std::vector<double>& src = q == Quantity::M ? a.M : q == Quantity::N ? a.N : a.V;
+  return {Scaled(src, c.n, c.K * c.dc.GammaGBase), Scaled(src, c.n, c.K * c.dc.GammaGAlone),
+          Scaled(src, c.n, static_cast<double>(c.dc.GammaGFavourable))};
+}
+
+PermanentPart TransversePermanent(const RunContext& c, Quantity q) {
+  const DesignGroupForces& d = c.r.design;
+  if (q == Quantity::N) {
+    Column zero(static_cast<std::size_t>(c.n), 0.0);
+    return {zero, zero, zero};
+  }
+  const bool m = q == Quantity::M;
+  return {Scaled(m ? d.MGb : d.VGb, c.n, 1), Scaled(m ? d.MGa : d.VGa, c.n, 1),
+          Scaled(m ? d.MGinf : d.VGinf, c.n, 1)};
+}
+
+PermanentPart DeflectionPermanent(const RunContext& c, int component) {
+  const double f = DeflectionFactor(*c.kind.deflection, nullptr, false);
+  Column w = Scaled(c.r.deflections[component], c.n, f);
+  return {w, w, w};
+}
+
+void FillPermanentCases(const RunContext& c, Quantity q, ComponentColumns& out) {
+  std::array<PermanentPart, 3> parts;  // G, NG, NG2
+  if (q == Quantity::w) {
+    parts = {DeflectionPermanent(c, kwG), DeflectionPermanent(c, kwNG),
+             DeflectionPermanent(c, kwNG2)};
+  } else {
+    parts = {TransversePermanent(c, q), AxialPermanent(c, kNG, q), AxialPermanent(c, kNG2, q)};
+  }
+  for (int v = 0; v < kPermanentCases; ++v) {
+    const bool infG = v & 4, infNG = v & 2, infNG2 = v & 1;
+    Column& base = out.permBase[v];
+    Column& alone = out.permAlone[v];
+    base.assign(static_cast<std::size_t>(c.n), 0.0);
+    alone.assign(static_cast<std::size_t>(c.n), 0.0);
+    for (std::size_t j = 0; j < base.size(); ++j) {
+      base[j] = (infG ? parts[0].inf[j] : parts[0].base[j]) +
+                (infNG ? parts[1].inf[j] : parts[1].base[j]) +
+                (infNG2 ? parts[2].inf[j] : parts[2].base[j]);
+      alone[j] = (infG ? parts[0].inf[j] : parts[0].alone[j]) +
+                 (infNG ? parts[1].inf[j] : parts[1].alone[j]) +
+                 (infNG2 ? parts[2].inf[j] : parts[2].alone[j]);
+    }
+  }
+}
+
+// The characteristic-based leading value (already factored for Q1, Q2).
+Column VariableLeadingForce(const RunContext& c, int var, Quantity q) {
+  const int axial = kVariableAxial[var];
+  if (axial < 0) {
+    if (q == Quantity::N) return Column(static_cast<std::size_t>(c.n), 0.0);
+    const DesignGroupForces& d = c.r.design;
+    const bool m = q == Quantity::M;
+    const std::vector<double>& src = var == 0 ? (m ? d.MQ1 : d.VQ1) : (m ? d.MQ2 : d.VQ2);
+    return Scaled(src, c.n, 1);
+  }
+  const AxialComponent& a = c.r.axial.c[axial];
+  const std::vector<double>& src = q == Quantity::M ? a.M : q == Quantity::N ? a.N : a.V;
+  return Scaled(src, c.n, c.K * c.dc.GammaQBase);
+}
+
+void FillVariables(const RunContext& c, Quantity q, ComponentColumns& out) {
+  for (int var = 0; var < kVariableCount; ++var) {
+    const LoadSlot& slot = c.dc.Slot(kVariableSlot[var]);
+    const double on = c.incl[var] ? 1.0 : 0.0;
+    if (q == Quantity::w) {
+      const std::vector<double>& w = c.r.deflections[kVariableDeflection[var]];
+      out.lead[var] = Scaled(w, c.n, on * DeflectionFactor(*c.kind.deflection, &slot, true));
+      out.acc[var] = Scaled(w, c.n, on * DeflectionFactor(*c.kind.deflection, &slot, false));
+      continue;
+    }
+    out.lead[var] = VariableLeadingForce(c, var, q);
+    out.acc[var] = out.lead[var];
+    for (std::size_t j = 0; j < out.lead[var].size(); ++j) {
+      out.lead[var][j] *= on;
+      out.acc[var][j] *= on * slot.Psi0;
+    }
+  }
+  const bool windQ1 = c.dc.Slot(SlotId::Qk1).Duration == DurationText(DurationClass::Instantaneous);
+  for (int var : {2, 3}) {
+    const bool lead = c.dc.Slot(kVariableSlot[var]).Duration ==
+                      DurationText(DurationClass::Instantaneous);
+    out.q1Leads[var] = windQ1 && lead;
+  }
+}
+
+struct EnvelopeColumns {
+  float* max;  // stations 1..n at index 0..n-1
+  float* min;
+};
+
+inline void Record(float value, std::size_t j, float* table, std::size_t row,
+                   const EnvelopeColumns& env) {
+  if (table) table[row + j] = value;
+  if (value > env.max[j]) env.max[j] = value;
+  if (value < env.min[j]) env.min[j] = value;
+}
+
+// Sums of the accompanying loads of every on/off set of one leading load.
+void SubsetSums(const ComponentColumns& cc, int lead, int n,
+                std::array<Column, kOnOffSets>& sums) {
+  std::array<const Column*, 5> slot;
+  for (int i = 0; i < 5; ++i) {
+    const int var = kSlots[lead][i];
+    slot[i] = (var == 0 && cc.q1Leads[lead]) ? &cc.lead[0] : &cc.acc[var];
+  }
+  sums[0].assign(static_cast<std::size_t>(n), 0.0);
+  for (unsigned m = 1; m < kOnOffSets; ++m) {
+    const unsigned low = m & (~m + 1);
+    const int bit = std::countr_zero(m);  // slot 5 is the least significant digit
+    const Column& previous = sums[m ^ low];
+    const Column& add = *slot[4 - bit];
+    sums[m].resize(static_cast<std::size_t>(n));
+    for (int j = 0; j < n; ++j) sums[m][j] = previous[j] + add[j];
+  }
+}
+
+void EvaluatePatterns(const ComponentColumns& cc, int n, float* table,
+                      const EnvelopeColumns& env) {
+  const auto un = static_cast<std::size_t>(n);
+  std::fill(env.max, env.max + n, -std::numeric_limits<float>::infinity());
+  std::fill(env.min, env.min + n, std::numeric_limits<float>::infinity());
+  std::array<Column, kOnOffSets> sums;
+  Column base(un);
+  for (int lead = 0; lead < kVariableCount; ++lead) {
+    SubsetSums(cc, lead, n, sums);
+    for (int v = 0; v < kPermanentCases; ++v) {
+      for (std::size_t j = 0; j < un; ++j) base[j] = cc.permBase[v][j] + cc.lead[lead][j];
+      for (int s = 0; s < kOnOffSets; ++s) {
+        const auto row = static_cast<std::size_t>(PatternIndex(v + 1, lead + 1, s + 1) - 1) * un;
+        for (std::size_t j = 0; j < un; ++j)
+          Record(static_cast<float>(base[j] + sums[s][j]), j, table, row, env);
+      }
+    }
+  }
+  for (int v = 0; v < kPermanentCases; ++v) {
+    const auto row = static_cast<std::size_t>(kVariablePatternCount + v) * un;
+    for (std::size_t j = 0; j < un; ++j)
+      Record(static_cast<float>(cc.permAlone[v][j]), j, table, row, env);
+  }
+}
+
+void EvaluateQuantity(const RunContext& c, Quantity q, float* table, std::vector<float>& max,
+                      std::vector<float>& min) {
+  ComponentColumns cc;
+  FillPermanentCases(c, q, cc);
+  FillVariables(c, q, cc);
+  EvaluatePatterns(cc, c.n, table, {max.data() + 1, min.data() + 1});
+}
+
+void StoreReactions(const RunContext& c, AnalysisResults& r) {
+  if (r.MemberKind != "Pilari") return;
+  const Envelope& e = r.runEnvelope;
+  r.reactions.Rmax[1] = e.Vmax[1];
+  r.reactions.Rmin[1] = e.Vmin[1];
+  const bool twoSupports = c.dc.SupportType != 3 && c.dc.SupportType != 5;
+  if (twoSupports) {
+    r.reactions.Rmax[2] = -static_cast<double>(e.Vmin[c.n]);
+    r.reactions.Rmin[2] = -static_cast<double>(e.Vmax[c.n]);
+  }
+}
+
+ClassMaximum MaximaOf(const Envelope& e, int n) {
+  ClassMaximum m;
+  for (int j = 1; j <= n; ++j) {
+    m.MaxAbsM = Larger(m.MaxAbsM, Larger(std::fabs(e.Mmax[j]), std::fabs(e.Mmin[j])));
+    m.MaxAbsV = Larger(m.MaxAbsV, Larger(std::fabs(e.Vmax[j]), std::fabs(e.Vmin[j])));
+  }
+  return m;
+}
+
+void StoreGoverningMoments(const PatternTable& t, GoverningPatternMoments& g) {
+  g.MaxAbsM.assign(kPatternCount + 1, 0.0f);
+  g.SpanM.assign(kPatternCount + 1, 0.0f);
+  for (int p = 1; p <= kPatternCount; ++p) {
+    float largest = 0;
+    for (int j = 1; j <= t.n; ++j) largest = std::max(largest, std::fabs(t.Mat(j, p)));
+    g.MaxAbsM[p] = largest;
+    const float v1 = t.Vat(1, p);
+    for (int j = 2; j <= t.n; ++j) {
+      if (t.Vat(j, p) * v1 < 0) {
+        g.SpanM[p] = t.Mat(j - 1, p);
+        break;
+      }
+    }
+  }
+}
+
+void MergePermanent(const RunContext& c, AnalysisResults& r) {
+  if (c.dc.IsStatics() || !r.ClassPresent[static_cast<int>(DurationClass::Permanent)]) return;
+  const Envelope& g = r.classes[static_cast<int>(DurationClass::Permanent)].envelope;
+  Envelope& e = r.runEnvelope;
+  for (int j = 1; j <= c.n; ++j) {
+    e.Mmax[j] = std::max(e.Mmax[j], g.Mmax[j]);
+    e.Mmin[j] = std::min(e.Mmin[j], g.Mmin[j]);
+    e.Vmax[j] = std::max(e.Vmax[j], g.Vmax[j]);
+    e.Vmin[j] = std::min(e.Vmin[j], g.Vmin[j]);
+  }
+}
+
+float LargerMagnitude(float a, float b) { return std::fabs(a) >= std::fabs(b) ? a : b; }
+
+void StoreStaticsDiagram(const RunContext& c, AnalysisResults& r) {
+  if (!c.dc.IsStatics()) return;
+  const Envelope& e = r.runEnvelope;
+  r.StaticsDiagramM.assign(static_cast<std::size_t>(c.n + 1), 0.0f);
+  r.StaticsDiagramV.assign(static_cast<std::size_t>(c.n + 1), 0.0f);
+  for (int j = 1; j <= c.n; ++j) {
+    r.StaticsDiagramM[j] = LargerMagnitude(e.Mmax[j], e.Mmin[j]);
+    r.StaticsDiagramV[j] = LargerMagnitude(e.Vmax[j], e.Vmin[j]);
+  }
+}
+
+void ForceRun(const RunContext& c, AnalysisResults& r) {
+  const int index = c.kind.allLoads ? kAllLoads : static_cast<int>(*c.kind.durationClass);
+  ClassResult& target = r.classes[index];
+  target.table.Resize(c.n);
+  Envelope& e = r.runEnvelope;
+  EvaluateQuantity(c, Quantity::M, target.table.M.data(), e.Mmax, e.Mmin);
+  EvaluateQuantity(c, Quantity::N, target.table.N.data(), e.Nmax, e.Nmin);
+  EvaluateQuantity(c, Quantity::V, target.table.V.data(), e.Vmax, e.Vmin);
+  std::fill(e.wmax.begin(), e.wmax.end(), 0.0f);
+  std::fill(e.wmin.begin(), e.wmin.end(), 0.0f);
+  target.envelope = e;
+  if (c.kind.allLoads) StoreGoverningMoments(target.table, r.governing);
+  else r.classMaxima[index] = MaximaOf(target.envelope, c.n);
+}
+
+// The forces of a deflection run equal those of "S"; only w is formed.
+void DeflectionRunW(const RunContext& c, AnalysisResults& r) {
+  Envelope& e = r.runEnvelope;
+  const Envelope& all = r.classes[kAllLoads].envelope;
+  e.Mmax = all.Mmax, e.Mmin = all.Mmin, e.Vmax = all.Vmax, e.Vmin = all.Vmin;
+  e.Nmax = all.Nmax, e.Nmin = all.Nmin;
+  EvaluateQuantity(c, Quantity::w, nullptr, e.wmax, e.wmin);
+  DeflectionEnvelope& d = r.deflectionEnvelopes[static_cast<int>(*c.kind.deflection)];
+  d.wmax = e.wmax;
+  d.wmin = e.wmin;
+}
+
+}  // namespace
+
+std::string_view DeflectionRunCode(DeflectionRun run) {
+  static constexpr std::string_view kCodes[] = {"kdef08", "kdef06", "kdef20", "pinst", "ptavall"};
+  return kCodes[static_cast<int>(run)];
+}
+
+std::optional<RunKind> ParseRunCode(std::string_view code) {
+  RunKind kind;
+  for (int c = 0; c < kDurationClassCount; ++c) {
+    if (RunCode(static_cast<DurationClass>(c)) == code) {
+      kind.durationClass = static_cast<DurationClass>(c);
+      return kind;
+    }
+  }
+  if (code == "S") {
+    kind.allLoads = true;
+    return kind;
+  }
+  for (int d = 0; d < kDeflectionRunCount; ++d) {
+    if (DeflectionRunCode(static_cast<DeflectionRun>(d)) == code) {
+      kind.deflection = static_cast<DeflectionRun>(d);
+      return kind;
+    }
+  }
+  return std::nullopt;
+}
+
+InclusionFlags RunInclusion(const DesignCase& dc, const RunKind& kind) {
+  InclusionFlags flags{};
+  for (int var = 0; var < kVariableCount; ++var) {
+    if (!kind.durationClass) {
+      flags[var] = true;
+      continue;
+    }
+    const auto d = DurationFromText(dc.Slot(kVariableSlot[var]).Duration);
+    flags[var] = d && *d != DurationClass::Permanent &&
+                 static_cast<int>(*d) <= static_cast<int>(*kind.durationClass);
+  }
+  return flags;
+}
+
+void CombinationRun(const DesignCase& dc, AnalysisResults& r, std::string_view code) {
+  const std::optional<RunKind> kind = ParseRunCode(code);
+  if (!kind) return;
+  const int n = r.layout.n;
+  const RunContext c{dc, r, n, *kind, RunInclusion(dc, *kind), static_cast<double>(dc.Kfi)};
+  r.runEnvelope.Resize(n);
+  if (kind->deflection) DeflectionRunW(c, r);
+  else ForceRun(c, r);
+  StoreReactions(c, r);
+  const ClassMaximum maxima = MaximaOf(r.runEnvelope, n);
+  r.runMaxima = {maxima.MaxAbsM, maxima.MaxAbsV};
+  MergePermanent(c, r);
+  StoreStaticsDiagram(c, r);
+  r.runs.emplace_back(code);
+}
+
+}  // namespace tolver

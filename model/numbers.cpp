@@ -82,8 +82,8 @@ std::string FormatFileNumber(double x, int digits) {
   return s;
 }
 
-std::string FormatGeneral(double x) {
-  std::string s = FormatFileNumber(x, 15);
+std::string FormatGeneral(double x, int digits) {
+  std::string s = FormatFileNumber(x, digits);
   if (s.rfind(".", 0) == 0) return "0" + s;
   if (s.rfind("-.", 0) == 0) return "-0" + s.substr(1);
   return s;
@@ -94,6 +94,13 @@ std::string FormatFixed(double x, int decimals) {
   std::snprintf(buffer, sizeof buffer, "%.*f", decimals, x);
   std::string s(buffer);
   if (s.find_first_not_of("-0.") == std::string::npos && s[0] == '-') s.erase(0, 1);
+  return s;
+}
+
+std::string FormatPointDecimals(double x, int decimals) {
+  const std::string s = FormatFixed(x, decimals);
+  if (s.rfind("0.", 0) == 0) return s.substr(1);
+  if (s.rfind("-0.", 0) == 0) return "-" + s.substr(2);
   return s;
 }
 

@@ -30,12 +30,15 @@ double Int(double x);
 // before the point (".5", "-.5"), as the project file has always written it.
 std::string FormatFileNumber(double x, int digits);
 
-// The general display format: like FormatFileNumber with 15 digits, but with
-// the leading zero ("0.5") that the windows show.
-std::string FormatGeneral(double x);
+// The general display format: like FormatFileNumber (15 digits, or 7 for a
+// single-precision value), but with the leading zero ("0.5") that the windows show.
+std::string FormatGeneral(double x, int digits = 15);
 
 // Fixed format with the given number of decimals ("0.50", "-3.142").
 std::string FormatFixed(double x, int decimals);
+
+// Fixed format without the leading zero (".500", "-.500", "2.500").
+std::string FormatPointDecimals(double x, int decimals);
 
 // Scientific format "0.00E+00": two decimals, signed exponent of two digits.
 std::string FormatScientific(double x);

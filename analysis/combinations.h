@@ -1,0 +1,39 @@
+// Load combinations of EN 1990 (6.10a, 6.10b) per duration class, their
+// envelopes and the deflection runs.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "analysis/results.h"
+#include "model/design_case.h"
+
+namespace tolver {
+
+// The variable loads in pattern order: qk1/Qk1, qk2/Qk2, NQ1, NQ2, NQ3, NQ4.
+constexpr int kVariableCount = 6;
+using InclusionFlags = std::array<bool, kVariableCount>;
+
+// What a run code stands for.
+struct RunKind {
+  std::optional<DurationClass> durationClass;  // "G".."H"
+  bool allLoads = false;                       // "S"
+  std::optional<DeflectionRun> deflection;     // "kdef08".."ptavall"
+};
+std::optional<RunKind> ParseRunCode(std::string_view code);
+
+// The variable loads that take part in the run: those whose category has a
+// duration class up to the run's class; all six in "S" and the deflection runs.
+InclusionFlags RunInclusion(const DesignCase& dc, const RunKind& kind);
+
+// The pattern index of permanent case v (1..8), leading load l (1..6) and
+// on/off set s (1..32).
+constexpr int PatternIndex(int v, int l, int s) { return ((v - 1) * 6 + (l - 1)) * 32 + s; }
+
+// Forms all 1544 patterns of the run at every station from the driver's
+// arrays in `results` (design group forces, axial forces, deflection
+// components) and stores what the run code asks for.
+void CombinationRun(const DesignCase& dc, AnalysisResults& results, std::string_view code);
+
+}  // namespace tolver

@@ -1,0 +1,114 @@
+// The results of one analysis run, kept beside the design case until the next.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "analysis/deflection_components.h"
+#include "analysis/moment_distribution.h"
+#include "analysis/stations.h"
+#include "analysis/statics.h"
+#include "model/categories.h"
+#include "model/messages.h"
+
+namespace tolver {
+
+constexpr int kPatternCount = 1544;
+constexpr int kVariablePatternCount = 1536;
+
+// M (N·mm), N (kN), V (N) of every pattern at every station, single precision.
+struct PatternTable {
+  int n = 0;
+  std::vector<float> M, N, V;  // index (p - 1) * n + (j - 1)
+
+  void Resize(int stations);
+  static std::size_t Index(int n, int j, int p) {
+    return static_cast<std::size_t>(p - 1) * static_cast<std::size_t>(n) +
+           static_cast<std::size_t>(j - 1);
+  }
+  float Mat(int j, int p) const { return M[Index(n, j, p)]; }
+  float Nat(int j, int p) const { return N[Index(n, j, p)]; }
+  float Vat(int j, int p) const { return V[Index(n, j, p)]; }
+};
+
+// Maximum and minimum over the patterns at stations 1..n (index 0 unused).
+struct Envelope {
+  std::vector<float> Mmax, Mmin, Vmax, Vmin, Nmax, Nmin, wmax, wmin;
+  void Resize(int n);
+};
+
+struct ClassResult {
+  PatternTable table;
+  Envelope envelope;
+};
+
+struct ClassMaximum {
+  double MaxAbsM = 0;  // N·mm
+  double MaxAbsV = 0;  // N
+};
+
+struct RunMaxima {
+  double M = 0;  // N·mm
+  double V = 0;  // N
+};
+
+// Per pattern 1..1544 of the all-loads run (index 0 unused).
+struct GoverningPatternMoments {
+  std::vector<float> MaxAbsM, SpanM;
+};
+
+struct ColumnReactions {
+  std::array<double, 3> Rmax{}, Rmin{};  // supports 1..2, N
+};
+
+// The factored moments and shears of the transverse groups (N·mm, N), 1..n.
+struct DesignGroupForces {
+  std::vector<double> MGb, VGb, MGa, VGa, MGinf, VGinf, MQ1, VQ1, MQ2, VQ2;
+  void Resize(int n);
+};
+
+enum class DeflectionRun { kdef08 = 0, kdef06, kdef20, pinst, ptavall };
+constexpr int kDeflectionRunCount = 5;
+std::string_view DeflectionRunCode(DeflectionRun run);
+
+struct DeflectionEnvelope {
+  std::vector<float> wmax, wmin;  // N·mm³, 1..n
+};
+
+struct AnalysisResults {
+  StationLayout layout;
+  StationLoads loads;  // as built, before the statics combination
+
+  std::string MemberKind;
+  bool HasGLoads = false, HasQ1Loads = false, HasQ2Loads = false;
+  bool HasTransverseLoads = false;
+  std::array<bool, kDurationClassCount> TransverseClassPresent{};
+  std::array<bool, kDurationClassCount> ClassPresent{};
+
+  std::array<SectionForces, 3> groups;  // characteristic G, Q1, Q2
+  DesignGroupForces design;
+  AxialInput axialInput;
+  std::array<double, kAxialComponentCount> axialTieForces{};
+  AxialForces axial;
+  DeflectionComponentSet deflections;
+
+  std::array<ClassResult, kDurationClassCount + 1> classes;  // + kAllLoads
+  std::array<ClassMaximum, kDurationClassCount> classMaxima{};
+  Envelope runEnvelope;
+  RunMaxima runMaxima;
+  std::array<DeflectionEnvelope, kDeflectionRunCount> deflectionEnvelopes;
+  GoverningPatternMoments governing;
+  ColumnReactions reactions;
+  // Statics mode: the value of larger magnitude of each envelope pair.
+  std::vector<float> StaticsDiagramM, StaticsDiagramV;
+
+  MomentDistribution momentDistribution;
+
+  std::vector<std::string> runs;  // codes of the runs made, in order
+  Messages messages;
+  std::string informationCaption;
+  std::string informationText;
+};
+
+}  // namespace tolver

@@ -1,0 +1,35 @@
+// "tolver-cli analyse": reads a project file, analyses it and prints the result.
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+#include "analysis/results.h"
+#include "model/design_case.h"
+
+namespace tolver::cli {
+
+struct AnalyseOptions {
+  std::string file;
+  std::optional<int> support;             // 1..5
+  std::optional<std::string> consequenceClass;  // CC1, CC2, CC3, Statics
+  std::optional<double> bucklingLength;   // mm
+  bool json = false;
+};
+
+// Exit statuses of the tool.
+constexpr int kExitOk = 0;
+constexpr int kExitFailure = 1;
+constexpr int kExitUsage = 2;
+
+// The support type that the stored fixity of a read file implies.
+int InferSupportType(std::int16_t spanCount, double mastColumnsInRow, std::int16_t startFixed,
+                     std::int16_t endFixed);
+
+// Prepares the design case as the member window would and analyses it.
+// Returns the exit status; messages and results are printed to `out`,
+// a one-line reason for a failure to `err`.
+int RunAnalyseCommand(const AnalyseOptions& options, std::ostream& out, std::ostream& err);
+
+}  // namespace tolver::cli
