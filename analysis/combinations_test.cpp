@@ -1,1 +1,226 @@
+#include "analysis/combinations.h"
 
+#include <gtest/gtest.h>
+
+#include "model/consequence_class.h"
+
+namespace tolver {
+namespace {
+
+// A single-station member whose characteristic group values are set by hand.
+struct Fixture {
+  DesignCase dc = NewDesignCase();
+  AnalysisResults r;
+
+  explicit Fixture(int n = 1) {
+    r.layout.n = n;
+    r.layout.x.assign(static_cast<std::size_t>(n + 1), 0.0);
+    for (int j = 1; j <= n; ++j) r.layout.x[j] = 1000.0 * j;
+    r.design.Resize(n);
+    for (AxialComponent& a : r.axial.c)
+      a.N.assign(static_cast<std::size_t>(n + 1), 0.0), a.M = a.N, a.V = a.N;
+    for (auto& w : r.deflections) w.assign(static_cast<std::size_t>(n + 1), 0.0);
+    r.MemberKind = "Pilari";
+    dc.SupportType = 1;
+  }
+  // Characteristic transverse moment and shear of a group at station j.
+  void SetG(int j, double m, double v = 0) {
+    auto& d = r.design;
+    d.MGb[j] = 1.15 * m, d.MGa[j] = 1.35 * m, d.MGinf[j] = static_cast<double>(0.9f) * m;
+    d.VGb[j] = 1.15 * v, d.VGa[j] = 1.35 * v, d.VGinf[j] = static_cast<double>(0.9f) * v;
+  }
+  void SetQ1(int j, double m, double v = 0) { r.design.MQ1[j] = 1.5 * m, r.design.VQ1[j] = 1.5 * v; }
+  void SetQ2(int j, double m, double v = 0) { r.design.MQ2[j] = 1.5 * m, r.design.VQ2[j] = 1.5 * v; }
+  const PatternTable& All() const { return r.classes[kAllLoads].table; }
+};
+
+TEST(Combinations, PatternIndexOrder) {
+  EXPECT_EQ(PatternIndex(1, 1, 1), 1);
+  EXPECT_EQ(PatternIndex(1, 1, 32), 32);
+  EXPECT_EQ(PatternIndex(1, 2, 1), 33);
+  EXPECT_EQ(PatternIndex(2, 1, 1), 193);
+  EXPECT_EQ(PatternIndex(8, 6, 32), 1536);
+}
+
+TEST(Combinations, LeadingAndAccompanyingTransverseLoads) {
+  Fixture f;
+  f.SetG(1, 100);
+  f.SetQ1(1, 10);
+  f.SetQ2(1, 20);  // qk2: category A, psi0 0.7
+  CombinationRun(f.dc, f.r, "S");
+  const PatternTable& t = f.All();
+  EXPECT_FLOAT_EQ(t.Mat(1, 1), 115 + 15);                    // Q1 leads, all others off
+  EXPECT_FLOAT_EQ(t.Mat(1, 17), 115 + 15 + 0.7 * 30);        // slot 1 (Q2) on
+  EXPECT_FLOAT_EQ(t.Mat(1, 33), 115 + 30);                    // Q2 leads
+  EXPECT_FLOAT_EQ(t.Mat(1, 49), 115 + 30 + 0.6 * 15);        // Q1 accompanies with wind psi0
+  EXPECT_FLOAT_EQ(t.Mat(1, PatternIndex(5, 1, 1)), 90 + 15);  // case 5: G favourable
+  EXPECT_FLOAT_EQ(t.Mat(1, 1537), 135);                       // 6.10a, all unfavourable
+  EXPECT_FLOAT_EQ(t.Mat(1, 1541), 90);                        // case 5 alone
+  EXPECT_FLOAT_EQ(f.r.runEnvelope.Mmax[1], 115 + 30 + 0.6f * 15);
+  EXPECT_FLOAT_EQ(f.r.runEnvelope.Mmin[1], 90);
+}
+
+TEST(Combinations, PermanentCasesOfAxialForces) {
+  Fixture f;
+  f.r.axial.c[kNG].N[1] = 100;
+  f.r.axial.c[kNG2].N[1] = 10;
+  CombinationRun(f.dc, f.r, "S");
+  const PatternTable& t = f.All();
+  const double inf = static_cast<double>(0.9f);
+  const double expected[8] = {115 + 11.5, 115 + 10 * inf, 100 * inf + 11.5, 110 * inf,
+                              115 + 11.5, 115 + 10 * inf, 100 * inf + 11.5, 110 * inf};
+  for (int v = 1; v <= 8; ++v)
+    EXPECT_FLOAT_EQ(t.Nat(1, PatternIndex(v, 1, 1)), expected[v - 1]) << v;
+  EXPECT_FLOAT_EQ(t.Nat(1, 1537), 135 + 13.5);
+  EXPECT_FLOAT_EQ(t.Nat(1, 1544), 110 * inf);
+}
+
+TEST(Combinations, AxialVariableLoadsInTheirSlots) {
+  Fixture f;
+  SetCategory(f.dc, SlotId::NQ1, "Luokka A:asuintilat");
+  f.r.axial.c[kNQ1].N[1] = 10;
+  f.r.axial.c[kNQ4].N[1] = 4;  // NQ4: category D, psi0 0.7
+  CombinationRun(f.dc, f.r, "S");
+  const PatternTable& t = f.All();
+  EXPECT_FLOAT_EQ(t.Nat(1, PatternIndex(1, 3, 1)), 15);       // NQ1 leads
+  EXPECT_FLOAT_EQ(t.Nat(1, PatternIndex(1, 1, 9)), 0.7 * 15);  // Q1 leads, slot 2 = NQ1
+  EXPECT_FLOAT_EQ(t.Nat(1, PatternIndex(1, 1, 2)), 0.7 * 6);   // slot 5 = NQ4
+  EXPECT_FLOAT_EQ(t.Nat(1, PatternIndex(1, 6, 1)), 6);        // NQ4 leads
+  EXPECT_FLOAT_EQ(t.Nat(1, PatternIndex(1, 6, 9)), 6 + 0.7 * 15);
+}
+
+TEST(Combinations, InstantaneousPairRule) {
+  for (const bool windNQ1 : {true, false}) {
+    Fixture f;
+    SetCategory(f.dc, SlotId::NQ1, windNQ1 ? "Rakennusten tuulikuormat" : "Luokka A:asuintilat");
+    f.SetQ1(1, 10);  // qk1: wind
+    f.r.axial.c[kNQ1].M[1] = 1000;
+    CombinationRun(f.dc, f.r, "S");
+    // NQ1 leads, slot 2 (Q1) on: s - 1 = 01000b.
+    const float q1 = windNQ1 ? 15.0f : 0.6f * 15.0f;
+    EXPECT_FLOAT_EQ(f.All().Mat(1, PatternIndex(1, 3, 9)), 1500 + q1) << windNQ1;
+  }
+}
+
+TEST(Combinations, RunsIncludeLoadsByDurationClass) {
+  Fixture f;
+  SetCategory(f.dc, SlotId::Qk1, "Lumikuorma sk<2.75 kN/m2");  // medium-term
+  SetCategory(f.dc, SlotId::NQ1, "Luokka E:varastotilat");     // long-term
+  const InclusionFlags p = RunInclusion(f.dc, *ParseRunCode("P"));
+  const InclusionFlags kp = RunInclusion(f.dc, *ParseRunCode("KP"));
+  const InclusionFlags g = RunInclusion(f.dc, *ParseRunCode("G"));
+  EXPECT_FALSE(p[0]);
+  EXPECT_TRUE(p[2]);
+  EXPECT_FALSE(p[3]);  // NQ2 without a category
+  EXPECT_TRUE(kp[0]);
+  EXPECT_TRUE(kp[1]);  // qk2: category A, medium-term
+  EXPECT_FALSE(g[0] || g[1] || g[2]);
+  const InclusionFlags s = RunInclusion(f.dc, *ParseRunCode("S"));
+  EXPECT_TRUE(s[3]);
+
+  f.SetG(1, 100);
+  f.SetQ1(1, 20);
+  CombinationRun(f.dc, f.r, "P");
+  const ClassResult& longTerm = f.r.classes[static_cast<int>(DurationClass::LongTerm)];
+  EXPECT_FLOAT_EQ(longTerm.envelope.Mmax[1], 135);  // qk1 excluded
+  CombinationRun(f.dc, f.r, "KP");
+  EXPECT_FLOAT_EQ(f.r.classes[static_cast<int>(DurationClass::MediumTerm)].envelope.Mmax[1],
+                  115 + 30);
+  EXPECT_DOUBLE_EQ(f.r.classMaxima[static_cast<int>(DurationClass::MediumTerm)].MaxAbsM, 145);
+}
+
+TEST(Combinations, OnlyPermanentLoads) {
+  Fixture f;
+  f.SetG(1, 100);
+  for (const char* code : {"G", "S"}) {
+    CombinationRun(f.dc, f.r, code);
+    const PatternTable& t = f.r.classes[code[0] == 'G' ? 0 : kAllLoads].table;
+    for (int p = 1; p <= kVariablePatternCount; p += 97) {
+      const int v = (p - 1) / 192;
+      EXPECT_FLOAT_EQ(t.Mat(1, p), (v & 4) ? 90 : 115) << p;
+    }
+    EXPECT_FLOAT_EQ(f.r.runEnvelope.Mmax[1], 135);
+    EXPECT_FLOAT_EQ(f.r.runEnvelope.Mmin[1], 90);
+  }
+}
+
+TEST(Combinations, NegativeVariableLoadLowersOnlyTheMinimum) {
+  Fixture f;
+  f.SetG(1, 100);
+  f.SetQ2(1, -20);
+  CombinationRun(f.dc, f.r, "S");
+  EXPECT_FLOAT_EQ(f.r.runEnvelope.Mmax[1], 135);
+  EXPECT_FLOAT_EQ(f.r.runEnvelope.Mmin[1], 90 - 30);
+}
+
+TEST(Combinations, DeflectionFactors) {
+  struct Case {
+    const char* code;
+    float max, min;
+  };
+  // wG = 1, wQ1 = 10 with qk1 in category A (psi0 0.7, psi1 0.5, psi2 0.3).
+  const Case cases[] = {
+      {"kdef20", 3.0f + 1.6f * 10, 3.0f},
+      {"kdef08", 1.8f + 1.24f * 10, 1.8f},
+      {"pinst", 1 + 10, 1},
+      {"ptavall", 1 + 5, 1},
+  };
+  for (const Case& c : cases) {
+    Fixture f;
+    SetCategory(f.dc, SlotId::Qk1, "Luokka A:asuintilat");
+    SetCategory(f.dc, SlotId::Qk2, "Lumikuorma sk<2.75 kN/m2");
+    f.r.deflections[kwG][1] = 1;
+    f.r.deflections[kwQ1][1] = 10;
+    CombinationRun(f.dc, f.r, "S");
+    CombinationRun(f.dc, f.r, c.code);
+    const auto run = ParseRunCode(c.code)->deflection;
+    EXPECT_NEAR(f.r.deflectionEnvelopes[static_cast<int>(*run)].wmax[1], c.max, 1e-5) << c.code;
+    EXPECT_NEAR(f.r.deflectionEnvelopes[static_cast<int>(*run)].wmin[1], c.min, 1e-5) << c.code;
+  }
+}
+
+TEST(Combinations, AccompanyingDeflectionFactor) {
+  Fixture f;
+  SetCategory(f.dc, SlotId::Qk1, "Luokka A:asuintilat");
+  f.r.deflections[kwQ1][1] = 10;
+  f.r.deflections[kwQ2][1] = 100;
+  CombinationRun(f.dc, f.r, "S");
+  CombinationRun(f.dc, f.r, "kdef06");
+  // Q2 leads (1 + 0.6 x 0.3) and Q1 accompanies (0.7 + 0.6 x 0.3).
+  EXPECT_NEAR(f.r.deflectionEnvelopes[1].wmax[1], 118 + 8.8, 1e-4);
+}
+
+TEST(Combinations, GoverningMomentsAndReactions) {
+  Fixture f(3);
+  f.SetG(1, 10, 5);
+  f.SetG(2, 40, 1);
+  f.SetG(3, 20, -4);
+  CombinationRun(f.dc, f.r, "S");
+  const GoverningPatternMoments& g = f.r.governing;
+  EXPECT_FLOAT_EQ(g.MaxAbsM[1], 46);
+  EXPECT_FLOAT_EQ(g.SpanM[1], 46);  // shear changes sign between stations 2 and 3
+  EXPECT_FLOAT_EQ(g.MaxAbsM[1537], 54);
+  const ColumnReactions& r = f.r.reactions;
+  EXPECT_NEAR(r.Rmax[1], 1.35 * 5, 1e-6);
+  EXPECT_NEAR(r.Rmin[1], 0.9 * 5, 1e-6);
+  EXPECT_NEAR(r.Rmax[2], 1.35 * 4, 1e-6);
+  EXPECT_NEAR(r.Rmin[2], 0.9 * 4, 1e-6);
+  EXPECT_NEAR(f.r.runMaxima.M, 54, 1e-6);
+  EXPECT_NEAR(f.r.runMaxima.V, 1.35 * 5, 1e-6);
+}
+
+TEST(Combinations, ConsequenceClassFactorScalesEveryDesignValue) {
+  Fixture f;
+  SetConsequenceClass(f.dc, ConsequenceClass::CC3);
+  f.r.axial.c[kNG].N[1] = 100;
+  SetCategory(f.dc, SlotId::NQ1, "Luokka A:asuintilat");
+  f.r.axial.c[kNQ1].N[1] = 10;
+  CombinationRun(f.dc, f.r, "S");
+  const double k = static_cast<double>(1.1f);
+  EXPECT_FLOAT_EQ(f.All().Nat(1, PatternIndex(1, 3, 1)), k * 115 + k * 15);
+  EXPECT_FLOAT_EQ(f.All().Nat(1, 1537), k * 135);
+  EXPECT_FLOAT_EQ(f.All().Nat(1, 1544), static_cast<float>(0.9f * 100));
+}
+
+}  // namespace
+}  // namespace tolver
