@@ -16,6 +16,12 @@ struct StationLayout {
   std::vector<double> x;  // size n + 1
 };
 
+// n, or fewer when x holds fewer positions: the stations safe to index.
+inline int SafeStationCount(const StationLayout& layout) {
+  const int held = static_cast<int>(layout.x.size()) - 1;
+  return layout.n < held ? (layout.n > 0 ? layout.n : 0) : (held > 0 ? held : 0);
+}
+
 // Resultant of each station, indexed 1..n (index 0 unused): loads in N,
 // positions in mm.
 struct StationLoads {
