@@ -7,6 +7,8 @@
 namespace tolver {
 namespace {
 
+constexpr float F(double x) { return static_cast<float>(x); }
+
 // A single-station member whose characteristic group values are set by hand.
 struct Fixture {
   DesignCase dc = NewDesignCase();
@@ -70,9 +72,9 @@ TEST(Combinations, PermanentCasesOfAxialForces) {
   const double expected[8] = {115 + 11.5, 115 + 10 * inf, 100 * inf + 11.5, 110 * inf,
                               115 + 11.5, 115 + 10 * inf, 100 * inf + 11.5, 110 * inf};
   for (int v = 1; v <= 8; ++v)
-    EXPECT_FLOAT_EQ(t.Nat(1, PatternIndex(v, 1, 1)), expected[v - 1]) << v;
+    EXPECT_FLOAT_EQ(t.Nat(1, PatternIndex(v, 1, 1)), F(expected[v - 1])) << v;
   EXPECT_FLOAT_EQ(t.Nat(1, 1537), 135 + 13.5);
-  EXPECT_FLOAT_EQ(t.Nat(1, 1544), 110 * inf);
+  EXPECT_FLOAT_EQ(t.Nat(1, 1544), F(110 * inf));
 }
 
 TEST(Combinations, AxialVariableLoadsInTheirSlots) {
@@ -84,7 +86,7 @@ TEST(Combinations, AxialVariableLoadsInTheirSlots) {
   const PatternTable& t = f.All();
   EXPECT_FLOAT_EQ(t.Nat(1, PatternIndex(1, 3, 1)), 15);       // NQ1 leads
   EXPECT_FLOAT_EQ(t.Nat(1, PatternIndex(1, 1, 9)), 0.7 * 15);  // Q1 leads, slot 2 = NQ1
-  EXPECT_FLOAT_EQ(t.Nat(1, PatternIndex(1, 1, 2)), 0.7 * 6);   // slot 5 = NQ4
+  EXPECT_FLOAT_EQ(t.Nat(1, PatternIndex(1, 1, 2)), F(0.7 * 6));   // slot 5 = NQ4
   EXPECT_FLOAT_EQ(t.Nat(1, PatternIndex(1, 6, 1)), 6);        // NQ4 leads
   EXPECT_FLOAT_EQ(t.Nat(1, PatternIndex(1, 6, 9)), 6 + 0.7 * 15);
 }
@@ -217,8 +219,8 @@ TEST(Combinations, ConsequenceClassFactorScalesEveryDesignValue) {
   f.r.axial.c[kNQ1].N[1] = 10;
   CombinationRun(f.dc, f.r, "S");
   const double k = static_cast<double>(1.1f);
-  EXPECT_FLOAT_EQ(f.All().Nat(1, PatternIndex(1, 3, 1)), k * 115 + k * 15);
-  EXPECT_FLOAT_EQ(f.All().Nat(1, 1537), k * 135);
+  EXPECT_FLOAT_EQ(f.All().Nat(1, PatternIndex(1, 3, 1)), F(k * 115 + k * 15));
+  EXPECT_FLOAT_EQ(f.All().Nat(1, 1537), F(k * 135));
   EXPECT_FLOAT_EQ(f.All().Nat(1, 1544), static_cast<float>(0.9f * 100));
 }
 

@@ -17,8 +17,8 @@ std::string ClassLine(const DesignCase& dc, const std::string& k) {
 }
 
 std::string Cc3Combinations(const DesignCase& dc, const std::string& k) {
-  const std::string psi01 = FormatGeneral(dc.Slot(SlotId::Qk1).Psi0);
-  const std::string psi02 = FormatGeneral(dc.Slot(SlotId::Qk2).Psi0);
+  const std::string psi01 = FormatGeneral(dc.Slot(SlotId::Qk1).Psi0, 7);
+  const std::string psi02 = FormatGeneral(dc.Slot(SlotId::Qk2).Psi0, 7);
   std::string t;
   t += "  1.15x" + k + "xGk + " + "1.5x" + k + "xQk1" + " + 1.5x" + k + "x" + psi02 +
        "xQk2  maksi- ja minimiarvot" + kBreak;
