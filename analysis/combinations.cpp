@@ -168,11 +168,12 @@ struct EnvelopeColumns {
   float* min;
 };
 
-inline void Record(float value, std::size_t j, float* table, std::size_t row,
-                   const EnvelopeColumns& env) {
-  if (table) table[row + j] = value;
-  if (value > env.max[j]) env.max[j] = value;
-  if (value < env.min[j]) env.min[j] = value;
+// Writes one pattern row and widens the envelope by it.
+inline void Record(const float* row, std::size_t n, const EnvelopeColumns& env) {
+  for (std::size_t j = 0; j < n; ++j) {
+    env.max[j] = std::max(env.max[j], row[j]);
+    env.min[j] = std::min(env.min[j], row[j]);
+  }
 }
 
 // Sums of the accompanying loads of every on/off set of one leading load.
@@ -201,21 +202,26 @@ void EvaluatePatterns(const ComponentColumns& cc, int n, float* table,
   std::fill(env.min, env.min + n, std::numeric_limits<float>::infinity());
   std::array<Column, kOnOffSets> sums;
   Column base(un);
+  std::vector<float> scratch(un);
+  auto rowOf = [&](int p) {
+    return table ? table + static_cast<std::size_t>(p - 1) * un : scratch.data();
+  };
   for (int lead = 0; lead < kVariableCount; ++lead) {
     SubsetSums(cc, lead, n, sums);
     for (int v = 0; v < kPermanentCases; ++v) {
       for (std::size_t j = 0; j < un; ++j) base[j] = cc.permBase[v][j] + cc.lead[lead][j];
       for (int s = 0; s < kOnOffSets; ++s) {
-        const auto row = static_cast<std::size_t>(PatternIndex(v + 1, lead + 1, s + 1) - 1) * un;
-        for (std::size_t j = 0; j < un; ++j)
-          Record(static_cast<float>(base[j] + sums[s][j]), j, table, row, env);
+        float* row = rowOf(PatternIndex(v + 1, lead + 1, s + 1));
+        const double* add = sums[s].data();
+        for (std::size_t j = 0; j < un; ++j) row[j] = static_cast<float>(base[j] + add[j]);
+        Record(row, un, env);
       }
     }
   }
   for (int v = 0; v < kPermanentCases; ++v) {
-    const auto row = static_cast<std::size_t>(kVariablePatternCount + v) * un;
-    for (std::size_t j = 0; j < un; ++j)
-      Record(static_cast<float>(cc.permAlone[v][j]), j, table, row, env);
+    float* row = rowOf(kVariablePatternCount + v + 1);
+    for (std::size_t j = 0; j < un; ++j) row[j] = static_cast<float>(cc.permAlone[v][j]);
+    Record(row, un, env);
   }
 }
 
