@@ -1,1 +1,536 @@
+#include "io/project_file.h"
 
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <random>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "io/text_encoding.h"
+#include "model/consequence_class.h"
+#include "model/numbers.h"
+
+namespace tolver {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kSimpleBeamText =
+    "\"\",\"\",6000,2,2,0,6000\r\n"
+    "1.15,1.5,0,0,1\r\n"
+    "6000,1,0\r\n"
+    "1,1\r\n"
+    "0,0,0\r\n"
+    "0,1E-07,0,1\r\n"
+    "0,1\r\n"
+    "100,0,\"Rakennusten tuulikuormat\",\"Luokka A:asuintilat\",0,\"Eurokoodi\"\r\n"
+    "0,0,0,0,0,0,0,0,0\r\n"
+    "\"\",\"\",\"Luokka E:varastotilat\",\"Luokka D:myymälätilat\",1,0,1000,6000,\"\"\r\n"
+    "0,0,0\r\n";
+
+// A member confirmed with the default entries (6000 mm) and support option 1.
+DesignCase SimpleBeam() {
+  DesignCase dc = NewDesignCase();
+  MemberEntries entries;
+  ConfirmGeometry(dc, entries);
+  ChooseSupportType(dc, 1);
+  return dc;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+    lines.push_back(text.substr(start, end - start));
+  return lines;
+}
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
+class ProjectFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::random_device random;
+    dir_ = fs::temp_directory_path() / ("tolver-io-" + FormatGeneral(random()));
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::string PathOf(const std::string& name) const { return (dir_ / name).string(); }
+  static std::string Bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  static void Store(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+  std::size_t EntriesInDir() const {
+    return static_cast<std::size_t>(
+        std::distance(fs::directory_iterator(dir_), fs::directory_iterator()));
+  }
+  DesignCase WriteAndRead(const DesignCase& written) {
+    const std::string path = PathOf("kierros.TVR");
+    const FileResult write = WriteProjectFile(path, written);
+    EXPECT_TRUE(write.ok) << write.error;
+    DesignCase read = NewDesignCase();
+    const FileResult result = ReadProjectFile(path, read);
+    EXPECT_TRUE(result.ok) << result.error;
+    return read;
+  }
+
+  fs::path dir_;
+};
+
+TEST(ProjectFileText, SimpleBeamWithoutLoadsIsElevenLines) {
+  const std::string text = ProjectFileText(SimpleBeam());
+  EXPECT_EQ(text, kSimpleBeamText);
+  EXPECT_EQ(Lines(text).size(), 11u);
+}
+
+TEST(ProjectFileText, MastColumnHasNoSpanLine) {
+  DesignCase dc = NewDesignCase();
+  MemberEntries entries;
+  entries.SpanLength = "4200";
+  ConfirmGeometry(dc, entries);
+  ChooseSupportType(dc, 3);
+  const std::vector<std::string> lines = Lines(ProjectFileText(dc));
+  ASSERT_EQ(lines.size(), 10u);
+  EXPECT_EQ(lines[0], "\"\",\"\",6000,1,1,0,4200");
+  EXPECT_EQ(lines[1], "1.15,1.5,1,0,0");
+  EXPECT_EQ(lines[2], "1,1");
+  EXPECT_EQ(lines[3], "0,0,4200");
+  EXPECT_EQ(lines[8],
+            "\"\",\"\",\"Luokka E:varastotilat\",\"Luokka D:myymälätilat\",1,0,1000,10500,\"\"");
+}
+
+TEST(ParseProjectText, ClearsTheSpanTableFirst) {
+  DesignCase dc = SimpleBeam();
+  dc.SpanLengths[2] = 3000;
+  dc.SpanStiffness[1] = 2;
+  std::string error;
+  ASSERT_TRUE(ParseProjectText("\"\",\"\",6000,1,1,0,4200\r\n1.15,1.5,1,0,0\r\n", dc, error));
+  EXPECT_EQ(dc.SpanLengths[1], 0);
+  EXPECT_EQ(dc.SpanLengths[2], 0);
+  EXPECT_EQ(dc.SupportX[2], 0);
+  EXPECT_EQ(dc.SpanStiffness[1], 1);
+}
+
+TEST(ProjectFileText, WritesSingleFieldsWithSevenDigits) {
+  DesignCase dc = SimpleBeam();
+  dc.Kcr = 0.67f;
+  dc.NQ4 = 1.1f;
+  dc.NQ3 = 1.1;
+  dc.SectionB = 0.1f;
+  dc.SectionH = 1.0 / 3.0;
+  const std::vector<std::string> lines = Lines(ProjectFileText(dc));
+  ASSERT_EQ(lines.size(), 11u);
+  EXPECT_EQ(lines[7],
+            "100,0,\"Rakennusten tuulikuormat\",\"Luokka A:asuintilat\",.67,\"Eurokoodi\"");
+  EXPECT_EQ(lines[8], "0,0,0,0,1.1,1.1,0,0,0");
+  EXPECT_EQ(lines[10], ".1,.333333333333333,0");
+}
+
+TEST(CompleteProjectPath, AppendsExtensionOnlyWithoutPoint) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"palkki", "palkki.TVR"}, {"/tmp/P1", "/tmp/P1.TVR"}, {"palkki.txt", "palkki.txt"},
+      {"palkki.", "palkki."},   {"./P1", "./P1"},
+  };
+  for (const auto& [path, completed] : cases) EXPECT_EQ(CompleteProjectPath(path), completed);
+}
+
+TEST(ParseProjectText, ReadsShortNumberFormsBlanksAndEmptyFields) {
+  DesignCase dc = SimpleBeam();
+  std::string error;
+  ASSERT_TRUE(
+      ParseProjectText("  \"A\" , \"B, C\"x ,.5,,2,  ,-.5\r\n"
+                       "1E-07,  -.5  ,1E+300,-1E+300,0\r\n"
+                       "\r\n"
+                       "abc,2.6\n",
+                       dc, error));
+  EXPECT_EQ(dc.MemberId, "A");
+  EXPECT_EQ(dc.DesignerName, "B, C");
+  EXPECT_EQ(dc.TributaryWidth, 0.5);
+  EXPECT_EQ(dc.SupportCount, 0);
+  EXPECT_EQ(dc.LastSupport, 2);
+  EXPECT_EQ(dc.StationCount, 0);
+  EXPECT_EQ(dc.MemberLength, -0.5);
+  EXPECT_EQ(dc.GammaG, 1e-7);
+  EXPECT_EQ(dc.GammaQ, -0.5);
+  EXPECT_EQ(dc.StartFixed, 32767);
+  EXPECT_EQ(dc.EndFixed, -32768);
+  EXPECT_EQ(dc.SpanCount, 0);
+  EXPECT_EQ(dc.SpanStiffness[9], 0);  // "abc"
+  EXPECT_EQ(dc.SpanStiffness[10], 2.6);
+}
+
+TEST(ParseProjectText, LineEndsOfEveryKindSeparateFields) {
+  DesignCase dc = SimpleBeam();
+  std::string error;
+  ASSERT_TRUE(ParseProjectText("  P 2 ,\"B\"\n7\r8,\r\n9,10\r\n\r\n11\n", dc, error));
+  EXPECT_EQ(dc.MemberId, "P 2");
+  EXPECT_EQ(dc.TributaryWidth, 7);
+  EXPECT_EQ(dc.SupportCount, 8);
+  EXPECT_EQ(dc.LastSupport, 0);  // empty field before the line end
+  EXPECT_EQ(dc.StationCount, 9);
+  EXPECT_EQ(dc.MemberLength, 10);
+  EXPECT_EQ(dc.GammaG, 11);
+}
+
+TEST(ParseProjectText, ShortTextLeavesRemainingFieldsZeroOrEmpty) {
+  DesignCase dc = SimpleBeam();
+  dc.Kcr = 0.67f;
+  dc.MaterialSelection = "C24";
+  dc.SectionT = 5;
+  std::string error;
+  ASSERT_TRUE(ParseProjectText("\"Palkki 1\",\"Mikko\",1200\r\n", dc, error));
+  EXPECT_EQ(dc.MemberId, "Palkki 1");
+  EXPECT_EQ(dc.TributaryWidth, 1200);
+  EXPECT_EQ(dc.MemberLength, 0);
+  EXPECT_EQ(dc.GammaG, 0);
+  EXPECT_EQ(dc.SpanCount, 0);
+  EXPECT_EQ(dc.SpanLengths[1], 0);
+  EXPECT_EQ(dc.DistLoadScale, 0);
+  EXPECT_EQ(dc.DistLoadCursor, 0);
+  EXPECT_EQ(dc.Qk2MovingPercent, 0);
+  EXPECT_EQ(dc.Slot(SlotId::Qk1).CategoryText, "");
+  EXPECT_EQ(dc.Slot(SlotId::NQ4).CategoryText, "");
+  EXPECT_EQ(dc.DesignCodeName, "");
+  EXPECT_EQ(dc.MastColumnsInRow, 0);
+  EXPECT_EQ(dc.WindHeightAboveTop, 0);
+  EXPECT_EQ(dc.Kcr, 0);
+  EXPECT_EQ(dc.MaterialSelection, "");
+  EXPECT_EQ(dc.SectionT, 0);
+}
+
+TEST(ParseProjectText, RefusesCountsOutsideTheLists) {
+  struct Case {
+    std::size_t line;
+    std::string text;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {1, "1.15,1.5,0,0,-1", false},
+      {1, "1.15,1.5,0,0,9", false},
+      {1, "1.15,1.5,0,0,1E+300", false},
+      {1, "1.15,1.5,0,0,8", true},
+      {5, "-1,1E-07,0,1", false},
+      {5, "23,1E-07,0,1", false},
+      {5, "22,1E-07,0,1", true},
+      {6, "-1,1", false},
+      {6, "21,1", false},
+      {6, "20,1", true},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> lines = Lines(kSimpleBeamText);
+    lines[c.line] = c.text;
+    DesignCase dc = SimpleBeam();
+    dc.MemberId = "ennallaan";
+    const std::string before = ProjectFileText(dc);
+    std::string error;
+    EXPECT_EQ(ParseProjectText(JoinLines(lines), dc, error), c.accepted) << c.text;
+    if (c.accepted) continue;
+    EXPECT_EQ(ProjectFileText(dc), before) << c.text;
+    EXPECT_FALSE(error.empty());
+  }
+}
+
+TEST(ParseProjectText, CountMessagesNameTheList) {
+  const std::pair<std::size_t, std::string> cases[] = {
+      {1, "jänteiden lukumäärän on oltava 0–8."},
+      {5, "jatkuvan kuorman pisteiden lukumäärän on oltava 0–22."},
+      {6, "pistekuormien lukumäärän on oltava 0–20."},
+  };
+  for (const auto& [line, rule] : cases) {
+    std::vector<std::string> lines = Lines(kSimpleBeamText);
+    lines[line] = line == 1 ? "0,0,0,0,99" : "99,0";
+    DesignCase dc = SimpleBeam();
+    std::string error;
+    EXPECT_FALSE(ParseProjectText(JoinLines(lines), dc, error));
+    EXPECT_EQ(error, "Virheellinen projektitiedosto: " + rule);
+  }
+}
+
+TEST_F(ProjectFileTest, RoundTripKeepsLoadsCategoriesAndFactors) {
+  DesignCase dc = SimpleBeam();
+  dc.DistLoadCount = 2;
+  dc.DistributedLoads[1] = {0, 0.5, 2, 1.5};
+  dc.DistributedLoads[2] = {6000, 0.75, 3.25, 0};
+  dc.PointLoadCount = 3;
+  dc.PointLoads[1] = {1500, 2, 0, 1};
+  dc.PointLoads[2] = {3000, 0, 4.5, 0};
+  dc.PointLoads[3] = {4500.5, 1.25, 0, 2.75};
+  const char* categories[] = {
+      "Lumikuorma sk<2.75 kN/m2",  "Luokka B:toimistotilat",
+      "Luokka C:kokoontumistilat", "Rakennusten tuulikuormat",
+      "Luokka E:varastotilat",     "Lyhytaikainen kuorma (esim. portaiden hyötykuorma)"};
+  for (int i = 0; i < kSlotCount; ++i) SetCategory(dc, static_cast<SlotId>(i), categories[i]);
+
+  const DesignCase read = WriteAndRead(dc);
+
+  ASSERT_EQ(read.DistLoadCount, 2);
+  ASSERT_EQ(read.PointLoadCount, 3);
+  EXPECT_EQ(read.DistributedLoads[1].Qk2, 1.5);
+  EXPECT_EQ(read.DistributedLoads[2].X, 6000);
+  EXPECT_EQ(read.DistributedLoads[2].Qk1, 3.25);
+  EXPECT_EQ(read.PointLoads[3].X, 4500.5);
+  EXPECT_EQ(read.PointLoads[3].Gk, 1.25);
+  EXPECT_EQ(read.PointLoads[3].Qk2, 2.75);
+  EXPECT_EQ(read.PointLoads[2].Qk1, 4.5);
+  for (int i = 1; i <= 2; ++i) {
+    EXPECT_EQ(read.DistributedLoads[i].X, dc.DistributedLoads[i].X);
+    EXPECT_EQ(read.DistributedLoads[i].Gk, dc.DistributedLoads[i].Gk);
+  }
+  for (int i = 1; i <= 3; ++i) EXPECT_EQ(read.PointLoads[i].Qk2, dc.PointLoads[i].Qk2);
+
+  struct Factors {
+    double psi0, psi1;
+    float psi2;
+    const char* duration;
+  };
+  const Factors expected[] = {{0.7, 0.4, 0.2f, "Keskipitkä"},    {0.7, 0.5, 0.3f, "Keskipitkä"},
+                              {0.7, 0.7, 0.3f, "Keskipitkä"},    {0.6, 0.2, 0.0f, "Hetkellinen"},
+                              {1.0, 0.9, 0.8f, "Pitkäaikainen"}, {0.7, 0.7, 0.3f, "Lyhytaikainen"}};
+  for (int i = 0; i < kSlotCount; ++i) {
+    const LoadSlot& slot = read.Slots[i];
+    EXPECT_EQ(slot.CategoryText, categories[i]);
+    EXPECT_EQ(slot.Psi0, expected[i].psi0) << i;
+    EXPECT_EQ(slot.Psi1, expected[i].psi1) << i;
+    EXPECT_EQ(slot.Psi2, expected[i].psi2) << i;
+    EXPECT_EQ(slot.Duration, expected[i].duration) << i;
+    EXPECT_EQ(slot.SavedPsi0, static_cast<float>(expected[i].psi0)) << i;
+  }
+}
+
+TEST_F(ProjectFileTest, ReadingKeepsForcesAndConfirmsTheGeometry) {
+  DesignCase dc = SimpleBeam();
+  dc.MemberId = "P1, akseli A";
+  dc.DesignerName = "Mäkelä";
+  dc.NG = 12.5;
+  dc.NQ1 = 4;
+  dc.NQ2 = 3;
+  dc.E1 = 50;
+  dc.NG2 = 6;
+  dc.NQ3 = 2;
+  dc.NQ4 = 1.5f;
+  dc.E2 = -20;
+  dc.BracketX = 800;
+  dc.AnalysisDone = true;
+
+  const DesignCase read = WriteAndRead(dc);
+
+  EXPECT_EQ(read.MemberId, "P1, akseli A");
+  EXPECT_EQ(read.DesignerName, "Mäkelä");
+  EXPECT_EQ(read.NG, 12.5);
+  EXPECT_EQ(read.NQ1, 4);
+  EXPECT_EQ(read.NQ2, 3);
+  EXPECT_EQ(read.E1, 50);
+  EXPECT_EQ(read.NQ4, 1.5f);
+  EXPECT_EQ(read.E2, -20);
+  EXPECT_EQ(read.BracketX, 800.0f);
+  EXPECT_EQ(read.SavedNG, 12.5);
+  EXPECT_EQ(read.SavedNQ2, 3);
+  EXPECT_EQ(read.SavedNG2, 6);
+  EXPECT_EQ(read.SavedNQ3, 2);
+  EXPECT_EQ(read.SavedNQ4, 1.5);
+  EXPECT_EQ(read.MemberLength, 6000);
+  EXPECT_EQ(read.SpanLength, 6000);
+  EXPECT_EQ(read.SupportX[2], 6000);
+  EXPECT_EQ(read.SupportType, 0);
+  EXPECT_FALSE(read.AnalysisDone);
+  EXPECT_TRUE(read.RedrawLoadWindows);
+  EXPECT_EQ(read.OutputLanguage, "suomi");
+}
+
+TEST_F(ProjectFileTest, MastColumnReadsBackWithItsLength) {
+  DesignCase dc = NewDesignCase();
+  MemberEntries entries;
+  entries.SpanLength = "4200";
+  ConfirmGeometry(dc, entries);
+  ChooseSupportType(dc, 3);
+
+  const DesignCase read = WriteAndRead(dc);
+
+  EXPECT_EQ(read.SpanCount, 0);
+  EXPECT_EQ(read.SupportCount, 1);
+  EXPECT_EQ(read.SpanLength, 4200);
+  EXPECT_EQ(read.MemberLength, 4200);
+  EXPECT_EQ(read.SupportX[2], 4200);
+  EXPECT_EQ(read.BucklingLength, 10500);
+}
+
+TEST_F(ProjectFileTest, ReadingReturnsToConsequenceClassCC2) {
+  DesignCase cc3 = SimpleBeam();
+  SetConsequenceClass(cc3, ConsequenceClass::CC3);
+  ASSERT_EQ(Lines(ProjectFileText(cc3))[1], "1.265,1.65,0,0,1");
+  const std::string path = PathOf("cc3.TVR");
+  ASSERT_TRUE(WriteProjectFile(path, cc3).ok);
+
+  for (const ConsequenceClass before : {ConsequenceClass::CC3, ConsequenceClass::Statics}) {
+    DesignCase dc = SimpleBeam();
+    SetConsequenceClass(dc, before);
+    dc.OutputLanguage = "englanti";
+    ASSERT_TRUE(ReadProjectFile(path, dc).ok);
+    EXPECT_EQ(dc.GammaG, 1.15);
+    EXPECT_EQ(dc.GammaQ, 1.5);
+    EXPECT_EQ(dc.GammaGBase, 1.15);
+    EXPECT_EQ(dc.Kfi, 1.0f);
+    EXPECT_EQ(dc.ConsequenceClassName, "CC2");
+    EXPECT_EQ(dc.ReliabilityClassName, "RC2");
+    EXPECT_EQ(dc.CombinationMode, 2);
+    EXPECT_EQ(dc.Slot(SlotId::Qk2).Psi0, 0.7);  // not the 1 of "Statics"
+    EXPECT_EQ(dc.OutputLanguage, "suomi");
+  }
+}
+
+TEST_F(ProjectFileTest, AsksTheInnerColumnQuestionForThreeMastColumns) {
+  DesignCase dc = SimpleBeam();
+  dc.MastColumnsInRow = 3;
+  const std::string path = PathOf("masto.TVR");
+  ASSERT_TRUE(WriteProjectFile(path, dc).ok);
+  std::string asked;
+  DesignCase read = NewDesignCase();
+  const FileResult result = ReadProjectFile(path, read, [&asked](std::string_view prompt) {
+    asked = prompt;
+    return std::string("k");
+  });
+  ASSERT_TRUE(result.ok);
+  EXPECT_EQ(asked, kInnerColumnQuestion);
+  EXPECT_EQ(read.IsInnerColumn, 1);
+  EXPECT_EQ(read.MastColumnsInRow, 3);
+}
+
+TEST_F(ProjectFileTest, WritesWindows1252AndReadsItBack) {
+  const std::string path = PathOf("palkki");
+  ASSERT_TRUE(WriteProjectFile(path, SimpleBeam()).ok);
+  const std::string bytes = Bytes(path + ".TVR");
+  EXPECT_NE(bytes.find("\"Luokka D:myym\xE4l\xE4tilat\""), std::string::npos);
+  EXPECT_EQ(bytes.size(), kSimpleBeamText.size() - 2);  // two "ä" of two bytes each
+  EXPECT_EQ(EntriesInDir(), 1u);
+}
+
+TEST_F(ProjectFileTest, Windows1252FileReadsAsUtf8) {
+  const std::string path = PathOf("vanha.TVR");
+  Store(path, "\"M\xE4ki\",\"\",6000,2,2,0,6000\r\n1.15,1.5,0,0,1\r\n6000,1,0\r\n");
+  DesignCase dc = NewDesignCase();
+  const FileResult result = ReadProjectFile(path, dc);
+  ASSERT_TRUE(result.ok) << result.error;
+  EXPECT_EQ(dc.MemberId, "Mäki");
+  EXPECT_EQ(dc.MemberLength, 6000);
+}
+
+TEST_F(ProjectFileTest, ShortFileIsReadAndTheLengthAskedFor) {
+  const std::string path = PathOf("lyhyt.TVR");
+  Store(path, "\"Palkki 1\",\"Mikko\",1200\r\n");
+  DesignCase dc = SimpleBeam();
+  const FileResult result = ReadProjectFile(path, dc);
+  ASSERT_TRUE(result.ok) << result.error;
+  EXPECT_EQ(dc.MemberId, "Palkki 1");
+  EXPECT_EQ(dc.TributaryWidth, 1200);
+  EXPECT_EQ(dc.MemberLength, 0);
+  EXPECT_EQ(dc.MastColumnsInRow, 1);
+  ASSERT_EQ(result.messages.size(), 1u);
+  EXPECT_EQ(result.messages[0].text, kNoLengthMessage);
+  EXPECT_EQ(result.messages[0].kind, MessageKind::Refusal);
+}
+
+TEST_F(ProjectFileTest, RefusedCountLeavesTheCaseUnchanged) {
+  std::vector<std::string> lines = Lines(kSimpleBeamText);
+  lines[6] = "21,1";
+  const std::string path = PathOf("virhe.TVR");
+  Store(path, JoinLines(lines));
+  DesignCase dc = SimpleBeam();
+  SetConsequenceClass(dc, ConsequenceClass::CC3);
+  dc.MemberId = "ennallaan";
+  const std::string before = ProjectFileText(dc);
+  const FileResult result = ReadProjectFile(path, dc);
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(result.error,
+            "Virheellinen projektitiedosto: pistekuormien lukumäärän on oltava 0–20.");
+  EXPECT_EQ(ProjectFileText(dc), before);
+  EXPECT_EQ(dc.ConsequenceClassName, "CC3");
+}
+
+TEST_F(ProjectFileTest, MissingFileReportsTheSystemError) {
+  DesignCase dc = SimpleBeam();
+  dc.MemberId = "ennallaan";
+  const FileResult result = ReadProjectFile(PathOf("puuttuu"), dc);
+  EXPECT_FALSE(result.ok);
+  EXPECT_NE(result.error.find(std::generic_category().message(ENOENT)), std::string::npos);
+  EXPECT_NE(result.error.find("puuttuu.TVR"), std::string::npos);
+  EXPECT_EQ(dc.MemberId, "ennallaan");
+}
+
+TEST_F(ProjectFileTest, TextWithDoubleQuoteIsRefusedAndTheOldFileKept) {
+  using Edit = std::function<void(DesignCase&)>;
+  const std::pair<Edit, std::string> cases[] = {
+      {[](DesignCase& d) { d.MemberId = "P\"1"; }, "Pilarin (palkin) tunnus"},
+      {[](DesignCase& d) { d.DesignerName = "\""; }, "Pilarin (palkin) mitoittaja"},
+      {[](DesignCase& d) { d.Slot(SlotId::Qk1).CategoryText = "\"A\""; }, "kuormaluokka qk1"},
+      {[](DesignCase& d) { d.Slot(SlotId::Qk2).CategoryText = "\"A\""; }, "kuormaluokka qk2"},
+      {[](DesignCase& d) { d.Slot(SlotId::NQ1).CategoryText = "\"A\""; }, "kuormaluokka NQ1"},
+      {[](DesignCase& d) { d.Slot(SlotId::NQ2).CategoryText = "\"A\""; }, "kuormaluokka NQ2"},
+      {[](DesignCase& d) { d.Slot(SlotId::NQ3).CategoryText = "\"A\""; }, "kuormaluokka NQ3"},
+      {[](DesignCase& d) { d.Slot(SlotId::NQ4).CategoryText = "\"A\""; }, "kuormaluokka NQ4"},
+      {[](DesignCase& d) { d.DesignCodeName = "\""; }, "mitoitusnormi"},
+      {[](DesignCase& d) { d.MaterialSelection = "6\" x 8\""; }, "materiaalivalinta"},
+  };
+  const std::string path = PathOf("vanha.TVR");
+  Store(path, "vanha sisältö");
+  for (const auto& [edit, label] : cases) {
+    DesignCase dc = SimpleBeam();
+    edit(dc);
+    const FileResult result = WriteProjectFile(path, dc);
+    EXPECT_FALSE(result.ok) << label;
+    EXPECT_EQ(result.error, "Kentän \"" + label +
+                                "\" tekstissä on lainausmerkki (\"), jota ei voi tallentaa "
+                                "projektitiedostoon. Tiedostoa ei tallennettu.");
+  }
+  EXPECT_EQ(Bytes(path), "vanha sisältö");
+  EXPECT_EQ(EntriesInDir(), 1u);
+}
+
+TEST_F(ProjectFileTest, CharacterOutsideWindows1252IsRefused) {
+  DesignCase dc = SimpleBeam();
+  dc.DesignerName = "Ωmega";
+  const FileResult result = WriteProjectFile(PathOf("omega"), dc);
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(result.error,
+            "Merkkiä \"Ω\" ei voi tallentaa Windows-1252-merkistöllä. Tiedostoa ei tallennettu.");
+  EXPECT_EQ(EntriesInDir(), 0u);
+}
+
+TEST_F(ProjectFileTest, WritingReplacesTheOldFileWhole) {
+  const std::string path = PathOf("P1.TVR");
+  Store(path, std::string(5000, 'x'));
+  ASSERT_TRUE(ProjectFileExists(PathOf("P1")));
+  const FileResult result = WriteProjectFile(path, SimpleBeam());
+  ASSERT_TRUE(result.ok) << result.error;
+  EXPECT_EQ(DecodeFileText(Bytes(path)), kSimpleBeamText);
+  EXPECT_EQ(EntriesInDir(), 1u);
+}
+
+TEST_F(ProjectFileTest, UnwritablePathReportsTheSystemError) {
+  const FileResult missingFolder = WriteProjectFile(PathOf("puuttuva/P1"), SimpleBeam());
+  EXPECT_FALSE(missingFolder.ok);
+  EXPECT_NE(missingFolder.error.find(std::generic_category().message(ENOENT)), std::string::npos);
+
+  fs::create_directory(PathOf("kansio.TVR"));
+  const FileResult overFolder = WriteProjectFile(PathOf("kansio.TVR"), SimpleBeam());
+  EXPECT_FALSE(overFolder.ok);
+  EXPECT_NE(overFolder.error.find("kansio.TVR"), std::string::npos);
+  EXPECT_EQ(EntriesInDir(), 1u);  // no temporary file left behind
+  EXPECT_FALSE(ProjectFileExists(PathOf("puuttuva/P1")));
+}
+
+}  // namespace
+}  // namespace tolver

@@ -1,0 +1,53 @@
+// The project file (.TVR): comma-separated text lines in a fixed record
+// order, Windows-1252 on disk.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "model/design_case.h"
+#include "model/geometry.h"
+#include "model/messages.h"
+
+namespace tolver {
+
+constexpr int kMaxSpanCount = 8;
+// Larger files are refused unread; a real project file is a few kilobytes.
+constexpr std::size_t kMaxProjectFileBytes = 1 << 20;
+
+// Appends ".TVR" when the path contains no "." at all.
+std::string CompleteProjectPath(std::string path);
+
+struct FileResult {
+  bool ok = false;
+  std::string error;  // Finnish text, or the system's error text
+  Messages messages;  // what confirming the geometry after a read reports
+};
+
+// Whether the file of the completed path exists (for the overwrite question).
+bool ProjectFileExists(const std::string& path);
+
+// The file content in UTF-8 with CR LF line ends. False with a Finnish
+// message when the case cannot be stored: a text holds a double quote or a
+// count lies outside its list.
+bool BuildProjectFileText(const DesignCase& dc, std::string& text, std::string& error);
+
+// The file content as BuildProjectFileText gives it, the error ignored.
+std::string ProjectFileText(const DesignCase& dc);
+
+// Writes the case to the completed path through a temporary file in the same
+// folder that then replaces the old file; on any failure nothing is replaced.
+FileResult WriteProjectFile(const std::string& path, const DesignCase& dc);
+
+// Reads the fields of the record layout into dc. A count outside its list
+// gives false, a Finnish message, and leaves dc unchanged.
+bool ParseProjectText(std::string_view utf8Text, DesignCase& dc, std::string& error);
+
+// Reads the file of the completed path as the file window's "AVAA" does: the
+// member window's defaults, the stored fields, the six categories, and the
+// geometry confirmed ("Valmis") with no support type chosen. `ask` answers
+// the inner-column question. On failure dc is unchanged.
+FileResult ReadProjectFile(const std::string& path, DesignCase& dc, const AskText& ask = {});
+
+}  // namespace tolver
