@@ -119,11 +119,12 @@ void PrintTable(const DesignCase& dc, const AnalysisResults& r, std::ostream& ou
       << " kNm, max |Vd,y| = " << FormatFixed(r.runMaxima.V / 1e3, 3) << " kN\n";
 }
 
-bool Prepare(DesignCase& dc, const AnalyseOptions& o, Messages& messages, std::ostream& err) {
+// Reads the file and chooses the options; returns the exit status of a failure, or 0.
+int Prepare(DesignCase& dc, const AnalyseOptions& o, Messages& messages, std::ostream& err) {
   FileResult read = ReadProjectFile(o.file, dc);
   if (!read.ok) {
     err << "tolver-cli: " << read.error << "\n";
-    return false;
+    return kExitFailure;
   }
   Append(messages, read.messages);
   if (o.consequenceClass) {
@@ -131,12 +132,13 @@ bool Prepare(DesignCase& dc, const AnalyseOptions& o, Messages& messages, std::o
     ParseConsequenceClass(*o.consequenceClass, cc);
     SetConsequenceClass(dc, cc);
   }
+  // Reading keeps the stored span count and fixity until a support type is chosen.
   const int type = o.support ? *o.support
-                             : InferSupportType(read.stored.SpanCount, dc.MastColumnsInRow,
-                                                read.stored.StartFixed, read.stored.EndFixed);
-  if (!ChooseSupport(dc, type, err)) return false;
+                             : InferSupportType(dc.SpanCount, dc.MastColumnsInRow, dc.StartFixed,
+                                                dc.EndFixed);
+  if (!ChooseSupport(dc, type, err)) return kExitUsage;
   if (o.bucklingLength) dc.BucklingLength = *o.bucklingLength;
-  return true;
+  return kExitOk;
 }
 
 }  // namespace
@@ -152,7 +154,7 @@ int InferSupportType(std::int16_t spanCount, double mastColumnsInRow, std::int16
 int RunAnalyseCommand(const AnalyseOptions& o, std::ostream& out, std::ostream& err) {
   DesignCase dc = NewDesignCase();
   Messages messages;
-  if (!Prepare(dc, o, messages, err)) return kExitFailure;
+  if (const int status = Prepare(dc, o, messages, err); status != kExitOk) return status;
   const Messages checks = CheckBeforeAnalysis(dc);
   Append(messages, checks);
   if (IsRefused(checks)) {

@@ -1,1 +1,172 @@
+#include "cli/analyse_command.h"
 
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <vector>
+
+#include "cli/app.h"
+#include "io/project_file.h"
+#include "model/consequence_class.h"
+#include "model/geometry.h"
+
+namespace tolver::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CliRun {
+  int status;
+  std::string out, err;
+};
+
+CliRun Cli(std::vector<std::string> args) {
+  args.insert(args.begin(), "tolver-cli");
+  std::vector<const char*> argv;
+  for (const std::string& a : args) argv.push_back(a.c_str());
+  std::ostringstream out, err;
+  const int status = RunCli(static_cast<int>(argv.size()), argv.data(), out, err);
+  return {status, out.str(), err.str()};
+}
+
+class AnalyseCommand : public ::testing::Test {
+ protected:
+  fs::path dir = fs::temp_directory_path() /
+                 ("tolver-cli-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  void SetUp() override { fs::create_directories(dir); }
+  void TearDown() override { fs::remove_all(dir); }
+
+  std::string Save(const DesignCase& dc, const std::string& name) {
+    const std::string path = (dir / name).string();
+    EXPECT_TRUE(WriteProjectFile(path, dc).ok);
+    return path;
+  }
+};
+
+// A 6 m member whose stored fixity is that of the given support option.
+DesignCase StoredMember(int option) {
+  DesignCase dc = NewDesignCase();
+  MemberEntries e;
+  ConfirmGeometry(dc, e);
+  ChooseSupportType(dc, option);
+  dc.DistLoadCount = 2;
+  dc.DistributedLoads[1] = {0, 1, 0, 2};
+  dc.DistributedLoads[2] = {6000, 1, 0, 2};
+  return dc;
+}
+
+TEST(InferSupportType, FromStoredFixity) {
+  EXPECT_EQ(InferSupportType(0, 1, 1, 0), 3);
+  EXPECT_EQ(InferSupportType(0, 3, 1, 0), 5);
+  EXPECT_EQ(InferSupportType(1, 1, 1, 1), 4);
+  EXPECT_EQ(InferSupportType(1, 1, 1, 0), 2);
+  EXPECT_EQ(InferSupportType(1, 1, 0, 0), 1);
+  EXPECT_EQ(InferSupportType(1, 1, 0, 1), 1);
+}
+
+TEST_F(AnalyseCommand, JsonOfAPinnedBeam) {
+  const std::string file = Save(StoredMember(1), "palkki.TVR");
+  const CliRun run = Cli({"analyse", file, "--json"});
+  ASSERT_EQ(run.status, kExitOk) << run.err;
+  const auto j = nlohmann::json::parse(run.out);
+  EXPECT_EQ(j["member_kind"], "Palkki");
+  EXPECT_EQ(j["support_type"], 1);
+  EXPECT_EQ(j["runs"], nlohmann::json({"G", "KP", "S", "kdef08", "kdef06", "kdef20", "pinst",
+                                       "ptavall"}));
+  ASSERT_EQ(j["stations"].size(), 14u);
+  // 1 kN/m² permanent and 2 kN/m² snow over 6 m: qL²/8 with a 6 m load width.
+  const double g = 6.0 * 36 / 8;
+  const double q = 12.0 * 36 / 8;
+  EXPECT_NEAR(j["stations"][6]["x"].get<double>(), 3000, 1e-6);
+  EXPECT_NEAR(j["stations"][6]["m_max"].get<double>(), 1.15 * g + 1.5 * q, 1e-3);
+  EXPECT_NEAR(j["max_abs_m"].get<double>(), 1.15 * g + 1.5 * q, 1e-3);
+  EXPECT_NEAR(j["classes"]["G"]["max_abs_m"].get<double>(), 1.35 * g, 1e-3);
+  EXPECT_TRUE(j["classes"].contains("KP"));
+  EXPECT_FALSE(j["classes"].contains("P"));
+  EXPECT_EQ(j["deflection_ei"]["pinst"].size(), 14u);
+  EXPECT_TRUE(j["messages"].empty());
+}
+
+TEST_F(AnalyseCommand, SupportTypeFromTheFileOrTheOption) {
+  const std::string file = Save(StoredMember(4), "jaykka.TVR");
+  auto j = nlohmann::json::parse(Cli({"analyse", file, "--json"}).out);
+  EXPECT_EQ(j["support_type"], 4);
+  EXPECT_EQ(j["buckling_length"], 3600);
+  j = nlohmann::json::parse(Cli({"analyse", file, "--json", "--support", "2",
+                                 "--buckling-length", "4500"}).out);
+  EXPECT_EQ(j["support_type"], 2);
+  EXPECT_EQ(j["buckling_length"], 4500);
+  const std::string mast = Save(StoredMember(3), "masto.TVR");
+  j = nlohmann::json::parse(Cli({"analyse", mast, "--json"}).out);
+  EXPECT_EQ(j["support_type"], 3);
+}
+
+TEST_F(AnalyseCommand, StaticsMakesOnlyThePermanentRun) {
+  const std::string file = Save(StoredMember(1), "palkki.TVR");
+  const CliRun run = Cli({"analyse", file, "--json", "--consequence-class", "Statics"});
+  ASSERT_EQ(run.status, kExitOk);
+  const auto j = nlohmann::json::parse(run.out);
+  EXPECT_EQ(j["runs"][0], "G");
+  EXPECT_EQ(j["runs"][1], "S");
+  EXPECT_NEAR(j["max_abs_m"].get<double>(), 18.0 * 36 / 8, 1e-3);
+}
+
+TEST_F(AnalyseCommand, RefusedAnalysisPrintsItsMessage) {
+  DesignCase dc = StoredMember(1);
+  SetCategory(dc, SlotId::NQ4, "Luokka E:varastotilat");  // the same as NQ3
+  const CliRun run = Cli({"analyse", Save(dc, "sama.TVR")});
+  EXPECT_EQ(run.status, kExitFailure);
+  EXPECT_NE(run.out.find("Anna samaan kuormaluokkaan kuuluvat kuormat yhtenä kuormaosuutena!"),
+            std::string::npos);
+  EXPECT_NE(run.err.find("tolver-cli: "), std::string::npos);
+}
+
+TEST_F(AnalyseCommand, TextTableListsEveryStation) {
+  const CliRun run = Cli({"analyse", Save(StoredMember(1), "palkki.TVR")});
+  ASSERT_EQ(run.status, kExitOk);
+  EXPECT_NE(run.out.find("x [m]\tMd,y max\tMd,y min\tVd,y max\tVd,y min\tNd,x max\tNd,x min"),
+            std::string::npos);
+  EXPECT_NE(run.out.find("\n3.00\t"), std::string::npos);
+  EXPECT_NE(run.out.find("\n6.00\t"), std::string::npos);
+}
+
+TEST_F(AnalyseCommand, WrongArgumentsAndUnreadableFiles) {
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+  };
+  const std::string file = Save(StoredMember(1), "palkki.TVR");
+  const Case cases[] = {
+      {{}, kExitUsage},
+      {{"analyse"}, kExitUsage},
+      {{"analyse", file, "--support", "7"}, kExitUsage},
+      {{"analyse", file, "--consequence-class", "CC4"}, kExitUsage},
+      {{"analyse", file, "--bogus"}, kExitUsage},
+      {{"analyse", (dir / "puuttuu.TVR").string()}, kExitFailure},
+      {{"analyse", file, "--support", "5"}, kExitUsage},  // one mast column only
+  };
+  for (const Case& c : cases) {
+    const CliRun run = Cli(c.args);
+    EXPECT_EQ(run.status, c.status) << (c.args.empty() ? "" : c.args.back());
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  }
+}
+
+TEST_F(AnalyseCommand, BrokenFilesNeverCrash) {
+  const std::string texts[] = {"", "\"a\",\"b\",abc\r\n", "1,2,3,4,5,6,7,8,9\r\n",
+                               "\"x\",\"y\",6000,2,2,14,6000\r\n1.15,1.5,0,0,1\r\n-1,1,0\r\n"};
+  int i = 0;
+  for (const std::string& text : texts) {
+    const fs::path path = dir / ("rikki" + std::to_string(i++) + ".TVR");
+    std::ofstream(path, std::ios::binary) << text;
+    const CliRun run = Cli({"analyse", path.string(), "--json"});
+    EXPECT_TRUE(run.status == kExitOk || run.status == kExitFailure) << text;
+  }
+}
+
+}  // namespace
+}  // namespace tolver::cli

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "model/geometry.h"
+
 namespace tolver {
 
 const std::string_view kSameCategoryRefusal =
@@ -32,6 +34,8 @@ Messages CheckBeforeAnalysis(const DesignCase& dc) {
     messages.push_back({std::string(kSameCategoryRefusal), MessageKind::Refusal});
   if (static_cast<double>(dc.BracketX) > dc.MemberLength)
     messages.push_back({std::string(kBracketPositionRefusal), MessageKind::Refusal});
+  if (!(dc.MemberLength > 0))
+    messages.push_back({std::string(kNoLengthMessage), MessageKind::Refusal});
   return messages;
 }
 

@@ -15,8 +15,8 @@ extern const std::string_view kShortenedBucklingLengthWarning;
 double TheoreticalBucklingLength(const DesignCase& dc);
 
 // The warning on a shortened buckling length and the refusals (equal
-// categories of qk1/qk2 or of NQ3/NQ4, a bracket above the top, no length,
-// no support type).
+// categories of qk1/qk2 or of NQ3/NQ4, a bracket above the top, a member
+// without length).
 Messages CheckBeforeAnalysis(const DesignCase& dc);
 
 }  // namespace tolver

@@ -48,6 +48,15 @@ TEST(CheckBeforeAnalysis, BracketAboveTheTopIsRefused) {
   EXPECT_TRUE(CheckBeforeAnalysis(dc).empty());
 }
 
+TEST(CheckBeforeAnalysis, MemberWithoutLengthIsRefused) {
+  DesignCase dc = ReadyCase();
+  dc.MemberLength = 0;
+  const Messages m = CheckBeforeAnalysis(dc);
+  ASSERT_FALSE(m.empty());
+  EXPECT_EQ(m.back().text, "Anna pilarin (palkin) pituus ja jako");
+  EXPECT_TRUE(IsRefused(m));
+}
+
 TEST(CheckBeforeAnalysis, ShortenedBucklingLengthIsOnlyAWarning) {
   DesignCase dc = ReadyCase();
   dc.BucklingLength = 5000;  // below 1.0 x 6000 of pinned ends
