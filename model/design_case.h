@@ -42,6 +42,19 @@ constexpr int kSlotCount = 6;
 
 enum class ConsequenceClass { CC1, CC2, CC3, Statics };
 
+// Design forces given directly for one duration class instead of loads.
+struct KnownForces {
+  bool Mode = false;      // on after the known-forces window's "Valmis"
+  double Mdy = 0;         // kNm
+  double Ndx = 0;         // kN
+  double Vdy = 0;         // kN
+  double Mdz = 0;         // N·mm after confirming (entered in kNm)
+  float Vdz = 0;          // N after confirming (entered in kN)
+  std::string Duration;   // duration class text
+  std::string LoadSide;   // "P", "V" or "K"
+  float MomentShapeFactor = 0;
+};
+
 struct DesignCase {
   // Identity and output
   std::string MemberId;
@@ -116,6 +129,8 @@ struct DesignCase {
   float SectionB = 0;
   double SectionH = 0;
   double SectionT = 0;
+
+  KnownForces Known;
 
   // Derived and status values
   std::string MemberKind;

@@ -1,0 +1,45 @@
+// What one design run leaves: the chosen section, the verdict and the report block.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/messages.h"
+
+namespace tolver {
+
+// Deflections of the chosen section in mm (index 1..n), and their largest
+// magnitudes.
+struct SectionDeflections {
+  double EI = 0;  // N·mm²
+  std::vector<double> winstMax, winstMin;  // run "pinst"
+  std::vector<double> charMax, charMin;    // run "ptavall"
+  std::vector<double> wfinMax, wfinMin;    // the kdef run, or winst for steel
+  double largestInst = 0, largestFin = 0, largestChar = 0;
+  std::string steelText;  // the deflection line of the steel report
+};
+
+// Indicator colours of the standard 16-colour palette.
+constexpr int kColourLightGreen = 10;
+constexpr int kColourLightRed = 12;
+
+struct DesignOutcome {
+  bool ran = false;           // false: refused before any check (messages say why)
+  std::string SectionCode;
+  double b = 0;               // mm: width, outer width or diameter
+  double h = 0;               // mm: final height (nominal height of a rolled section)
+  double t = 0;               // mm: wall thickness of a tube
+  double GoverningUtilisation = 0;
+  std::string CheckVerdict;   // "ok" or "yli"
+  int StrengthIndicator = kColourLightGreen;
+  SectionDeflections deflections;
+  Messages messages;
+  std::string reportBlock;    // appended to the results text
+};
+
+// Appends a block to the results text of the design window.
+inline void AppendReportBlock(std::string& resultsText, const std::string& block) {
+  resultsText += block;
+}
+
+}  // namespace tolver

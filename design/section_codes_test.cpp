@@ -1,0 +1,23 @@
+#include "design/section_codes.h"
+
+#include <gtest/gtest.h>
+
+namespace tolver {
+namespace {
+
+TEST(SectionCodes, ListTextsCodesAndTheLegacyCode) {
+  EXPECT_EQ(SectionCodeOf("Liimapuu GL30c"), "GL30c");
+  EXPECT_EQ(SectionCodeOf("Kerto-Q 27-69"), "KERTO-Q");
+  EXPECT_EQ(SectionCodeOf("IPE"), "IPE");
+  EXPECT_EQ(SectionCodeOf("T24"), "C24");
+  EXPECT_EQ(SectionCodeOf("Suorakaideputkipalkki "), "SPU");
+  EXPECT_EQ(SectionCodeOf("Pyöreä putkipalkki"), "PPU");
+  EXPECT_EQ(SectionCodeOf("X99"), "X99");
+  EXPECT_TRUE(IsTimberCode("KERTO-S"));
+  EXPECT_FALSE(IsTimberCode("HEA"));
+  EXPECT_TRUE(IsRolledCode("HEM"));
+  EXPECT_TRUE(IsTubeCode("PPU"));
+}
+
+}  // namespace
+}  // namespace tolver
