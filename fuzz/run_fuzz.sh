@@ -9,7 +9,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-fuzz"
 
 cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DTOLVER_BUILD_FUZZ=ON -DTOLVER_BUILD_BENCH=OFF -DTOLVER_BUILD_CLI=OFF >/dev/null
+  -DTOLVER_BUILD_FUZZ=ON -DTOLVER_BUILD_UI=OFF -DTOLVER_BUILD_BENCH=OFF -DTOLVER_BUILD_CLI=OFF >/dev/null
 cmake --build "$build" -j2 --target project_file_fuzz
 
 work="$(mktemp -d)"

@@ -14,7 +14,7 @@ ctest --test-dir build --output-on-failure -j"$jobs"
 
 echo "== Core tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTOLVER_WERROR=ON -DTOLVER_SANITIZE=ON \
-  -DTOLVER_BUILD_BENCH=OFF >/dev/null
+  -DTOLVER_BUILD_BENCH=OFF -DTOLVER_BUILD_UI=OFF >/dev/null
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j"$jobs"
