@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "analysis/test_layout.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -11,14 +13,6 @@ namespace {
 
 constexpr double kL = 6000;
 constexpr double kP = 1000;  // N
-
-StationLayout Layout(const std::vector<double>& stations) {
-  StationLayout layout;
-  layout.x = {0};
-  layout.x.insert(layout.x.end(), stations.begin(), stations.end());
-  layout.n = static_cast<int>(stations.size());
-  return layout;
-}
 
 bool StartFixed(int type) { return type != 1; }
 bool EndFixed(int type) { return type == 4; }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "analysis/test_layout.h"
+
 #include <cmath>
 #include <vector>
 
@@ -10,15 +12,6 @@ namespace {
 
 constexpr double kL = 4000;
 constexpr double kP = 1000;  // N
-
-// Stations 1..n at the given positions.
-StationLayout Layout(const std::vector<double>& stations) {
-  StationLayout layout;
-  layout.x = {0};
-  layout.x.insert(layout.x.end(), stations.begin(), stations.end());
-  layout.n = static_cast<int>(stations.size());
-  return layout;
-}
 
 // A single load P at station `at` of the layout.
 SectionForces OneLoad(const StationLayout& layout, int at, int type, double nc = 1) {
