@@ -151,29 +151,35 @@ int InferSupportType(std::int16_t spanCount, double mastColumnsInRow, std::int16
   return 1;
 }
 
-int RunAnalyseCommand(const AnalyseOptions& o, std::ostream& out, std::ostream& err) {
-  DesignCase dc = NewDesignCase();
-  Messages messages;
+int AnalyseFile(const AnalyseOptions& o, DesignCase& dc, AnalysisResults& results,
+                Messages& messages, std::ostream& err) {
+  dc = NewDesignCase();
   if (const int status = Prepare(dc, o, messages, err); status != kExitOk) return status;
   const Messages checks = CheckBeforeAnalysis(dc);
   Append(messages, checks);
   if (IsRefused(checks)) {
-    if (o.json) out << ResultJson(dc, AnalysisResults{}, messages).dump(2) << "\n";
-    else PrintMessages(messages, out);
     for (const Message& m : checks)
       if (m.kind == MessageKind::Refusal) err << "tolver-cli: " << m.text << "\n";
     return kExitFailure;
   }
-  AnalysisResults results;
   RunAnalysis(dc, results);
   Append(messages, results.messages);
+  return kExitOk;
+}
+
+int RunAnalyseCommand(const AnalyseOptions& o, std::ostream& out, std::ostream& err) {
+  DesignCase dc;
+  AnalysisResults results;
+  Messages messages;
+  const int status = AnalyseFile(o, dc, results, messages, err);
+  if (status == kExitUsage || (status != kExitOk && messages.empty())) return status;
   if (o.json) {
     out << ResultJson(dc, results, messages).dump(2) << "\n";
   } else {
     PrintMessages(messages, out);
-    PrintTable(dc, results, out);
+    if (status == kExitOk) PrintTable(dc, results, out);
   }
-  return kExitOk;
+  return status;
 }
 
 }  // namespace tolver::cli

@@ -27,6 +27,12 @@ constexpr int kExitUsage = 2;
 int InferSupportType(std::int16_t spanCount, double mastColumnsInRow, std::int16_t startFixed,
                      std::int16_t endFixed);
 
+// Reads the file into a new design case, chooses the support type and the
+// buckling length, applies the checks of "&Laske" and runs the analysis.
+// Returns the exit status; the reason of a failure goes to `err` in one line.
+int AnalyseFile(const AnalyseOptions& options, DesignCase& dc, AnalysisResults& results,
+                Messages& messages, std::ostream& err);
+
 // Prepares the design case as the member window would and analyses it.
 // Returns the exit status; messages and results are printed to `out`,
 // a one-line reason for a failure to `err`.
