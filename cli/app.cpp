@@ -4,21 +4,55 @@
 #include <ostream>
 
 #include "cli/analyse_command.h"
+#include "cli/design_command.h"
 
 namespace tolver::cli {
+namespace {
+
+void AddAnalysisOptions(CLI::App* cmd, AnalyseOptions& o) {
+  cmd->add_option("FILE", o.file, "Projektitiedosto (.TVR)")->required();
+  cmd->add_option("--support", o.support, "Tukitapa 1..5")->check(CLI::Range(1, 5));
+  cmd->add_option("--consequence-class", o.consequenceClass, "CC1, CC2, CC3 tai Statics")
+      ->check(CLI::IsMember({"CC1", "CC2", "CC3", "Statics"}));
+  cmd->add_option("--buckling-length", o.bucklingLength, "Nurjahduspituus Lc [mm]")
+      ->check(CLI::PositiveNumber);
+  cmd->add_flag("--json", o.json, "Tulostus JSON-muodossa");
+}
+
+void AddDesignOptions(CLI::App* cmd, DesignOptions& o) {
+  AddAnalysisOptions(cmd, o.analysis);
+  cmd->add_option("--material", o.material, "Materiaali, esim. \"Liimapuu GL30c\" tai GL30c");
+  cmd->add_option("--width", o.width, "Leveys b tai putken ulkoleveys/-halkaisija [mm]")
+      ->check(CLI::NonNegativeNumber);
+  cmd->add_option("--height", o.height, "Korkeus h [mm] tai ? (haku)");
+  cmd->add_option("--service-class", o.serviceClass, "Käyttöluokka 1..3")->check(CLI::Range(1, 3));
+  cmd->add_option("--duration", o.duration, "Qk1:n aikaluokka")
+      ->check(CLI::IsMember({"pitkäaikainen", "keskipitkä", "lyhytaikainen", "hetkellinen"}));
+  cmd->add_option("--kcr", o.kcr, "kcr 0.67 tai 1.00")->check(CLI::IsMember({"0.67", "1.00", "1"}));
+  cmd->add_option("--lateral-supports", o.lateralSupports, "Poikittaisia välitukia 0..12")
+      ->check(CLI::Range(0, 12));
+  cmd->add_option("--grade", o.grade, "Teräslaji S235, S275, S355 tai S420")
+      ->check(CLI::IsMember({"S235", "S275", "S355", "S420"}));
+  cmd->add_option("--thickness", o.thickness, "Putken seinämävahvuus t [mm]")
+      ->check(CLI::NonNegativeNumber);
+}
+
+bool HeightIsValid(const std::optional<std::string>& height) {
+  if (!height || *height == "?") return true;
+  return !height->empty() && height->find_first_not_of("0123456789.,") == std::string::npos;
+}
+
+}  // namespace
 
 int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
   CLI::App app{"Tolver: pilarin ja palkin laskenta komentoriviltä", "tolver-cli"};
   app.require_subcommand(1);
   AnalyseOptions analyse;
-  CLI::App* cmd = app.add_subcommand("analyse", "Laskee projektitiedoston voimasuureet");
-  cmd->add_option("FILE", analyse.file, "Projektitiedosto (.TVR)")->required();
-  cmd->add_option("--support", analyse.support, "Tukitapa 1..5")->check(CLI::Range(1, 5));
-  cmd->add_option("--consequence-class", analyse.consequenceClass, "CC1, CC2, CC3 tai Statics")
-      ->check(CLI::IsMember({"CC1", "CC2", "CC3", "Statics"}));
-  cmd->add_option("--buckling-length", analyse.bucklingLength, "Nurjahduspituus Lc [mm]")
-      ->check(CLI::PositiveNumber);
-  cmd->add_flag("--json", analyse.json, "Tulostus JSON-muodossa");
+  CLI::App* analyseCmd = app.add_subcommand("analyse", "Laskee projektitiedoston voimasuureet");
+  AddAnalysisOptions(analyseCmd, analyse);
+  DesignOptions design;
+  CLI::App* designCmd = app.add_subcommand("design", "Laskee voimasuureet ja mitoittaa rakenneosan");
+  AddDesignOptions(designCmd, design);
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -30,6 +64,13 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     if (const auto line = reason.find('\n'); line != std::string::npos) reason.resize(line);
     err << "tolver-cli: " << reason << "\n";
     return kExitUsage;
+  }
+  if (designCmd->parsed()) {
+    if (!HeightIsValid(design.height)) {
+      err << "tolver-cli: --height on korkeus millimetreinä tai ?\n";
+      return kExitUsage;
+    }
+    return RunDesignCommand(design, out, err);
   }
   return RunAnalyseCommand(analyse, out, err);
 }

@@ -1,0 +1,114 @@
+#include "cli/design_command.h"
+
+#include <nlohmann/json.hpp>
+#include <ostream>
+
+#include "design/design_run.h"
+#include "design/section_codes.h"
+#include "model/numbers.h"
+
+namespace tolver::cli {
+namespace {
+
+using nlohmann::ordered_json;
+
+// The width the design window shows first for a material family.
+double DefaultWidth(const std::string& code) {
+  if (code == "KERTO-S" || code == "KERTO-Q") return 27;
+  if (code.rfind("GL", 0) == 0) return 90;
+  if (IsTimberCode(code)) return 50;
+  return 0;
+}
+
+DurationClass DurationOf(const std::string& text) {
+  if (text == "pitkäaikainen") return DurationClass::LongTerm;
+  if (text == "lyhytaikainen") return DurationClass::ShortTerm;
+  if (text == "hetkellinen") return DurationClass::Instantaneous;
+  return DurationClass::MediumTerm;
+}
+
+double GradeOf(const std::string& grade) { return ParseNumber(grade.substr(1)); }
+
+ordered_json DeflectionsJson(const SectionDeflections& d) {
+  ordered_json j;
+  j["winst"] = d.largestInst;
+  j["wfin"] = d.largestFin;
+  j["wchar"] = d.largestChar;
+  j["winst_max"] = d.winstMax.empty() ? std::vector<double>{} :
+                   std::vector<double>(d.winstMax.begin() + 1, d.winstMax.end());
+  j["winst_min"] = d.winstMin.empty() ? std::vector<double>{} :
+                   std::vector<double>(d.winstMin.begin() + 1, d.winstMin.end());
+  j["wfin_max"] = d.wfinMax.empty() ? std::vector<double>{} :
+                  std::vector<double>(d.wfinMax.begin() + 1, d.wfinMax.end());
+  j["wfin_min"] = d.wfinMin.empty() ? std::vector<double>{} :
+                  std::vector<double>(d.wfinMin.begin() + 1, d.wfinMin.end());
+  return j;
+}
+
+ordered_json OutcomeJson(const DesignOutcome& o, const Messages& messages) {
+  ordered_json j;
+  j["section_code"] = o.SectionCode;
+  j["b"] = o.b;
+  j["h"] = o.h;
+  if (o.t > 0) j["t"] = o.t;
+  j["governing_utilisation"] = o.GoverningUtilisation;
+  j["verdict"] = o.CheckVerdict;
+  j["indicator_colour"] = o.StrengthIndicator;
+  j["report"] = o.reportBlock;
+  ordered_json texts = ordered_json::array();
+  for (const Message& m : messages) texts.push_back(m.text);
+  j["messages"] = texts;
+  j["deflections_mm"] = DeflectionsJson(o.deflections);
+  return j;
+}
+
+}  // namespace
+
+DesignChoices ChoicesFor(const DesignOptions& o, const DesignCase& dc) {
+  DesignChoices c;
+  if (o.material) c.Material = *o.material;
+  else if (!dc.MaterialSelection.empty()) c.Material = dc.MaterialSelection;
+  const std::string code = SectionCodeOf(c.Material);
+  if (o.height) c.GivenHeight = *o.height == "?" ? 0 : ParseNumber(*o.height);
+  else c.GivenHeight = dc.SectionH;
+  if (o.width) c.Width = *o.width;
+  else c.Width = dc.SectionB > 0 ? static_cast<double>(dc.SectionB) : DefaultWidth(code);
+  c.Thickness = o.thickness ? *o.thickness : dc.SectionT;
+  c.LateralSupportCount = o.lateralSupports ? *o.lateralSupports : dc.LateralSupportCount;
+  if (o.kcr) c.KcrChoice = *o.kcr == "1.00" || *o.kcr == "1" ? 1.0f : 0.67f;
+  else if (dc.Kcr == 1.0f) c.KcrChoice = 1.0f;
+  if (o.serviceClass) c.ServiceClass = *o.serviceClass;
+  if (o.duration) c.LeadingDurationClass = DurationOf(*o.duration);
+  if (o.grade) c.SteelGrade = GradeOf(*o.grade);
+  return c;
+}
+
+int RunDesignCommand(const DesignOptions& o, std::ostream& out, std::ostream& err) {
+  DesignCase dc;
+  AnalysisResults results;
+  Messages messages;
+  const int status = AnalyseFile(o.analysis, dc, results, messages, err);
+  if (status != kExitOk) {
+    for (const Message& m : messages) out << m.text << "\n";
+    return status;
+  }
+  if (dc.IsStatics()) {
+    err << "tolver-cli: Ei mitoitusta tällä tavoin lasketuille voimasuureille!\n";
+    return kExitFailure;
+  }
+  const DesignOutcome outcome = DesignRun(dc, results, ChoicesFor(o, dc));
+  messages.insert(messages.end(), outcome.messages.begin(), outcome.messages.end());
+  if (o.analysis.json) {
+    out << OutcomeJson(outcome, messages).dump(2) << "\n";
+  } else {
+    for (const Message& m : messages) out << m.text << "\n";
+    out << outcome.reportBlock;
+  }
+  if (!outcome.ran) {
+    err << "tolver-cli: mitoitusta ei tehty (" << outcome.SectionCode << ")\n";
+    return kExitFailure;
+  }
+  return kExitOk;
+}
+
+}  // namespace tolver::cli

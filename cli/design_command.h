@@ -1,0 +1,32 @@
+// "tolver-cli design": analyses a project file and designs the member.
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+#include "cli/analyse_command.h"
+#include "design/design_choices.h"
+
+namespace tolver::cli {
+
+struct DesignOptions {
+  AnalyseOptions analysis;
+  std::optional<std::string> material;  // list text or section code
+  std::optional<double> width;
+  std::optional<std::string> height;    // a number, or "?" for the search
+  std::optional<int> serviceClass;
+  std::optional<std::string> duration;  // pitkäaikainen ... hetkellinen
+  std::optional<std::string> kcr;       // 0.67 or 1.00
+  std::optional<int> lateralSupports;
+  std::optional<std::string> grade;     // S235 ... S420
+  std::optional<double> thickness;
+};
+
+// The design window's choices: the options, else the selections stored in
+// the file, else the window's defaults.
+DesignChoices ChoicesFor(const DesignOptions& options, const DesignCase& dc);
+
+int RunDesignCommand(const DesignOptions& options, std::ostream& out, std::ostream& err);
+
+}  // namespace tolver::cli
