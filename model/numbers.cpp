@@ -104,6 +104,8 @@ std::string FormatPointDecimals(double x, int decimals) {
   return s;
 }
 
+std::string FormatPercent(double ratio) { return FormatFixed(100 * ratio, 0) + " %"; }
+
 std::string FormatScientific(double x) {
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%.2E", x);

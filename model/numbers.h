@@ -40,6 +40,9 @@ std::string FormatFixed(double x, int decimals);
 // Fixed format without the leading zero (".500", "-.500", "2.500").
 std::string FormatPointDecimals(double x, int decimals);
 
+// A ratio as a whole percentage, pattern "0 %": 0.853 gives "85 %".
+std::string FormatPercent(double ratio);
+
 // Scientific format "0.00E+00": two decimals, signed exponent of two digits.
 std::string FormatScientific(double x);
 

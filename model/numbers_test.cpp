@@ -73,5 +73,11 @@ TEST(Numbers, DisplayFormats) {
   EXPECT_EQ(FormatScientific(0), "0.00E+00");
 }
 
+TEST(Numbers, WholePercentage) {
+  EXPECT_EQ(FormatPercent(0.853), "85 %");
+  EXPECT_EQ(FormatPercent(1.237), "124 %");
+  EXPECT_EQ(FormatPercent(0), "0 %");
+}
+
 }  // namespace
 }  // namespace tolver

@@ -1,8 +1,21 @@
 # Timber design: sources of the core library, tests and benchmarks.
 target_sources(tolver_core PRIVATE
+  model/known_forces.cpp
+  timber/timber_materials.cpp
+  timber/member_input.cpp
+  timber/buckling_factors.cpp
+  timber/class_checks.cpp
+  timber/lateral_buckling.cpp
+  timber/section_check.cpp
+  timber/bracing_forces.cpp
+  timber/section_search.cpp
+  timber/timber_drawings.cpp
+  timber/timber_report.cpp
   timber/section_deflections.cpp
   timber/timber_design_run.cpp
 )
 tolver_test(timber_tests
   timber/section_deflections_test.cpp
+  timber/timber_materials_test.cpp
+  timber/lateral_buckling_test.cpp
 )

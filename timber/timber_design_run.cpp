@@ -1,12 +1,86 @@
 #include "timber/timber_design_run.h"
 
+#include "model/numbers.h"
+#include "timber/buckling_factors.h"
+#include "timber/section_deflections.h"
+
 namespace tolver {
 
-DesignOutcome RunTimberDesign(DesignCase& /*dc*/, const AnalysisResults& /*results*/,
-                              const DesignChoices& /*choices*/, const std::string& code) {
-  DesignOutcome outcome;
-  outcome.SectionCode = code;
-  return outcome;
+const std::string_view kKertoQHeightMessage =
+    "Kerto-Q:lle ei tehdä korkeushakua. Anna palkin korkeus ja laske uudelleen.";
+const std::string_view kNoWidthMessage = "Anna poikkileikkauksen leveys.";
+
+namespace {
+
+DesignOutcome Refused(const std::string& code, std::string_view text) {
+  DesignOutcome o;
+  o.SectionCode = code;
+  o.messages.push_back({std::string(text), MessageKind::Refusal});
+  return o;
+}
+
+void Drawings(const DesignCase& dc, const AnalysisResults& results, const TimberMemberInput& in,
+              TimberDesignDetails& d) {
+  const SectionCheck& s = d.check;
+  if (!in.column) return;
+  d.hasBucklingDiagram = true;
+  d.bucklingDiagram = BucklingCurveDiagram(d.values, s.buckling);
+  if (dc.IsStatics() || in.known || s.governingClass < 0) return;
+  d.drawnClass = s.governingClass;
+  d.drawnPattern = s.classes[s.governingClass].comb.DrawnPattern();
+  d.governingPattern = GoverningPatternLines(
+      results, static_cast<DurationClass>(d.drawnClass), d.drawnPattern, in.L, 1.0);
+}
+
+double FinalHeight(const DesignChoices& choices, TimberDesignValues& v,
+                   const TimberCheckContext& ctx, double b, DesignOutcome& o,
+                   TimberDesignDetails& d) {
+  if (choices.GivenHeight > 0) return choices.GivenHeight;
+  d.search = SectionSearch(v, ctx, b, o.messages);
+  return d.search.h;
+}
+
+}  // namespace
+
+DesignOutcome RunTimberDesign(DesignCase& dc, const AnalysisResults& results,
+                              const DesignChoices& choices, const std::string& code,
+                              TimberDesignDetails* details) {
+  TimberDesignDetails local;
+  TimberDesignDetails& d = details ? *details : local;
+  d = TimberDesignDetails{};
+  if (code == "KERTO-Q" && choices.GivenHeight <= 0) return Refused(code, kKertoQHeightMessage);
+  dc.LateralSupportCount = static_cast<std::int16_t>(choices.LateralSupportCount);
+  const TimberMemberInput in = MemberInputOf(dc, results);
+  if (!in.column && choices.Width <= 0) return Refused(code, kNoWidthMessage);
+
+  DesignOutcome o;
+  o.ran = true;
+  o.SectionCode = code;
+  const KcrResolution kcr = ResolveKcr(choices.KcrChoice, code, choices.ServiceClass);
+  d.kcrListText = kcr.listText;
+  dc.Kcr = static_cast<float>(kcr.kcr);
+  d.values = PrepareTimberDesignValues(code, choices.ServiceClass,
+                                       choices.LeadingDurationClass, kcr.kcr);
+  const double b = in.column ? LimitSlenderness(choices.Width, in.a, o.messages) : choices.Width;
+  const TimberCheckContext ctx = CheckContextOf(in);
+  const double h = FinalHeight(choices, d.values, ctx, b, o, d);
+  d.check = FinalPass(d.values, ctx, b, h);
+  d.bracing = BracingForces(d.check, d.values, in);
+  Drawings(dc, results, in, d);
+  d.information = TimberInformationListing(d.values, in.active);
+
+  o.b = b;
+  o.h = h;
+  o.GoverningUtilisation = d.check.utilisation;
+  o.CheckVerdict = d.check.verdict;
+  o.StrengthIndicator = o.CheckVerdict == "ok" ? kColourLightGreen : kColourLightRed;
+  if (!in.known)
+    o.deflections = ComputeSectionDeflections(results, d.values.E0mean * b * h * h * h / 12,
+                                              d.values.kdef);
+  o.reportBlock = TimberReportBlock(dc, d.values, d.check, in, d.bracing.text);
+  dc.SectionB = static_cast<float>(b);
+  dc.SectionH = h;
+  return o;
 }
 
 }  // namespace tolver

@@ -1,0 +1,212 @@
+#include "timber/lateral_buckling.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/numbers.h"
+
+namespace tolver {
+
+double KcritOf(double lambdaRelM) {
+  if (lambdaRelM <= 0.75) return 1;
+  if (lambdaRelM <= 1.4) return 1.56 - 0.75 * lambdaRelM;
+  return 1 / (lambdaRelM * lambdaRelM);
+}
+
+double KcritForLength(double c, const TimberSection& s, double E005, double fmk, double lef) {
+  if (lef <= 0) return 1;
+  const double sigmaCrit = c * s.b * s.b * E005 / (lef * s.h);  // EN 1995-1-1 (6.32)
+  return KcritOf(std::sqrt(fmk / sigmaCrit));                  // (6.30)
+}
+
+MomentAreas MomentAreasOf(std::span<const double> x, std::span<const double> M) {
+  MomentAreas a;
+  double negative = 0;
+  for (std::size_t j = 2; j < M.size() && j < x.size(); ++j) {
+    const double strip = 0.5 * (M[j] + M[j - 1]) * (x[j] - x[j - 1]);
+    if (strip > 0) a.positive += strip;
+    else negative += strip;
+  }
+  a.negative = std::fabs(negative);
+  return a;
+}
+
+double MomentAreaRatio(const MomentAreas& areas, double L, double Mmax, double Mmin) {
+  double alpha = 0;
+  if (Mmax > 0) alpha = areas.positive / (L * Mmax);
+  if (Mmin < 0) alpha = Larger(alpha, areas.negative / (L * std::fabs(Mmin)));
+  return alpha;
+}
+
+double EffectiveLengthFactor(int supportType, double alpha) {
+  double psi = 0;
+  switch (supportType) {
+    case 3:
+    case 5:
+      if (alpha > 0.75) psi = 2.0;
+      else if (alpha > 0.5) psi = 0.8 + (alpha - 0.5) / 0.25 * 1.2;
+      else psi = 1.0;
+      break;
+    case 4: psi = 0.6; break;
+    default:
+      if (alpha > 0.65) psi = 1.0;
+      else if (alpha > 0.48) psi = 0.8 + (alpha - 0.48) / 0.17 * 0.1;
+      else psi = 0.8;
+  }
+  return RoundTo(psi, 2);
+}
+
+char CompressedSide(const MomentAreas& areas) {
+  if (areas.negative > areas.positive) return 'S';
+  if (areas.negative < areas.positive) return 'U';
+  return 'K';
+}
+
+namespace {
+
+bool PinnedEnds(int supportType) { return supportType != 3 && supportType != 4 && supportType != 5; }
+
+PatternShape ShapeOf(const TimberMemberInput& in, const PatternTable& t, int p,
+                     std::vector<double>& M) {
+  const int n = t.n;
+  PatternShape shape;
+  int jMax = 1, jMin = 1;
+  for (int j = 1; j <= n; ++j) {
+    M[j] = t.Mat(j, p);
+    if (M[j] > M[jMax]) jMax = j;
+    if (M[j] < M[jMin]) jMin = j;
+    shape.maxAbsM = std::max(shape.maxAbsM, std::fabs(t.Mat(j, p)));
+  }
+  const std::span<const double> x(in.results->layout.x.data(),
+                                  std::min(in.results->layout.x.size(), M.size()));
+  const MomentAreas areas = MomentAreasOf(x, M);
+  shape.psi = EffectiveLengthFactor(in.supportType, MomentAreaRatio(areas, in.L, M[jMax], M[jMin]));
+  shape.side = CompressedSide(areas);
+  const double e = Larger(in.e1, in.e2);
+  shape.loadOnCompressedEdge = PinnedEnds(in.supportType) && shape.side == 'S' && e >= 0 &&
+                               1000 * static_cast<double>(t.Nat(jMin, p)) * e > 0.2 * std::fabs(M[jMin]);
+  return shape;
+}
+
+// The stations not exceeded in both |M| and |N| by another: the largest of
+// a function increasing in both lies among them.
+void AppendFront(const PatternTable& t, int p, std::vector<std::pair<float, float>>& points,
+                 std::vector<std::pair<float, float>>& front) {
+  points.clear();
+  for (int j = 1; j <= t.n; ++j) points.emplace_back(std::fabs(t.Mat(j, p)), std::fabs(t.Nat(j, p)));
+  std::sort(points.begin(), points.end(), [](const auto& a, const auto& b) {
+    return a.first > b.first || (a.first == b.first && a.second > b.second);
+  });
+  float largestN = -1;
+  for (const auto& pt : points) {
+    if (pt.second <= largestN) continue;
+    front.push_back(pt);
+    largestN = pt.second;
+  }
+}
+
+}  // namespace
+
+LtbShapes LtbShapesOf(const TimberMemberInput& in, DurationClass c) {
+  LtbShapes shapes;
+  const PatternTable& t = in.results->classes[static_cast<int>(c)].table;
+  if (t.n <= 0 || t.M.size() < static_cast<std::size_t>(t.n) * kPatternCount) return shapes;
+  shapes.patterns.resize(kPatternCount);
+  std::vector<double> M(static_cast<std::size_t>(t.n) + 1, 0.0);
+  std::vector<std::pair<float, float>> points;
+  for (int p = 1; p <= kPatternCount; ++p) {
+    PatternShape& shape = shapes.patterns[p - 1];
+    shape = ShapeOf(in, t, p, M);
+    shape.frontBegin = static_cast<int>(shapes.front.size());
+    AppendFront(t, p, points, shapes.front);
+    shape.frontEnd = static_cast<int>(shapes.front.size());
+  }
+  return shapes;
+}
+
+EffectiveLengths EffectiveLengthsOf(const PatternShape& shape, const TimberMemberInput& in,
+                                    double h) {
+  const double psiL = shape.psi * in.L;
+  if (shape.side == 'S' && !shape.loadOnCompressedEdge) return {psiL - 0.5 * h, psiL - 0.5 * h};
+  if (shape.side == 'S') return {psiL + 2 * h, psiL + 2 * h};
+  if (shape.side == 'U') return {shape.psi * in.a + 2 * h, psiL + 2 * h};
+  if (PinnedEnds(in.supportType)) return {in.L, in.L};
+  return {psiL, psiL};
+}
+
+namespace {
+
+struct LtbTerms {
+  double Wy, A, fm, fc, kcz;
+};
+
+double Ult(const LtbTerms& t, double absM, double kcrit) {
+  return absM / t.Wy / (kcrit * t.fm);
+}
+
+double Ultn(const LtbTerms& t, double absM, double absN, double kcrit) {
+  const double m = Ult(t, absM, kcrit);
+  return m * m + 1000 * absN / t.A / (t.kcz * t.fc);
+}
+
+LtbTerms TermsOf(const TimberSection& s, const TimberDesignValues& v, const BucklingResult& k,
+                 DurationClass c) {
+  const ClassStrengths& f = v.perClass[static_cast<int>(c)];
+  return {s.Wy(), s.A(), f.fmd, f.fc0d, k.kcZ};
+}
+
+// Keeps the largest values; either raised stores the point's lef, kcrit, side, ψ.
+void Offer(LtbResult& r, double uLT, double uLTN, double lef, double kcrit, char side, double psi) {
+  const bool raised = uLT > r.uLT || uLTN > r.uLTN;
+  r.uLT = Larger(r.uLT, uLT);
+  r.uLTN = Larger(r.uLTN, uLTN);
+  if (!raised) return;
+  r.lef = lef;
+  r.kcrit = RoundTo(kcrit, 2);
+  r.side = side;
+  r.psi = psi;
+}
+
+}  // namespace
+
+LtbResult LtbCheck(const TimberSection& s, const TimberDesignValues& v, const BucklingResult& k,
+                   const TimberMemberInput& in, DurationClass c, const LtbShapes& shapes) {
+  LtbResult r;
+  const LtbTerms t = TermsOf(s, v, k, c);
+  for (const PatternShape& shape : shapes.patterns) {
+    const EffectiveLengths lef = EffectiveLengthsOf(shape, in, s.h);
+    const double kcrit = KcritForLength(v.ltbConstant, s, v.E005, v.fmk, lef.check);
+    const double uLT = RoundTo(Ult(t, shape.maxAbsM, kcrit), 2);
+    double uLTN = 0;
+    for (int i = shape.frontBegin; i < shape.frontEnd; ++i) {
+      const auto& [m, nn] = shapes.front[i];
+      uLTN = Larger(uLTN, RoundTo(Ultn(t, m, nn, kcrit), 2));
+    }
+    Offer(r, uLT, uLTN, lef.reported, kcrit, shape.side, shape.psi);
+  }
+  return r;
+}
+
+LtbResult KnownForcesLtbCheck(const TimberSection& s, const TimberDesignValues& v,
+                              const BucklingResult& k, const TimberMemberInput& in) {
+  LtbResult r;
+  const PatternTable& t = in.results->classes[static_cast<int>(in.knownClass)].table;
+  if (t.n <= 0 || t.M.empty()) return r;
+  const double psi = in.momentShapeFactor;
+  const double psiL = psi * in.L;
+  EffectiveLengths lef;  // Md,y = 0 on a column with supported ends: none
+  char side = 'K';
+  if (in.knownMdy < 0) lef = {psiL - 0.5 * s.h, psiL - 0.5 * s.h}, side = 'S';
+  else if (in.knownMdy > 0) lef = {in.a + 2 * s.h, psiL + 2 * s.h}, side = 'U';
+  else if (in.mastColumn) lef = {psiL + 2 * s.h, psiL + 2 * s.h};
+  lef.check = Int(lef.check);
+  const double kcrit = KcritForLength(v.ltbConstant, s, v.E005, v.fmk, lef.check);
+  const LtbTerms terms = TermsOf(s, v, k, in.knownClass);
+  const double absM = std::fabs(t.Mat(1, 1));
+  const double absN = std::fabs(t.Nat(1, 1));
+  Offer(r, RoundTo(Ult(terms, absM, kcrit), 2), RoundTo(Ultn(terms, absM, absN, kcrit), 2),
+        lef.reported, kcrit, side, psi);
+  return r;
+}
+
+}  // namespace tolver

@@ -1,0 +1,76 @@
+// Lateral-torsional buckling of a timber member (EN 1995-1-1 6.3.3), π 3.14.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "timber/buckling_factors.h"
+#include "timber/member_input.h"
+#include "timber/timber_materials.h"
+#include "timber/timber_section.h"
+
+namespace tolver {
+
+// kcrit of EN 1995-1-1 (6.34): 1, 1.56 − 0.75·λrel,m or 1/λrel,m².
+double KcritOf(double lambdaRelM);
+
+// σm,crit = c·b²·E0,05 / (lef·h), λrel,m = √(fm,k / σm,crit), kcrit. An
+// effective length of 0 or less leaves no lateral buckling (kcrit 1).
+double KcritForLength(double c, const TimberSection& s, double E005, double fmk, double lef);
+
+struct MomentAreas {
+  double positive = 0;  // A+, N·mm·mm
+  double negative = 0;  // A−, as a magnitude
+};
+
+// Trapezoidal strips over consecutive stations 1..n.
+MomentAreas MomentAreasOf(std::span<const double> x, std::span<const double> M);
+
+// α = the larger of A+ / (L·Mmax) (Mmax > 0) and A− / (L·|Mmin|) (Mmin < 0).
+double MomentAreaRatio(const MomentAreas& areas, double L, double Mmax, double Mmin);
+
+// ψ of the support type, rounded to 2 decimals.
+double EffectiveLengthFactor(int supportType, double alpha);
+
+// 'S' when A− > A+, 'U' when A− < A+, 'K' when equal.
+char CompressedSide(const MomentAreas& areas);
+
+// What one pattern contributes independently of the section.
+struct PatternShape {
+  double psi = 1;
+  char side = 'K';
+  bool loadOnCompressedEdge = false;  // types 1, 2, side S, eccentric axial load
+  float maxAbsM = 0;
+  int frontBegin = 0, frontEnd = 0;   // the stations of largest |M| and |N|
+};
+
+struct LtbShapes {
+  std::vector<PatternShape> patterns;       // index p - 1
+  std::vector<std::pair<float, float>> front;  // (|M|, |N|), non-dominated
+};
+
+LtbShapes LtbShapesOf(const TimberMemberInput& in, DurationClass c);
+
+// Effective lengths of a pattern: the one checked and the one reported.
+struct EffectiveLengths {
+  double check = 0, reported = 0;
+};
+EffectiveLengths EffectiveLengthsOf(const PatternShape& shape, const TimberMemberInput& in,
+                                    double h);
+
+struct LtbResult {
+  double uLT = 0, uLTN = 0;
+  double lef = 0;     // reported form
+  double kcrit = 0;   // rounded to 2 decimals
+  char side = ' ';
+  double psi = 0;
+};
+
+LtbResult LtbCheck(const TimberSection& s, const TimberDesignValues& v, const BucklingResult& k,
+                   const TimberMemberInput& in, DurationClass c, const LtbShapes& shapes);
+
+// The known-forces variant: station 1 of pattern 1 of the chosen class.
+LtbResult KnownForcesLtbCheck(const TimberSection& s, const TimberDesignValues& v,
+                              const BucklingResult& k, const TimberMemberInput& in);
+
+}  // namespace tolver

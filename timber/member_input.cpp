@@ -1,0 +1,30 @@
+#include "timber/member_input.h"
+
+namespace tolver {
+
+TimberMemberInput MemberInputOf(const DesignCase& dc, const AnalysisResults& results) {
+  TimberMemberInput in;
+  in.results = &results;
+  in.column = dc.MemberKind == "Pilari" || dc.Known.Mode;
+  in.L = dc.SpanLength;
+  in.LcrY = dc.BucklingLength;
+  in.lateralSupports = dc.LateralSupportCount;
+  in.a = in.L / (in.lateralSupports + 1);
+  in.supportType = dc.SupportType;
+  in.e1 = dc.E1;
+  in.e2 = dc.E2;
+  in.active = results.ClassPresent;
+  in.known = dc.Known.Mode;
+  if (in.known) {
+    const auto cls = DurationFromText(dc.Known.Duration);
+    in.knownClass = cls.value_or(DurationClass::Permanent);
+    in.knownMdy = dc.Known.Mdy;
+    in.knownMdz = dc.Known.Mdz;
+    in.knownVdz = static_cast<double>(dc.Known.Vdz);
+    in.momentShapeFactor = static_cast<double>(dc.Known.MomentShapeFactor);
+  }
+  in.mastColumn = dc.IsMastColumn || dc.SupportType == 3 || dc.SupportType == 5;
+  return in;
+}
+
+}  // namespace tolver

@@ -1,0 +1,82 @@
+#include "timber/section_check.h"
+
+#include <cmath>
+
+#include "model/numbers.h"
+
+namespace tolver {
+
+TimberCheckContext CheckContextOf(const TimberMemberInput& in) {
+  TimberCheckContext ctx;
+  ctx.in = in;
+  if (in.known) return ctx;
+  for (int c = 0; c < kDurationClassCount; ++c)
+    if (in.active[c]) ctx.shapes[c] = LtbShapesOf(in, static_cast<DurationClass>(c));
+  return ctx;
+}
+
+double ClassUtilisation(const ClassCheck& c, bool column, double knownVdz) {
+  const double m = c.res.MRd > 0 ? c.res.maxM / 1e6 / c.res.MRd : 0;
+  const double v = c.res.VRd > 0 ? c.res.maxV / 1000 / c.res.VRd : 0;
+  if (!column) return Larger(Larger(m, v), c.ltb.uLT);
+  const double vz = c.res.VRd > 0 ? std::fabs(knownVdz) / 1000 / c.res.VRd : 0;
+  double ka = Larger(v, vz);
+  for (double u : {c.comb.uNy, c.comb.uNz, c.comb.u623, c.comb.u619, c.comb.u620, c.comb.u624,
+                   c.ltb.uLT, c.ltb.uLTN})
+    ka = Larger(ka, u);
+  return ka;
+}
+
+int GoverningCombinedClass(const SectionCheck& s) {
+  int governing = -1;
+  for (int c = 0; c < kDurationClassCount; ++c) {
+    if (!s.classes[c].active) continue;
+    if (governing < 0 || s.classes[c].comb.u623 > s.classes[governing].comb.u623) governing = c;
+  }
+  return governing;
+}
+
+std::string CheckVerdict(double utilisation, bool column, const BucklingResult& k) {
+  const bool tooSlender = column && (k.lambdaY > 200 || k.lambdaZ > 200);
+  return utilisation > 1 || tooSlender ? "yli" : "ok";
+}
+
+void GoverningUtilisation(SectionCheck& s, const TimberMemberInput& in) {
+  s.utilisation = 0;
+  for (ClassCheck& c : s.classes) {
+    if (!c.active) continue;
+    c.KA = ClassUtilisation(c, in.column, in.known ? in.knownVdz : 0.0);
+    s.utilisation = Larger(s.utilisation, c.KA);
+  }
+  s.verdict = CheckVerdict(s.utilisation, in.column, s.buckling);
+}
+
+SectionCheck CheckSection(TimberDesignValues& v, const TimberCheckContext& ctx,
+                          const TimberSection& s, bool stopEarly) {
+  const TimberMemberInput& in = ctx.in;
+  SectionCheck out;
+  out.section = s;
+  out.kh = SizeFactor(v, s.h);
+  PerClassStrengths(v);
+  out.buckling = BucklingFactors(s, in.LcrY, in.a, v);
+  for (int c = 0; c < kDurationClassCount; ++c) {
+    ClassCheck& cc = out.classes[c];
+    cc.active = in.active[c];
+    if (!cc.active) continue;
+    const auto cls = static_cast<DurationClass>(c);
+    cc.res = ClassResistances(s, v, cls, in.results->classMaxima[c]);
+    cc.comb = CombinedChecks(s, v, out.buckling, in, cls, stopEarly);
+  }
+  for (int c = 0; c < kDurationClassCount; ++c) {
+    ClassCheck& cc = out.classes[c];
+    if (!cc.active) continue;
+    const auto cls = static_cast<DurationClass>(c);
+    if (!in.known) cc.ltb = LtbCheck(s, v, out.buckling, in, cls, ctx.shapes[c]);
+    else if (cls == in.knownClass) cc.ltb = KnownForcesLtbCheck(s, v, out.buckling, in);
+  }
+  out.governingClass = GoverningCombinedClass(out);
+  GoverningUtilisation(out, in);
+  return out;
+}
+
+}  // namespace tolver

@@ -1,0 +1,58 @@
+// All member checks of one timber section over the active duration classes,
+// and the governing utilisation with its verdict.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "timber/class_checks.h"
+#include "timber/lateral_buckling.h"
+
+namespace tolver {
+
+struct ClassCheck {
+  bool active = false;
+  ClassResistance res;
+  CombinedResult comb;
+  LtbResult ltb;
+  double KA = 0;  // the class's largest utilisation
+};
+
+struct SectionCheck {
+  TimberSection section;
+  double kh = 1;
+  BucklingResult buckling;
+  std::array<ClassCheck, kDurationClassCount> classes{};
+  int governingClass = -1;  // of the combined check (largest u6.23), -1 none
+  double utilisation = 0;   // GoverningUtilisation
+  std::string verdict = "ok";
+};
+
+// What stays the same for every section of one design run.
+struct TimberCheckContext {
+  TimberMemberInput in;
+  std::array<LtbShapes, kDurationClassCount> shapes;
+};
+
+TimberCheckContext CheckContextOf(const TimberMemberInput& in);
+
+// The class's largest utilisation: beam |M|/MRd, |V|/VRd, uLT; column the
+// shear, compression, combined and lateral buckling checks.
+double ClassUtilisation(const ClassCheck& c, bool column, double knownVdz);
+
+// The class with the largest u6.23 (strictly larger replaces), -1 when none.
+int GoverningCombinedClass(const SectionCheck& s);
+
+// "yli" above 1 or, for a column, λy or λz above 200; "ok" otherwise.
+std::string CheckVerdict(double utilisation, bool column, const BucklingResult& k);
+
+// GoverningUtilisation and CheckVerdict of the checked section.
+void GoverningUtilisation(SectionCheck& s, const TimberMemberInput& in);
+
+// One check step: size factor, per-class strengths, buckling factors,
+// resistances, combined checks, lateral buckling, governing class,
+// utilisation and verdict. stopEarly: the sawn-timber search.
+SectionCheck CheckSection(TimberDesignValues& v, const TimberCheckContext& ctx,
+                          const TimberSection& s, bool stopEarly);
+
+}  // namespace tolver

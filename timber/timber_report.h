@@ -1,0 +1,30 @@
+// The results text of a timber design run and its information listing.
+#pragma once
+
+#include <string>
+
+#include "model/design_case.h"
+#include "timber/member_input.h"
+#include "timber/section_check.h"
+#include "timber/timber_materials.h"
+
+namespace tolver {
+
+extern const std::string_view kTimberReportRule;  // 86 asterisks
+
+// The block appended to the results text; one line in English mode
+// (OutputLanguage "englanti"). Lines end with CR LF.
+std::string TimberReportBlock(const DesignCase& dc, const TimberDesignValues& v,
+                              const SectionCheck& check, const TimberMemberInput& in,
+                              const std::string& bracingText);
+
+// "Lisätietoa ": labels and values as two aligned text columns.
+struct TwoColumnListing {
+  std::string caption;
+  std::string left, right;
+};
+
+TwoColumnListing TimberInformationListing(const TimberDesignValues& v,
+                                          const std::array<bool, kDurationClassCount>& active);
+
+}  // namespace tolver
