@@ -18,4 +18,5 @@ tolver_test(timber_tests
   timber/section_deflections_test.cpp
   timber/timber_materials_test.cpp
   timber/lateral_buckling_test.cpp
+  timber/beam_design_test.cpp
 )
