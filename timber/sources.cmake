@@ -19,4 +19,5 @@ tolver_test(timber_tests
   timber/timber_materials_test.cpp
   timber/lateral_buckling_test.cpp
   timber/beam_design_test.cpp
+  timber/column_design_test.cpp
 )
