@@ -3,6 +3,21 @@ target_sources(tolver_core PRIVATE
   steel/section_catalogue.cpp
   steel/steel_grade.cpp
   steel/c1c2_table.cpp
+  steel/steel_loading.cpp
+  steel/section_classification.cpp
+  steel/web_class_under_load.cpp
+  steel/second_order.cpp
+  steel/cross_section_checks.cpp
+  steel/flexural_buckling.cpp
+  steel/critical_moment.cpp
+  steel/lateral_torsional_buckling.cpp
+  steel/member_interaction.cpp
+  steel/buckling_curve_graph.cpp
+  steel/rectangular_hollow_section.cpp
+  steel/circular_hollow_section.cpp
+  steel/rolled_section_checks.cpp
+  steel/hollow_section_checks.cpp
+  steel/steel_report.cpp
   steel/steel_design_run.cpp
 )
 tolver_test(steel_tests

@@ -1,12 +1,185 @@
 #include "steel/steel_design_run.h"
 
-namespace tolver {
+#include <cmath>
+#include <optional>
 
-DesignOutcome RunSteelDesign(DesignCase& /*dc*/, const AnalysisResults& /*results*/,
-                              const DesignChoices& /*choices*/, const std::string& code) {
-  DesignOutcome outcome;
-  outcome.SectionCode = code;
-  return outcome;
+#include "design/section_codes.h"
+#include "steel/hollow_section_checks.h"
+#include "steel/steel_grade.h"
+#include "steel/steel_report.h"
+#include "timber/section_deflections.h"
+
+namespace tolver {
+namespace {
+
+constexpr double kE = 210000;
+constexpr double kInvalidUtilisation = 999;
+
+struct RunContext {
+  DesignCase& dc;
+  const AnalysisResults& results;
+  const DesignChoices& choices;
+  SteelLoading loading;
+  SteelMember member;
+  double fy = 235;
+};
+
+// Steel indicator and verdict: red when the largest design moment or shear
+// exceeds its resistance, and in the end by the verdict.
+void Verdict(DesignOutcome& o, double governing, double MEd, double MRd, double VEd, double VRd) {
+  o.GoverningUtilisation = governing;
+  o.StrengthIndicator = MEd > MRd || VEd > VRd ? kColourLightRed : kColourLightGreen;
+  o.CheckVerdict = governing > 1 ? "yli" : "ok";
+  o.StrengthIndicator = o.CheckVerdict == "yli" ? kColourLightRed : kColourLightGreen;
+}
+
+SteelReportContext ReportContext(const RunContext& c, double governing, const std::string& deflection) {
+  SteelReportContext r;
+  r.english = c.dc.OutputLanguage == "englanti";
+  r.column = c.member.isColumn;
+  r.spanLength = c.dc.SpanLength;
+  r.fy = c.fy;
+  r.governing = governing;
+  r.deflectionText = deflection;
+  return r;
+}
+
+void Deflections(const RunContext& c, double Iy, DesignOutcome& o) {
+  o.deflections = ComputeSectionDeflections(c.results, kE * Iy * 1e4, std::nullopt);
+}
+
+void SecondOrderMessage(bool warning, DesignOutcome& o, SteelDesignDetails& d) {
+  d.second_order_warning = warning;
+  if (warning) o.messages.push_back({kSecondOrderWarning, MessageKind::Warning});
+}
+
+SteelSectionSummary Summary(const RolledRowResult& r) {
+  const SteelSection& s = r.section;
+  return {s.H, s.b, s.tw, s.tf, s.r, s.A, s.Av, s.Wpl, s.Ix, s.Iz, s.It, s.Iw,
+          r.classes.flange, r.classes.webBending, r.classes.webCompression};
+}
+
+void RolledDesign(RunContext& c, const std::string& code, DesignOutcome& o, SteelDesignDetails& d) {
+  const SectionTable table = LoadSectionTable(code);
+  if (table.RowCount() == 0) return;
+  const bool given = c.choices.GivenHeight > 0;
+  RolledRowResult r;
+  int row = FirstRowToCheck(table, c.choices.GivenHeight);
+  for (; row <= table.RowCount(); ++row) {
+    r = RolledSectionChecks(ReadSectionRow(table, row), c.fy, c.member, c.loading);
+    ++d.rowsChecked;
+    const double g = SteelGoverningUtilisation(r.u, c.member.isColumn);
+    if (given || g <= 1 || row == table.RowCount()) break;
+  }
+  d.row = row;
+  d.size = r.section.size;
+  d.section = Summary(r);
+  d.utilisations = r.u;
+  d.hasGraph = c.member.isColumn;
+  d.graph = r.graph;
+  const auto k = static_cast<std::size_t>(r.ltb.governing);
+  d.calculator = {c.dc.SpanLength, c.loading.moments.C1[k], c.loading.moments.C2[k], 1, 1};
+  d.information = RolledInformationListing(r.section);
+  SecondOrderMessage(r.secondOrder.warning, o, d);
+  o.b = r.section.b;
+  o.h = r.section.size;
+  Deflections(c, r.section.Ix, o);
+  const double g = SteelGoverningUtilisation(r.u, c.member.isColumn);
+  Verdict(o, g, r.cross.MyD, r.cross.McRd, c.loading.VEdMax, r.cross.VplRd);
+  o.reportBlock = RolledReportBlock(r, c.loading, ReportContext(c, g, o.deflections.steelText));
+}
+
+void RectangularDesign(RunContext& c, double t, DesignOutcome& o, SteelDesignDetails& d) {
+  const double H = c.choices.GivenHeight, B = c.choices.Width;
+  const RhsResult r = RectangularHollowDesign(H, B, t, c.fy, c.member, c.loading);
+  const RectangularHollowSection& s = r.section;
+  d.size = H;
+  d.section = {H, B, t, t, s.R, s.A, s.Av, s.Wpl, s.Ix, s.Iz, s.It, 0,
+               s.flangeClass, s.webBendingClass, s.webCompressionClass};
+  d.utilisations = r.u;
+  if (!s.valid) {  // no section: a clear failure, no division by its zero properties
+    o.messages.push_back({kInvalidTubeMessage, MessageKind::Warning});
+    Verdict(o, kInvalidUtilisation, 0, 0, 0, 0);
+    o.reportBlock = InvalidTubeReportBlock(s, ReportContext(c, kInvalidUtilisation, ""));
+    return;
+  }
+  SecondOrderMessage(r.secondOrder.warning, o, d);
+  d.hasGraph = c.member.isColumn;
+  d.graph = r.graph;
+  d.information = RectangularInformationListing(s, r.checks);
+  Deflections(c, s.Ix, o);
+  const double g = SteelGoverningUtilisation(r.u, c.member.isColumn);
+  Verdict(o, g, c.loading.MEdMax / 1e6, r.checks.McRd, c.loading.VEdMax / 1000, r.checks.VcRd);
+  o.reportBlock = RectangularReportBlock(r, c.loading, ReportContext(c, g, o.deflections.steelText));
+}
+
+void CircularDesign(RunContext& c, double t, DesignOutcome& o, SteelDesignDetails& d) {
+  const double D = c.choices.Width;
+  const ChsResult r = CircularHollowDesign(D, t, c.fy, c.member, c.loading);
+  const CircularHollowSection& s = r.section;
+  d.size = D;
+  d.section = {D, D, t, t, 0, s.A, s.Av * 100, s.Wpl, s.I, s.I, 2 * s.I, 0,
+               s.sectionClass, s.sectionClass, s.sectionClass};
+  d.utilisations = r.u;
+  SecondOrderMessage(r.secondOrder.warning, o, d);
+  d.hasGraph = c.member.isColumn;
+  d.graph = r.graph;
+  d.information = CircularInformationListing(s, r.checks);
+  Deflections(c, s.I, o);
+  const double g = SteelGoverningUtilisation(r.u, c.member.isColumn);
+  Verdict(o, g, c.loading.MEdMax / 1e6, r.checks.McRd, c.loading.VEdMax / 1000, r.checks.VbRd);
+  o.reportBlock = CircularReportBlock(r, c.loading, ReportContext(c, g, o.deflections.steelText));
+}
+
+}  // namespace
+
+int FirstRowToCheck(const SectionTable& table, double givenHeight) {
+  if (givenHeight <= 0) return 1;
+  for (int row = 1; row <= table.RowCount(); ++row)
+    if (table.rows[static_cast<std::size_t>(row - 1)].size >= givenHeight) return row;
+  return table.RowCount();
+}
+
+DesignOutcome RunSteelDesign(DesignCase& dc, const AnalysisResults& results,
+                              const DesignChoices& choices, const std::string& code) {
+  return RunSteelDesign(dc, results, choices, code, nullptr);
+}
+
+DesignOutcome RunSteelDesign(DesignCase& dc, const AnalysisResults& results,
+                              const DesignChoices& choices, const std::string& code,
+                              SteelDesignDetails* details) {
+  DesignOutcome o;
+  o.SectionCode = code;
+  SteelDesignDetails local;
+  SteelDesignDetails& d = details ? *details : local;
+  d = SteelDesignDetails{};
+  d.code = code;
+  RunContext c{dc, results, choices, SteelLoadingOf(results), SteelMemberOf(dc, choices.LateralSupportCount)};
+  c.fy = SteelGradeFromFy(choices.SteelGrade, {}).fy;
+  d.fy = c.fy;
+  if (code == "PPU" || code == "SPU") {
+    const bool circular = code == "PPU";
+    const double width = choices.Width, t = Smaller(choices.Thickness, width / 2);
+    const bool ok = circular ? width > 0 && choices.Thickness > 0
+                             : width > 0 && choices.GivenHeight > 0 && choices.Thickness > 0;
+    if (!ok) {
+      o.messages.push_back({circular ? kCircularTubeDimensionsMessage : kRectangularTubeDimensionsMessage,
+                            MessageKind::Refusal});
+      return o;
+    }
+    o.ran = true;
+    o.b = width;
+    o.h = circular ? width : choices.GivenHeight;
+    o.t = t;
+    dc.SectionT = t;
+    if (circular) CircularDesign(c, t, o, d);
+    else RectangularDesign(c, t, o, d);
+    return o;
+  }
+  if (!IsRolledCode(code)) return o;
+  o.ran = true;
+  RolledDesign(c, code, o, d);
+  return o;
 }
 
 }  // namespace tolver

@@ -1,16 +1,60 @@
 // The steel paths of a design run.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "analysis/results.h"
 #include "design/design_choices.h"
 #include "design/design_outcome.h"
 #include "model/design_case.h"
+#include "steel/buckling_curve_graph.h"
+#include "steel/critical_moment.h"
+#include "steel/rolled_section_checks.h"
 
 namespace tolver {
 
+inline constexpr const char* kCircularTubeDimensionsMessage =
+    "Anna putken ulkohalkaisija ja seinämävahvuus(t)";
+inline constexpr const char* kRectangularTubeDimensionsMessage =
+    " Anna putkipalkin ulkomitat ja seinämävahvuus(t)";
+
+// The section in hand, in the units of the tables: mm, mm2, cm3, cm4, cm6.
+struct SteelSectionSummary {
+  double h = 0, b = 0, tw = 0, tf = 0, r = 0;  // tube: h = H (or D), tw = tf = t
+  double A = 0, Av = 0;                       // mm2
+  double Wpl = 0;                             // cm3
+  double Iy = 0, Iz = 0, It = 0, Iw = 0;      // cm4, cm6
+  int class_flange = 0, class_web_bending = 0, class_web_compression = 0;
+};
+
+// Everything a steel run found, for the windows, the printout and the
+// command-line tool.
+struct SteelDesignDetails {
+  std::string code;
+  double fy = 0;
+  double size = 0;           // nominal size of the chosen row (tubes: H or D)
+  int row = 0;               // 1-based row of a rolled range (0 for tubes)
+  int rowsChecked = 0;
+  SteelSectionSummary section;
+  SteelUtilisations utilisations;
+  bool second_order_warning = false;
+  bool hasGraph = false;     // columns
+  BucklingCurveGraphData graph;
+  LtbCalculatorInput calculator;  // Lc, C1, C2 of the governing lateral-torsional buckling
+  std::string information;        // the text of "Lisätietoa "
+};
+
 DesignOutcome RunSteelDesign(DesignCase& dc, const AnalysisResults& results,
                               const DesignChoices& choices, const std::string& code);
+
+// The same, leaving the details of the run in `details` (may be null).
+DesignOutcome RunSteelDesign(DesignCase& dc, const AnalysisResults& results,
+                              const DesignChoices& choices, const std::string& code,
+                              SteelDesignDetails* details);
+
+// The first row of a range to check: the first whose size is at least
+// givenHeight (the last row when none is), or row 1 without a given height.
+int FirstRowToCheck(const SectionTable& table, double givenHeight);
 
 }  // namespace tolver

@@ -1,0 +1,87 @@
+#include "steel/member_interaction.h"
+
+#include <cmath>
+
+#include "model/numbers.h"
+
+namespace tolver {
+namespace {
+
+double Ratio(double N, double resistance) {
+  if (resistance > 0) return N / resistance;
+  return N > 0 ? 999 : 0;
+}
+
+struct Term {
+  double u = 0, N = 0, chi = 0, k = 0, My = 0, chiLT = 1;
+};
+
+Term Evaluate(double N, double chi, double NcRd, double k, double My, double chiLT, double McRd) {
+  Term t{Ratio(N, chi * NcRd), N, chi, k, My, chiLT};
+  if (My > 0) t.u += k * Ratio(My, chiLT * McRd);
+  return t;
+}
+
+std::string Values(const Term& t, double NcRd, double McRd) {
+  return Plain(t.N) + " / (" + R2(t.chi) + " · " + Mag(NcRd) + ") + " + Mag(t.k) + " · " +
+         Mag(t.My) + " / (" + Plain(t.chiLT) + " · " + Mag(McRd) + ") = ";
+}
+
+}  // namespace
+
+void InteractionFactorsOf(double Cmy, double CmLT, double ny, double nz, double lambdaY,
+                          double lambdaZ, bool plastic, double& kyy, double& kzy) {
+  const double d = CmLT - 0.25;
+  if (plastic) {
+    kyy = Smaller(Cmy * (1 + (lambdaY - 0.2) * ny), Cmy * (1 + 0.8 * ny));
+    kzy = Larger(1 - 0.1 * lambdaZ * nz / d, 1 - 0.1 * nz / d);
+    if (lambdaZ < 0.4) kzy = Smaller(0.6 + lambdaZ, 1 - 0.1 * lambdaZ * nz / d);
+  } else {
+    kyy = Smaller(Cmy * (1 + 0.6 * lambdaY * ny), Cmy * (1 + 0.6 * ny));
+    kzy = Larger(1 - 0.05 * lambdaZ * nz / d, 1 - 0.05 * nz / d);
+  }
+}
+
+InteractionFactorSet InteractionFactors(const FlexuralBucklingResult& fb, double NcRd,
+                                        bool plastic, const SteelLoading& loading) {
+  InteractionFactorSet f;
+  f.kyy.assign(static_cast<std::size_t>(loading.patterns + 1), 1.0f);
+  f.kzy = f.kyy;
+  const int second = loading.n >= 2 ? 2 : 1;
+  for (int k = 1; k <= loading.patterns; ++k) {
+    const auto i = static_cast<std::size_t>(k);
+    const double N = loading.N(second, k);
+    const double ny = Ratio(N, fb.chiY * NcRd), nz = Ratio(N, fb.chiZ * NcRd);
+    double kyy = 0, kzy = 0;
+    InteractionFactorsOf(loading.moments.Cmy[i], loading.moments.CmLT[i], ny, nz, fb.lambdaY,
+                         fb.lambdaZ, plastic, kyy, kzy);
+    f.kyy[i] = static_cast<float>(RoundTo(kyy, 2));
+    f.kzy[i] = static_cast<float>(RoundTo(kzy, 2));
+  }
+  return f;
+}
+
+MemberInteractionResult MemberInteraction(const FlexuralBucklingResult& fb, double NcRd,
+                                          double McRd, const InteractionFactorSet& k,
+                                          const LateralTorsionalResult& ltb, const SecondOrder& so,
+                                          const SteelLoading& loading) {
+  MemberInteractionResult r;
+  Term best61, best62;
+  for (int p = 1; p <= loading.patterns; ++p) {
+    const auto i = static_cast<std::size_t>(p);
+    const double N = loading.N(1, p);
+    const double M = std::fabs(loading.Mmax(p)) / 1e6;
+    const Term t61 = Evaluate(N, fb.chiY, NcRd, k.kyy[i], M * so.a[i], ltb.chiLT[i], McRd);
+    const Term t62 = Evaluate(N, fb.chiZ, NcRd, k.kzy[i], M, ltb.chiLT[i], McRd);
+    if (p == 1 || t61.u > best61.u) { best61 = t61; r.governing61 = p; }
+    if (p == 1 || t62.u > best62.u) { best62 = t62; r.governing62 = p; }
+  }
+  r.eq61.utilisation = best61.u;
+  r.eq61.text = std::string("NEd / (cy·NRk) + kyy ") + "· " + "My,Ed / (cLT·MyRk)       " +
+                Values(best61, NcRd, McRd) + R2(best61.u);
+  r.eq62.utilisation = best62.u;
+  r.eq62.text = kEq62Label + Values(best62, NcRd, McRd) + FormatFixed(best62.u, 2);
+  return r;
+}
+
+}  // namespace tolver

@@ -1,0 +1,42 @@
+// Members in bending and axial compression: interaction factors of Annex B
+// (method 2, Table B.1) and the checks (6.61) and (6.62), EN 1993-1-1 6.3.3.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "steel/flexural_buckling.h"
+#include "steel/lateral_torsional_buckling.h"
+#include "steel/second_order.h"
+#include "steel/steel_loading.h"
+#include "steel/steel_text.h"
+
+namespace tolver {
+
+struct InteractionFactorSet {
+  std::vector<float> kyy, kzy;  // per pattern, rounded to 2 decimals (index 0 unused)
+};
+
+// kyy and kzy of one pattern (Table B.1): `plastic` for classes 1 and 2.
+void InteractionFactorsOf(double Cmy, double CmLT, double ny, double nz, double lambdaY,
+                          double lambdaZ, bool plastic, double& kyy, double& kzy);
+
+// N at the second station of every pattern; NcRd in kN.
+InteractionFactorSet InteractionFactors(const FlexuralBucklingResult& fb, double NcRd,
+                                        bool plastic, const SteelLoading& loading);
+
+struct MemberInteractionResult {
+  CheckLine eq61, eq62;  // largest u61 and u62 with their lines
+  int governing61 = 1, governing62 = 1;
+};
+
+// The label at the head of the (6.62) line.
+inline constexpr const char* kEq62Label = "NEd / (cz·NRk) + kzy · My,Ed / (cLT·MyRk)       ";
+
+// Columns: (6.61) with the amplified moment, (6.62) without; McRd in kNm.
+MemberInteractionResult MemberInteraction(const FlexuralBucklingResult& fb, double NcRd,
+                                          double McRd, const InteractionFactorSet& k,
+                                          const LateralTorsionalResult& ltb, const SecondOrder& so,
+                                          const SteelLoading& loading);
+
+}  // namespace tolver

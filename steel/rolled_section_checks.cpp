@@ -1,0 +1,66 @@
+#include "steel/rolled_section_checks.h"
+
+#include "model/numbers.h"
+#include "steel/web_class_under_load.h"
+
+namespace tolver {
+namespace {
+
+LtbSection RolledLtbSection(const SteelSection& s, const SectionClasses& c) {
+  LtbSection l;
+  l.mcr = {s.Iz, s.It, s.Iw, s.H};
+  // 6.3.2.2 (1): Wy = Wpl,y for classes 1 and 2, Wel,y for class 3.
+  l.W = c.flange <= 2 && c.webBending <= 2 ? s.Wpl : s.Wx;
+  l.alphaLT = RolledAlphaLT(s.H, s.b);
+  return l;
+}
+
+void CollectUtilisations(RolledRowResult& r, bool column) {
+  SteelUtilisations& u = r.u;
+  u.N = column ? r.cross.axial.utilisation : 0;
+  u.V = r.cross.shear.utilisation;
+  u.M = r.cross.bending.utilisation;
+  u.MNV = r.cross.interaction;
+  u.ltb = r.ltb.check.utilisation;
+  if (!column) return;
+  u.bucklingY = r.buckling.y.utilisation;
+  u.bucklingZ = r.buckling.z.utilisation;
+  u.eq61 = r.member.eq61.utilisation;
+  u.eq62 = r.member.eq62.utilisation;
+}
+
+}  // namespace
+
+double SteelGoverningUtilisation(const SteelUtilisations& u, bool column) {
+  double g = Larger(Larger(u.V, u.M), Larger(RoundTo(u.MNV, 2), u.ltb));
+  if (column) {
+    g = Larger(g, Larger(u.N, Larger(u.bucklingY, u.bucklingZ)));
+    g = Larger(g, Larger(u.eq61, u.eq62));
+  }
+  return g;
+}
+
+RolledRowResult RolledSectionChecks(const SteelSection& s, double fy, const SteelMember& member,
+                                    const SteelLoading& loading) {
+  RolledRowResult r;
+  r.section = s;
+  r.classes = SectionClassification(s, fy);
+  r.secondOrder = SecondOrderFactors(s.Ix, member, loading);
+  const double NplRd = s.A * fy / 1000;
+  const std::vector<int> classes = CombinationClasses(s, fy, r.classes, NplRd, loading);
+  r.cross = CrossSectionChecks(s, fy, r.classes, classes, r.secondOrder, loading);
+  const BucklingSection b{s.A, s.Ix, s.Iz, RolledCurveY(s.size, s.b), RolledCurveZ(s.size, s.b)};
+  r.buckling = FlexuralBuckling(b, fy, r.cross.NcRd, member, loading.NEd, s.A);
+  const bool plastic = r.classes.webCompression <= 2 && r.classes.webBending <= 2 && r.classes.flange <= 2;
+  r.factors = InteractionFactors(r.buckling, r.cross.NcRd, plastic, loading);
+  r.ltb = LateralTorsionalBuckling(RolledLtbSection(s, r.classes), fy, member, r.secondOrder, loading);
+  if (member.isColumn) {
+    r.member = MemberInteraction(r.buckling, r.cross.NcRd, r.cross.McRd, r.factors, r.ltb,
+                                 r.secondOrder, loading);
+    r.graph = BucklingCurveGraph(s.code, s.size, r.buckling);
+  }
+  CollectUtilisations(r, member.isColumn);
+  return r;
+}
+
+}  // namespace tolver

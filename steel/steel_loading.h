@@ -1,0 +1,48 @@
+// The design forces of the all-loads run and the member data that the steel
+// checks read.
+#pragma once
+
+#include <vector>
+
+#include "analysis/moment_distribution.h"
+#include "analysis/results.h"
+#include "model/design_case.h"
+
+namespace tolver {
+
+struct SteelLoading {
+  const PatternTable* table = nullptr;  // M (N mm), N (kN), V (N) per station and pattern
+  std::vector<float> MaxAbsM;           // Mmax(k), N mm, k = 1..patterns
+  std::vector<double> x;                // station positions, mm, 1..n
+  MomentDistribution moments;           // C1, C2, Cm, load level per pattern
+  int patterns = 0;
+  int n = 0;
+  double NEd = 0;     // kN, N max at station 1
+  double VEdMax = 0;  // N, the |V| of the run maxima
+  double MEdMax = 0;  // N mm, the |M| of the run maxima
+
+  double M(int j, int k) const { return table->Mat(j, k); }
+  double N(int j, int k) const { return table->Nat(j, k); }
+  double V(int j, int k) const { return table->Vat(j, k); }
+  double Mmax(int k) const { return MaxAbsM[static_cast<std::size_t>(k)]; }
+};
+
+struct SteelMember {
+  bool isColumn = false;        // "Pilari": any axial force
+  double spanLength = 0;        // mm
+  double memberLength = 0;      // mm
+  double bucklingLength = 0;    // Lcr,y, mm
+  int lateralSupportCount = 0;  // Lcr,z = span / (count + 1)
+  int supportType = 1;
+  double mastColumnsInRow = 1;
+  bool isInnerColumn = false;
+  double LcrZ() const { return spanLength / (lateralSupportCount + 1); }
+};
+
+// The loading of the all-loads run; the moment distribution is taken from the
+// analysis or, when it was not made, filled with C1 = 1, C2 = 0, Cm = 1, "K".
+SteelLoading SteelLoadingOf(const AnalysisResults& results);
+
+SteelMember SteelMemberOf(const DesignCase& dc, int lateralSupportCount);
+
+}  // namespace tolver

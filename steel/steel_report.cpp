@@ -1,0 +1,166 @@
+#include "steel/steel_report.h"
+
+#include "model/numbers.h"
+
+namespace tolver {
+namespace {
+
+const std::string kStars = "************";
+const std::string kDashes(62, '-');
+
+std::string Close(const std::string& block, bool column) {
+  return block + kCrLf + (column ? kDashes : kStars) + kCrLf + kCrLf;
+}
+
+std::string KaLine(const CheckLine& c) { return c.text + "  " + "  KA= " + Plain(c.utilisation) + kCrLf; }
+
+std::string RatioLine(const std::string& label, double d, double rd) {
+  std::string line = label + FormatFixed(d, 3) + "  " + FormatFixed(rd, 3);
+  if (rd > 0) line += "   " + FormatPercent(d / rd);
+  return line + kCrLf;
+}
+
+// The interaction and member-check texts of a column, in their order.
+std::string ColumnChecks(const CrossSectionResult& x, const FlexuralBucklingResult& fb,
+                         const LateralTorsionalResult& ltb, const MemberInteractionResult& m,
+                         const std::string& heading) {
+  std::string t = heading + x.interactionResult + kCrLf + x.interactionLocation + kCrLf + kCrLf;
+  t += fb.y.text + kCrLf + fb.z.text + kCrLf;
+  if (ltb.check.text != " ") t += ltb.check.text + kCrLf;
+  t += m.eq61.text + kCrLf + m.eq62.text + kCrLf;
+  return t;
+}
+
+std::string ColumnHead(double governing) {
+  return std::string("Alla mitoitusarvot / kestävyydet [kN] [kNm] ja käyttöasteet (KA)") +
+         "                        SUURIN KÄYTTÖASTE= " + R2(governing) + kCrLf +
+         "Erillistarkastelut ilman nurjahdusta" + kCrLf;
+}
+
+const char* kInteractionHeading =
+    "Taivutuskestävyys N ja V yhteisvaikutuksessa ilman nurjahdusta  My,Rd = ";
+
+// The rolled beam's line on the bending resistance reduced by shear and axial
+// force: the governing MRd,red of the M+N+V check and its station.
+std::string ReducedResistanceLine(const RolledRowResult& r) {
+  if (r.u.M >= 1 || r.u.V >= 1 || r.cross.interactionMRd <= 0) return "";
+  return "Yhdistetty taivutus ja leikkaus: Pienennetty taivutuskestäyys [kNm] " +
+         Plain(RoundTo(r.cross.interactionMRd, 2)) + " kohdassa X= " +
+         Plain(RoundTo(r.cross.interactionX, 0)) + kCrLf;
+}
+
+}  // namespace
+
+std::string RolledReportBlock(const RolledRowResult& r, const SteelLoading& loading,
+                              const SteelReportContext& c) {
+  const SteelSection& s = r.section;
+  const int web = c.column ? r.classes.webCompression : r.classes.webBending;
+  std::string b = s.code + " " + Single(s.size) + "  L= " + Plain(c.spanLength) + "  fy=" + Plain(c.fy) +
+                  "  A= " + FormatFixed(s.A, 0) + "  G= " + Single(s.G) + "   h= " + Single(s.H) +
+                  "  b= " + Single(s.b) + "  tf= " + Single(s.tf) + "  tw= " + Single(s.tw) +
+                  "  r= " + Single(s.r) + " (PL=" + std::to_string(web) + "/" +
+                  std::to_string(r.classes.flange) + ")" + kCrLf;
+  b += "Iy(cm4)=" + Single(s.Ix) + "  Wel(cm3)=" + Single(s.Wx) + "  Wpl= " + Single(s.Wpl) +
+       "  Iz(cm4)= " + Single(s.Iz) + "  It(cm4)= " + Single(s.It) + "  Iw(cm6)= " + Single(s.Iw) +
+       kCrLf + kCrLf;
+  if (c.english) return Close(b, c.column);
+  if (!c.column) {
+    b += RatioLine(" Mmit/taiv  kestävyys [kNm] ", r.cross.MyD, r.cross.McRd);
+    b += RatioLine(" Vd/VRd  [kN] ", loading.VEdMax / 1000, r.cross.VplRd / 1000);
+    b += ReducedResistanceLine(r);
+    if (r.ltb.check.text != " ") b += r.ltb.check.text + kCrLf;
+    return Close(b + c.deflectionText, false);
+  }
+  b += ColumnHead(c.governing);
+  b += KaLine(r.cross.axial) + KaLine(r.cross.shear) + KaLine(r.cross.bending) + kCrLf;
+  b += ColumnChecks(r.cross, r.buckling, r.ltb, r.member, kInteractionHeading);
+  return Close(b + c.deflectionText, true);
+}
+
+std::string RectangularReportBlock(const RhsResult& r, const SteelLoading& loading,
+                                   const SteelReportContext& c) {
+  const RectangularHollowSection& s = r.section;
+  std::string b = "SPU  HxBxs " + Plain(s.H) + "x" + Plain(s.B) + "x" + Plain(s.t) + "  (PL=" +
+                  std::to_string(s.flangeClass) + "/" + std::to_string(s.webBendingClass) + ")" +
+                  " G= " + FormatFixed(s.G, 2) + "  I(cm4)=" + FormatFixed(s.Ix, 0) + "  W(cm3)=" +
+                  FormatFixed(s.Wx, 0) + " fy=" + Plain(c.fy) + kCrLf;
+  if (c.english) return Close(b, c.column);
+  if (!c.column) {
+    b += RatioLine("Vd/VRd [kN] ", loading.VEdMax / 1000, r.checks.VcRd) + kCrLf;
+    b += KaLine(r.checks.bending);
+    b += kInteractionHeading + r.checks.interaction.interactionResult + kCrLf +
+         r.checks.interaction.interactionLocation + kCrLf;
+    if (r.ltb.check.text != " ") b += r.ltb.check.text + kCrLf;
+    return Close(b + c.deflectionText, false);
+  }
+  b += "Iy(cm4)=" + Plain(RoundTo(s.Ix, 1)) + "  Wel(cm3)=" + Plain(RoundTo(s.Wx, 1)) + "  Wpl= " +
+       Plain(RoundTo(s.Wpl, 1)) + "  It(cm4)= " + Plain(RoundTo(s.It, 1)) + "  fy=" + Plain(c.fy) + kCrLf + kCrLf;
+  b += ColumnHead(c.governing);
+  b += KaLine(r.checks.axial) + KaLine(r.checks.shear) + KaLine(r.checks.bending) + kCrLf;
+  b += ColumnChecks(r.checks.interaction, r.buckling, r.ltb, r.member, kInteractionHeading);
+  return Close(b + c.deflectionText, true);
+}
+
+std::string CircularReportBlock(const ChsResult& r, const SteelLoading& loading,
+                                const SteelReportContext& c) {
+  const CircularHollowSection& s = r.section;
+  std::string b = "PPU  Dxs " + Plain(s.D) + "x" + Plain(s.t) + "  L= " + Plain(c.spanLength) +
+                  "  (PL=" + std::to_string(s.sectionClass) + ")" + " G= " + FormatFixed(s.G, 2) +
+                  "  I(cm4)=" + FormatFixed(s.I, 0) + "  W(cm3)=" + FormatFixed(s.Wx, 0) +
+                  " fy=" + Plain(c.fy) + kCrLf;
+  if (c.english) return Close(b, c.column);
+  const ChsChecks& k = r.checks;
+  if (!c.column) {
+    b += RatioLine("Md/MRd [kNm] ", loading.MEdMax / 1e6, k.McRd);
+    b += RatioLine("Vd/VRd [kN]  ", loading.VEdMax / 1000, k.VbRd);
+    if (k.McRd <= 0 || k.VbRd <= 0) b += std::string(kCrLf) + kTubeClass4Warning + kCrLf;
+    b += k.interactionHeading + k.interaction.interactionResult + kCrLf +
+         k.interaction.interactionLocation + kCrLf;
+    return Close(b + c.deflectionText, false);
+  }
+  b += "Erilliskestävyydet " + k.axial.text + "  KA= " + Plain(k.axial.utilisation) + kCrLf +
+       k.shear.text + "  KA= " + Plain(k.shear.utilisation) + kCrLf + k.bending.text + "  KA= " +
+       Plain(k.bending.utilisation) + kCrLf + "******************" + kCrLf;
+  b += ColumnChecks(k.interaction, r.buckling, r.ltb, r.member, k.interactionHeading);
+  return Close(b + c.deflectionText, true);
+}
+
+std::string InvalidTubeReportBlock(const RectangularHollowSection& s, const SteelReportContext& c) {
+  const std::string b = "SPU  HxBxs " + Plain(s.H) + "x" + Plain(s.B) + "x" + Plain(s.t) + kCrLf +
+                        kInvalidTubeMessage + kCrLf;
+  return Close(b, c.column);
+}
+
+std::string RolledInformationListing(const SteelSection& s) {
+  std::string t = s.code + " " + Single(s.size) + kCrLf;
+  t += "Plastinen/kimmoinen taivutusvastus..........  =" + Single(s.Wpl) + " / " + Single(s.Wx) + " (" +
+       FormatFixed(s.ShapeFactor(), 2) + " )" + kCrLf;
+  t += "Uuman paksuus tw..............................               = " + Single(s.tw) + kCrLf;
+  t += "Laipan paksuus tf..........                                     = " + Single(s.tf) + kCrLf;
+  t += "Leikkauspinta-alat Av/Au [mm2]............         = " + FormatFixed(s.Av, 0) + " / " +
+       Plain(Int(100 * s.Au)) + kCrLf;
+  t += "Poikkileikkauksen ala [mm2]............               = " + FormatFixed(s.A, 0) + kCrLf;
+  t += std::string("Tarkista aina valitun profiilikoon ja lujuusluokan saatavuus!") + kCrLf;
+  t += std::string("Teräslajeja esim. S235JRG2, S355JRG2, S355JRG3, S355J2G4") + kCrLf;
+  t += std::string("Kiepahduskestävyys lasketaan haarukkatuennoin (k = kw = 1) kriittisestä "
+                   "momentista Mcr, kertoimet C1 ja C2 momenttipinnan muodosta.") + kCrLf;
+  return t;
+}
+
+std::string RectangularInformationListing(const RectangularHollowSection& s, const RhsChecks& c) {
+  std::string t = "SPU " + Plain(s.H) + "x" + Plain(s.B) + "x" + Plain(s.t) + kCrLf;
+  t += std::string("Tarkista aina valitun profiilikoon ja lujuusluokan saatavuus") + kCrLf;
+  t += std::string("Vakioteräslaji S355J2H ") + kCrLf;
+  t += c.axial.text + kCrLf + c.bending.text + kCrLf + c.shear.text + kCrLf;
+  return t;
+}
+
+std::string CircularInformationListing(const CircularHollowSection& s, const ChsChecks& c) {
+  std::string t = "PPU " + Plain(s.D) + "x" + Plain(s.t) + kCrLf;
+  t += std::string("Tarkista aina valitun profiilikoon ja lujuusluokan saatavuus") + kCrLf;
+  t += std::string("Vakioteräslaji S355J2H ") + kCrLf;
+  t += c.axial.text + kCrLf + c.bending.text + kCrLf + c.shear.text + kCrLf;
+  return t;
+}
+
+}  // namespace tolver

@@ -1,0 +1,56 @@
+// Class of the web of a rolled I-section under the axial force and moment of
+// one combination, by integrating the section in strips of tf/5 (plastic check
+// for classes 1 and 2, elastic check for class 3; EN 1993-1-1 Table 5.2 with
+// alpha and psi of the stress distribution).
+#pragma once
+
+#include <vector>
+
+#include "steel/section_catalogue.h"
+#include "steel/section_classification.h"
+#include "steel/steel_loading.h"
+
+namespace tolver {
+
+// The strips of one section: widths and cumulative forces at fy, from the top
+// (compression zone) and from the bottom (tension zone). Built once per row.
+class WebStrips {
+ public:
+  WebStrips(const SteelSection& s, double fy);
+
+  double m() const { return m_; }
+  // Width of the compressed zone at strip edge z from the top, and of the
+  // tension zone at edge z' from the bottom (root fillet as a linear extra width).
+  double TopWidth(double z) const;
+  double BottomWidth(double z) const;
+
+  // Plastic zones: force and first moment (about the top, or the bottom) of
+  // the strips whose edges are 1..count.
+  double TopForce(int count) const { return topF_[Index(count, topF_)]; }
+  double TopMoment(int count) const { return topS_[Index(count, topS_)]; }
+  double BottomForce(int count) const { return botF_[Index(count, botF_)]; }
+  double BottomMoment(int count) const { return botS_[Index(count, botS_)]; }
+  // The fewest bottom strips (at most `limit`) whose force reaches `target`.
+  int BottomCountReaching(double target, int limit) const;
+  // Number of strip edges m, 2m ... not beyond depth d.
+  int EdgesWithin(double d) const;
+
+ private:
+  static std::size_t Index(int count, const std::vector<double>& v);
+  const SteelSection& s_;
+  double fy_, m_;
+  std::vector<double> topF_, topS_, botF_, botS_;  // index 0: nothing
+};
+
+// The web class of one combination: NEd in N (compression positive), MEd in
+// N mm, NplRd in kN. Classes 1 and 2 of the web in compression are returned
+// as they are.
+int WebClassUnderLoad(const SteelSection& s, const WebStrips& strips, double fy,
+                      int webCompressionClass, double NEd, double MEd, double NplRd);
+
+// CombinationClass(k) = Larger(flange, Smaller(web bending, web under load of k)),
+// k = 1..patterns (index 0 unused).
+std::vector<int> CombinationClasses(const SteelSection& s, double fy, const SectionClasses& c,
+                                    double NplRd, const SteelLoading& loading);
+
+}  // namespace tolver
