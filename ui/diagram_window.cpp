@@ -1,0 +1,215 @@
+#include "diagram_window.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QVBoxLayout>
+
+#include "analysis/diagram_scale.h"
+#include "analysis/station_listing.h"
+#include "diagram_painter.h"
+#include "distributed_load_window.h"
+#include "entry_box.h"
+#include "load_drawing.h"
+#include "member_window.h"
+#include "text_windows.h"
+#include "main_window.h"
+#include "point_load_window.h"
+#include "user_picture.h"
+
+using namespace tolver;
+
+const char kDiagramCaption[] =
+    "                                            Tolver    Pilarin/ Palkin voimasuureiden tulostus";
+const char kDesignButtonText[] =
+    "Kun kuormitukset M, N ja V on asianmukaisesti määritetty, siirry tästä mitoittamaan pilaria.";
+
+namespace {
+
+// A large button whose caption wraps over several lines.
+class WrapButton : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter p(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    p.drawControl(QStyle::CE_PushButton, option);
+    p.drawText(rect().adjusted(6, 4, -6, -4), Qt::AlignCenter | Qt::TextWordWrap, text());
+  }
+};
+
+const char* const kReadOutStart[] = {"", "Mx max", "Mx min", "Vx max", "Vx min"};
+constexpr int kPictureWidth = 560;
+}  // namespace
+
+DiagramWindow::DiagramWindow(Session& session, MainWindow& main) : s_(session), main_(main) {
+  setObjectName("Raskuviot");
+  setWindowTitle(QString::fromUtf8(kDiagramCaption));
+  auto* h = new QHBoxLayout(this);
+  auto* left = new QVBoxLayout;
+  left->setSpacing(2);
+  h->addLayout(left);
+  loads_ = AddPicture(90);
+  outline_ = AddPicture(70);
+  moment_ = AddPicture(190);
+  shear_ = AddPicture(150);
+  for (int i = 0; i < 5; ++i) readOut_[i] = new QLabel(QString::fromUtf8(kReadOutStart[i]), this);
+  auto* mRow = new QHBoxLayout;
+  for (int i : {0, 1, 2}) mRow->addWidget(readOut_[i]);
+  auto* vRow = new QHBoxLayout;
+  for (int i : {3, 4}) vRow->addWidget(readOut_[i]);
+  left->addWidget(loads_);
+  left->addWidget(outline_);
+  left->addWidget(moment_);
+  left->addLayout(mRow);
+  left->addWidget(shear_);
+  left->addLayout(vRow);
+  loads_->setPainter([this](UserCanvas& c) { DrawDistributedLoads(c, s_.dc); });
+  outline_->setPainter([this](UserCanvas& c) { DrawMemberOutline(c, s_.dc); });
+  moment_->setPainter([this](UserCanvas& c) { DrawMomentDiagram(c, s_.dc, s_.results); });
+  shear_->setPainter([this](UserCanvas& c) { DrawShearDiagram(c, s_.dc, s_.results); });
+  for (UserPicture* p : {moment_, shear_})
+    connect(p, &UserPicture::moved, this, [this](double x, double) { ReadOut(x); });
+  connect(moment_, &UserPicture::pressed, this, [this] { main_.information()->hide(); });
+  connect(loads_, &UserPicture::pressed, this, [this] { OpenLoads(true); });
+
+  auto* right = new QVBoxLayout;
+  right->addWidget(BuildSummary());
+  list_ = new QListWidget(this);
+  for (std::string_view entry : kListingEntries) list_->addItem(Qs(entry));
+  list_->setCurrentRow(0);
+  list_->setFixedHeight(112);
+  connect(list_, &QListWidget::itemClicked, this, &DiagramWindow::ShowListing);
+  connect(list_, &QListWidget::currentRowChanged, this, &DiagramWindow::ShowListing);
+  listing_ = new QPlainTextEdit(this);
+  listing_->setReadOnly(true);
+  listing_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  listing_->setFont(QFont("monospace", 9));
+  right->addWidget(list_);
+  right->addWidget(listing_, 1);
+  h->addLayout(right);
+  h->addWidget(BuildButtons());
+  setFixedSize(sizeHint());
+}
+
+UserPicture* DiagramWindow::AddPicture(int height) {
+  auto* p = new UserPicture(this);
+  p->setFixedSize(kPictureWidth, height);
+  return p;
+}
+
+QWidget* DiagramWindow::BuildSummary() {
+  auto* box = new QFrame(this);
+  auto* v = new QVBoxLayout(box);
+  v->setSpacing(1);
+  for (int i = 0; i < 9; ++i) {
+    summary_[i] = new QLabel(box);
+    summary_[i]->setMinimumWidth(150);
+    v->addWidget(summary_[i]);
+    if (i == 3) {
+      auto* line = new QFrame(box);
+      line->setFrameShape(QFrame::HLine);
+      v->addWidget(line);
+    }
+  }
+  return box;
+}
+
+QWidget* DiagramWindow::BuildButtons() {
+  auto* box = new QWidget(this);
+  auto* v = new QVBoxLayout(box);
+  v->setContentsMargins(0, 0, 0, 0);
+  auto add = [&](const QString& text, auto slot) {
+    auto* b = new QPushButton(text, box);
+    connect(b, &QPushButton::clicked, this, slot);
+    v->addWidget(b);
+    buttons_.push_back(b);
+    return b;
+  };
+  add("Rakennemalli", [this] { main_.ShowChild(main_.member()); });
+  add("Jatkuvat kuormat", [this] { OpenLoads(true); });
+  add("Pistekuormat", [this] { OpenLoads(false); });
+  add("Graafinen tulostus", &DiagramWindow::Print);
+  add("Lopeta laskenta", [this] { main_.AskEndProgram(); });
+  v->addStretch();
+  auto* design = new WrapButton(QString::fromUtf8(kDesignButtonText), box);
+  connect(design, &QPushButton::clicked, this, &DiagramWindow::Design);
+  design->setFixedSize(170, 90);
+  v->addWidget(design);
+  buttons_.push_back(design);
+  return box;
+}
+
+QPushButton* DiagramWindow::button(const QString& text) const {
+  for (QPushButton* b : buttons_)
+    if (b->text() == text) return b;
+  return nullptr;
+}
+
+void DiagramWindow::UpdateScales() {
+  const double L = s_.dc.MemberLength;
+  for (UserPicture* p : {loads_, outline_, moment_, shear_})
+    p->setScale(MemberScaleLeft(L), 1, MemberScaleRight(L), 0);
+}
+
+void DiagramWindow::ShowForceDiagrams() {
+  UpdateScales();
+  for (UserPicture* p : {loads_, outline_, moment_, shear_}) p->update();
+  setWindowTitle("Tolver  Kuormitus- ja voimasuurekuvaajat");
+  ShowListing();
+}
+
+void DiagramWindow::FillForceSummary() {
+  const auto texts = ForceSummary(s_.dc);
+  for (int i = 0; i < 9; ++i) summary_[i]->setText(Qs(texts[i]));
+  for (int i = 0; i < 5; ++i) readOut_[i]->clear();
+}
+
+void DiagramWindow::FocusDesignButton() { buttons_.back()->setFocus(Qt::OtherFocusReason); }
+
+void DiagramWindow::ShowListing() {
+  const int row = std::max(list_->currentRow(), 0);
+  const auto q = static_cast<ListingQuantity>(row);
+  listing_->setPlainText(Qs(StationListing(s_.results, q)));
+  listing_->setFixedWidth(q == ListingQuantity::MdyMax ? 170 : 150);
+}
+
+void DiagramWindow::ReadOut(double x) {
+  const auto texts = ReadOutTexts(ReadOutAt(s_.dc, s_.results, x));
+  for (int i = 0; i < 5; ++i) readOut_[i]->setText(Qs(texts[i]));
+}
+
+void DiagramWindow::OpenLoads(bool distributed) {
+  LoadWindow* w = distributed ? static_cast<LoadWindow*>(main_.distributed())
+                              : static_cast<LoadWindow*>(main_.point());
+  main_.ShowChild(w);
+  main_.SetChildEnabled(w, true);
+  s_.dc.RedrawLoadWindows = true;
+  w->rowBox(distributed ? 3 : 1)->setFocus(Qt::OtherFocusReason);
+}
+
+void DiagramWindow::Design() {
+  if (s_.dc.IsStatics()) {
+    s_.dialogs.Inform("Ei mitoitusta tällä tavoin lasketuille voimasuureille!");
+    return;
+  }
+  s_.dialogs.Inform(kNotYetAvailable);
+}
+
+void DiagramWindow::Print() {
+  if (!s_.dialogs.Ask("Tästä tulostetaan kirjoittimelle palkin kuormitus- ja rasituskaaviot sekä "
+                      "viimeisin laskettu poikkileikkausvaihtoehto. Tulostatko? ",
+                      "Kirjoitintulostus", Dialogs::Buttons::OkCancel))
+    return;
+  s_.dc.AnalysisDone = true;
+  s_.dialogs.Inform(kNotYetAvailable);
+}

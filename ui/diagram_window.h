@@ -1,0 +1,61 @@
+// Raskuviot: loads, member outline, moment and shear envelopes, the
+// read-out under the pointer and the station listing.
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "session.h"
+
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class MainWindow;
+class UserPicture;
+
+class DiagramWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  DiagramWindow(Session& session, MainWindow& main);
+
+  // After each analysis: redraw and show.
+  void ShowForceDiagrams();
+  // The axial-force summary; the read-out labels are emptied.
+  void FillForceSummary();
+  void FocusDesignButton();
+  void ShowListing();
+  void ReadOut(double x);
+
+  QListWidget* quantityList() const { return list_; }
+  QPlainTextEdit* listing() const { return listing_; }
+  UserPicture* momentPicture() const { return moment_; }
+  UserPicture* shearPicture() const { return shear_; }
+  UserPicture* loadPicture() const { return loads_; }
+  QLabel* summaryLabel(int i) const { return summary_[i]; }
+  // X, Mxmax, Mxmin, Vxmax, Vxmin
+  QLabel* readOutLabel(int i) const { return readOut_[i]; }
+  QPushButton* button(const QString& text) const;
+
+ private:
+  UserPicture* AddPicture(int height);
+  QWidget* BuildSummary();
+  QWidget* BuildButtons();
+  void UpdateScales();
+  void Design();
+  void Print();
+  void OpenLoads(bool distributed);
+
+  Session& s_;
+  MainWindow& main_;
+  UserPicture *loads_, *outline_, *moment_, *shear_;
+  std::array<QLabel*, 9> summary_{};
+  std::array<QLabel*, 5> readOut_{};
+  QListWidget* list_;
+  QPlainTextEdit* listing_;
+  QList<QPushButton*> buttons_;
+};
+
+extern const char kDiagramCaption[];
+extern const char kDesignButtonText[];

@@ -1,0 +1,43 @@
+// Every message box and question of the windows goes through Dialogs, so
+// that the tests can answer them.
+#pragma once
+
+#include <QString>
+
+#include "model/messages.h"
+
+class QWidget;
+
+class Dialogs {
+ public:
+  enum class Buttons { OkCancel, YesNo };
+
+  virtual ~Dialogs() = default;
+  // A message box with an OK button.
+  virtual void Inform(const QString& text, const QString& title = QString()) = 0;
+  // True for OK or Yes. With defaultNo the No button is the default.
+  virtual bool Ask(const QString& text, const QString& title, Buttons buttons,
+                   bool defaultNo = false) = 0;
+  // An input box.
+  virtual QString AskText(const QString& prompt) = 0;
+};
+
+// The program's dialogs: QMessageBox and QInputDialog.
+class MessageBoxDialogs : public Dialogs {
+ public:
+  explicit MessageBoxDialogs(QWidget* parent = nullptr) : parent_(parent) {}
+  void setParent(QWidget* parent) { parent_ = parent; }
+  void Inform(const QString& text, const QString& title) override;
+  bool Ask(const QString& text, const QString& title, Buttons buttons, bool defaultNo) override;
+  QString AskText(const QString& prompt) override;
+
+ private:
+  QWidget* parent_;
+};
+
+// Shows each message of the core in its own box.
+void ShowMessages(Dialogs& dialogs, const tolver::Messages& messages);
+
+QString Qs(const std::string& text);
+QString Qs(std::string_view text);
+std::string Std(const QString& text);

@@ -1,0 +1,212 @@
+#include "distributed_load_window.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "diagram_window.h"
+#include "entry_box.h"
+#include "load_drawing.h"
+#include "main_window.h"
+#include "member_window.h"
+#include "model/consequence_class.h"
+#include "point_load_window.h"
+#include "text_windows.h"
+#include "user_picture.h"
+
+using namespace tolver;
+
+const char kDistributedCaption[] =
+    "Tolver                 Pilarin jatkuvat poikittaiskuormat - Lisäohjaita saat klikkaamalla "
+    "rakennekaavion mittalinjalta";
+
+namespace {
+
+const char kFinish[] = "Kuormitus valmis";
+const char kPointButton[] = "P&iste- kuormat";
+
+const char* const kLoadHelp[] = {
+    " Kuormat annetaan ominaisarvoina, ei siis kuorman osavarmuuskertoimilla kerrottuina!",
+    " Kuormakertoimien oletuksena on Eurokoodin mukaiset kertoimet seuraamusluokassa "
+    "CC2(keskisuuret seuraamukset, kerroinpari 1.15/1.50)",
+    " Seuraamusluokassa CC3 (suuret seuraamukset), kerroinpari 1.27/1.65 ",
+    " Seuraamusluokassa CC1 (vähäiset seuraamukset), kerroinpari 1.04/1.35 \n",
+    " Pysyvää kuormaa (g,Gk) ovat rakenteiden neliöpainot (katto- tai seinärakenteet yms.",
+    " Pysyvään kuormaan (g,Gk) on sisällytettävä myös arvioitu pilarin/palkiston oma paino!",
+    " Muuttuvaa kuormaa (q1,Qk1 ja q2,Qk2) ovat esim. tuulikuormat, lumikuormat ja "
+    "oleskelukuormat. ",
+    " Runkopilareiden laskennassa tuulikuorman arvona käytetään kokonaistuulikuorman mukaista "
+    "tuulenpaineen arvoa, ",
+    " mikä voi rakennuksen mittasuhteista riippuen olla huomattavasti suurempi kuin pintoihin "
+    "kohdistuva tuulenpaine. ",
+    "  ",
+    " ",
+};
+
+}  // namespace
+
+DistributedLoadWindow::DistributedLoadWindow(Session& session, MainWindow& main)
+    : LoadWindow(session, main) {
+  setObjectName("JatkKuormat");
+  setWindowTitle(QString::fromUtf8(kDistributedCaption));
+  auto* layout = new QVBoxLayout(this);
+  layout->setSpacing(3);
+  layout->addWidget(new QLabel(
+      "Muuttuvien kuormien qk1 ja qk2 kuormaluokat. Alä jaa samaan kuormaluokkaan kuuluvaa "
+      "kuormia eri sarakkeisiin.",
+      this));
+  auto* lists = new QHBoxLayout;
+  for (int i = 0; i < 2; ++i) {
+    lists_[i] = new QComboBox(this);
+    lists_[i]->setMinimumWidth(260);
+    const SlotId slot = i == 0 ? SlotId::Qk1 : SlotId::Qk2;
+    connect(lists_[i], &QComboBox::activated, this,
+            [this, i, slot] { SetCategory(s_.dc, slot, Std(lists_[i]->currentText())); });
+  }
+  lists_[0]->setToolTip("Hyötykuorman qk1 tyyppi(luokka)");
+  lists_[1]->setToolTip("Hyötykuorman qk2 tyyppi (luokka). (Esim. lumi)");
+  lists->addWidget(lists_[0]);
+  lists->addWidget(new QLabel("qk2", this));
+  lists->addWidget(lists_[1]);
+  lists->addStretch();
+  layout->addLayout(lists);
+  BuildPictures(layout, true);
+  BuildRow(layout,
+           "Piste                  X(mm)             Pysyvä gk        qk1               qk2 ",
+           {"Jatkuvan kuorman alku-, loppu- tai epäjatkuvuuskohdan etäisyys palkin alkupäästä.",
+            "Rakenteiden oma paino  mahdollisine kiinteine asennuksineen (vaakapalkki tai "
+            "-pilari).",
+            "Tavanomaisessa ulkoseinäpilarissa tuulikuorma +merkkisenä. (Ulkopuolinen tuulenpaine)",
+            QString()});
+  auto* hidden = new QWidget(this);
+  auto* h = new QHBoxLayout(hidden);
+  h->addWidget(new QLabel("Muuttuvan kuorman qk2 kiinteä osa%             ", hidden));
+  h->addWidget(new QLabel("Muuttuva kuorma qk1 käsitellään kokonaisuudessaan liikkuvana "
+                          "kuormana. Kuormalle qk2 voidaan osa määrittää kiinteäksi "
+                          "%-osuutena.          ",
+                          hidden));
+  h->addWidget(new QLabel("qk2 kuormaluokka", hidden));
+  for (int i = 0; i < 2; ++i) {
+    factors_[i] = new QComboBox(hidden);
+    factors_[i]->addItem(i == 0 ? "1.15" : "1.5");
+    h->addWidget(factors_[i]);
+  }
+  hidden->hide();
+  layout->addWidget(hidden);
+  connect(AddButton("&Kuittaa  "), &QPushButton::clicked, this, &DistributedLoadWindow::Confirm);
+  QPushButton* correct = AddButton(" Ko&rjaa");
+  correct->setShortcut(Qt::Key_Escape);
+  connect(correct, &QPushButton::clicked, this, &DistributedLoadWindow::Correct);
+  connect(AddButton(kPointButton), &QPushButton::clicked, this,
+          &DistributedLoadWindow::OpenPointLoads);
+  connect(AddButton(kFinish), &QPushButton::clicked, this, &DistributedLoadWindow::Finish);
+  connect(AddButton("Rakenne&malli"), &QPushButton::clicked, this, [this] {
+    main_.ShowChild(main_.member());
+  });
+  connect(AddButton("L&opeta laskenta"), &QPushButton::clicked, &main_, &MainWindow::AskEndProgram);
+  BuildInfo(layout,
+            " Jatkuvat kuormat kN/m2 (tai kN/m jos palkki/pilari-jaoksi valittu 1000 mm) ",
+            " X-koordinaatin voi antaa osoitinlaitteella. ");
+  connect(schemePicture_, &UserPicture::pressed, this, &DistributedLoadWindow::ShowLoadHelp);
+  setFixedSize(sizeHint());
+}
+
+void DistributedLoadWindow::Reset() {
+  for (int i = 0; i < 2; ++i) {
+    lists_[i]->clear();
+    for (int k = 0; k < kCategoryCount; ++k)
+      lists_[i]->addItem(Qs(i == 1 && k == 4 ? kBlankCategoryEntry : kCategoryTable[k].text));
+  }
+  SetCategory(s_.dc, SlotId::Qk1, kCategoryTable[11].text);
+  SetCategory(s_.dc, SlotId::Qk2, kCategoryTable[0].text);
+  ShowCategories();
+  Eurokertoimet(s_.dc);
+  s_.dc.DistLoadCursor = 1;
+  s_.dc.LoadsConfirmedMode = 0;
+}
+
+void DistributedLoadWindow::ShowCategories() {
+  lists_[0]->setCurrentIndex(lists_[0]->findText(Qs(s_.dc.Slot(SlotId::Qk1).CategoryText)));
+  lists_[1]->setCurrentIndex(lists_[1]->findText(Qs(s_.dc.Slot(SlotId::Qk2).CategoryText)));
+  factors_[0]->setItemText(0, QString::number(s_.dc.GammaG));
+  factors_[1]->setItemText(0, QString::number(s_.dc.GammaQ));
+}
+
+void DistributedLoadWindow::OpenFromMember() {
+  main_.ShowChild(this, true);
+  main_.SetChildEnabled(this, true);
+  s_.dc.RedrawLoadWindows = true;
+  row_[3]->setFocus(Qt::OtherFocusReason);
+}
+
+LoadRowEntries DistributedLoadWindow::RowEntries() const { return DistributedRowEntries(s_.dc); }
+Messages DistributedLoadWindow::StoreToCase(LoadRowEntries& e) { return StoreDistributedRow(s_.dc, e); }
+int DistributedLoadWindow::Cursor() const { return s_.dc.DistLoadCursor; }
+void DistributedLoadWindow::MoveCursor(int step) { MoveDistributedCursor(s_.dc, step); }
+double DistributedLoadWindow::Snap(double x) const { return SnapDistributedX(x, s_.dc.MemberLength); }
+QString DistributedLoadWindow::FinishText() const { return kFinish; }
+
+void DistributedLoadWindow::DrawLoadPicture(UserCanvas& c) const { DrawDistributedLoads(c, s_.dc); }
+
+void DistributedLoadWindow::BeforeRedraw() {
+  if (s_.dc.DistLoadScale == 0) s_.dc.DistLoadScale = 1e-7;
+  Messages messages;
+  NormaliseBreakpoints(s_.dc, messages);
+  ShowMessages(s_.dialogs, messages);
+}
+
+void DistributedLoadWindow::RowKeyTyped() {
+  SetFinishEnabled(false);
+  button(kPointButton)->setEnabled(false);
+}
+
+void DistributedLoadWindow::Confirm() {
+  if (rowDirty_) StoreRow();
+  main_.SetChildEnabled(main_.diagrams(), false);
+  ConfirmDistributedRow(s_.dc);
+  RedrawLoads();
+  ShowRow();
+  SetFinishEnabled(true);
+  button(kPointButton)->setEnabled(true);
+}
+
+void DistributedLoadWindow::Correct() {
+  SetFinishEnabled(false);
+  main_.SetChildEnabled(main_.diagrams(), false);
+  CorrectDistributedRow(s_.dc);
+  RedrawLoads();
+  ShowRow();
+}
+
+void DistributedLoadWindow::Finish() {
+  if (rowDirty_) StoreRow();
+  const Messages messages = FinishDistributedLoads(s_.dc);
+  main_.information()->SetText(QString(), QString());
+  ShowMessages(s_.dialogs, messages);
+  ShowCategories();
+}
+
+void DistributedLoadWindow::OpenPointLoads() {
+  PointLoadWindow* point = main_.point();
+  main_.ShowChild(point, true);
+  main_.SetChildEnabled(point, true);
+  s_.dc.RedrawLoadWindows = true;
+  point->RedrawLoads();
+  point->ProposeTopLoad();
+}
+
+void DistributedLoadWindow::ShowLoadHelp() {
+  QString text;
+  for (const char* part : kLoadHelp) text += QString::fromUtf8(part) + "\n";
+  main_.ShowInformation(text);
+}
+
+void DistributedLoadWindow::mousePressEvent(QMouseEvent* event) {
+  s_.dc.RedrawLoadWindows = true;
+  RedrawLoads();
+  s_.dc.RedrawLoadWindows = false;
+  FocusGk();
+  LoadWindow::mousePressEvent(event);
+}

@@ -1,0 +1,48 @@
+#include "entry_box.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+
+EntryBox::EntryBox(QWidget* parent) : QLineEdit(parent) { SetBackground(Qt::white); }
+
+void EntryBox::SetBackground(const QColor& color) {
+  QPalette p = palette();
+  p.setColor(QPalette::Base, color);
+  setPalette(p);
+}
+
+void EntryBox::focusInEvent(QFocusEvent* event) {
+  QLineEdit::focusInEvent(event);
+  SetBackground(kLightYellow);
+  keyCount_ = 0;
+  // Coming back from a message box is no new entry.
+  if (event->reason() != Qt::ActiveWindowFocusReason) emit entered();
+}
+
+void EntryBox::focusOutEvent(QFocusEvent* event) {
+  QLineEdit::focusOutEvent(event);
+  SetBackground(Qt::white);
+  if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+    emit left();
+}
+
+void EntryBox::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  if (key == Qt::Key_F1) {
+    emit helpPressed();
+    return;
+  }
+  if ((key == Qt::Key_Up || key == Qt::Key_Down) && keyCount_ == 0) {
+    emit arrowPressed(key == Qt::Key_Up ? -1 : 1);
+    return;
+  }
+  const bool first = keyCount_ == 0;
+  ++keyCount_;
+  emit keyTyped();
+  if (key == Qt::Key_Space) {
+    emit spacePressed();
+    return;
+  }
+  if (first && !event->text().isEmpty() && event->text().at(0).isPrint()) clear();
+  QLineEdit::keyPressEvent(event);
+}

@@ -1,0 +1,67 @@
+#include "file_window.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileSystemModel>
+
+#include "io/project_file.h"
+#include "main_window.h"
+
+using namespace tolver;
+
+namespace {
+const char kTextFiles[] = "Text Files (*.tvr)";
+const char kAllFiles[] = "All Files (*.*)";
+}  // namespace
+
+FileWindow::FileWindow(MainWindow& main)
+    : QObject(&main), main_(main), dialog_(new QFileDialog(&main)) {
+  dialog_->setObjectName("Tiedrut");
+  dialog_->setOption(QFileDialog::DontUseNativeDialog, true);
+  dialog_->setOption(QFileDialog::DontConfirmOverwrite, true);
+  dialog_->setFileMode(QFileDialog::AnyFile);
+  dialog_->setNameFilters({kTextFiles, kAllFiles});
+  dialog_->setDirectory(QCoreApplication::applicationDirPath());
+  connect(dialog_, &QFileDialog::filterSelected, this, &FileWindow::ApplyPattern);
+  connect(dialog_, &QFileDialog::fileSelected, this, &FileWindow::Accept);
+}
+
+// The pattern *.tvr matches .TVR as well.
+void FileWindow::ApplyPattern(const QString& filter) {
+  if (auto* model = dialog_->findChild<QFileSystemModel*>())
+    model->setNameFilters({filter == kTextFiles ? QString("*.[tT][vV][rR]") : QString("*")});
+}
+
+void FileWindow::SetLabels() {
+  dialog_->setLabelText(QFileDialog::FileName, "Tiedoston &Nimi:");
+  dialog_->setLabelText(QFileDialog::LookIn, "&Hakemistot:");
+  dialog_->setLabelText(QFileDialog::FileType, "Listattavat tied &Tyypit:");
+  dialog_->setLabelText(QFileDialog::Accept, "OK");
+  dialog_->setLabelText(QFileDialog::Reject, "Keskeytä");
+}
+
+void FileWindow::Open(Mode mode) {
+  mode_ = mode;
+  dialog_->setWindowTitle(mode == Mode::Open ? "AVAA" : "TALLETA NIMELLÄ");
+  dialog_->setAcceptMode(mode == Mode::Open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+  SetLabels();
+  dialog_->selectNameFilter(kTextFiles);
+  ApplyPattern(kTextFiles);
+  dialog_->selectFile(QString());
+  dialog_->open();
+}
+
+void FileWindow::Accept(const QString& name) {
+  Session& s = main_.session();
+  const QString path = Qs(CompleteProjectPath(Std(name)));
+  if (mode_ == Mode::Open) {
+    main_.OpenProjectFile(path);
+    return;
+  }
+  if (ProjectFileExists(Std(path)) &&
+      !s.dialogs.Ask("Korvaatko olemassaolevan tiedoston '" + path + "' ?", "TALLETA NIMELLÄ",
+                     Dialogs::Buttons::YesNo))
+    return;
+  const FileResult r = WriteProjectFile(Std(path), s.dc);
+  if (!r.ok) s.dialogs.Inform(Qs(r.error));
+}

@@ -1,0 +1,177 @@
+#include "load_window.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "diagram_window.h"
+#include "entry_box.h"
+#include "load_drawing.h"
+#include "main_window.h"
+#include "model/numbers.h"
+#include "user_picture.h"
+
+using namespace tolver;
+
+LoadWindow::LoadWindow(Session& session, MainWindow& main) : s_(session), main_(main) {}
+
+void LoadWindow::BuildPictures(QVBoxLayout* layout, bool loadOnTop) {
+  auto* xRow = new QHBoxLayout;
+  pointerX_ = new QLineEdit(this);
+  pointerDistance_ = new QLineEdit(this);
+  for (QLineEdit* e : {pointerX_, pointerDistance_}) {
+    e->setReadOnly(true);
+    e->setFixedWidth(70);
+  }
+  xRow->addWidget(new QLabel("X=", this));
+  xRow->addWidget(pointerX_);
+  xRow->addWidget(new QLabel("Et  tuelta=", this));
+  xRow->addWidget(pointerDistance_);
+  xRow->addStretch();
+  layout->addLayout(xRow);
+  loadPicture_ = new UserPicture(this);
+  loadPicture_->setFixedSize(620, 150);
+  loadPicture_->setPainter([this](UserCanvas& c) { DrawLoadPicture(c); });
+  schemePicture_ = new UserPicture(this);
+  schemePicture_->setFixedSize(620, 70);
+  schemePicture_->setPainter([this](UserCanvas& c) {
+    DrawStructureScheme(c, s_.dc);
+    DrawDimensionLine(c, s_.dc);
+  });
+  connect(loadPicture_, &UserPicture::pressed, this, [this](double x, double) { MousePressed(x); });
+  connect(loadPicture_, &UserPicture::moved, this, [this](double x, double) { MouseMoved(x); });
+  layout->addWidget(loadOnTop ? loadPicture_ : schemePicture_);
+  layout->addWidget(loadOnTop ? schemePicture_ : loadPicture_);
+}
+
+void LoadWindow::BuildRow(QVBoxLayout* layout, const QString& header,
+                          const std::array<QString, 4>& tooltips) {
+  auto* title = new QLabel(header, this);
+  title->setStyleSheet("font-family: monospace;");
+  layout->addWidget(title);
+  auto* h = new QHBoxLayout;
+  for (int i = 0; i < 5; ++i) {
+    row_[i] = new EntryBox(this);
+    row_[i]->setFixedWidth(i == 0 ? 50 : 90);
+    if (i > 0) row_[i]->setToolTip(tooltips[i - 1]);
+    h->addWidget(row_[i]);
+  }
+  row_[0]->setReadOnly(true);
+  percent_ = new EntryBox(this);
+  percent_->setText("0");
+  percent_->setFixedWidth(50);
+  percent_->hide();
+  h->addWidget(percent_);
+  h->addStretch();
+  layout->addLayout(h);
+  for (int i = 0; i < 5; ++i) {
+    EntryBox* box = row_[i];
+    connect(box, &EntryBox::entered, this, [this] {
+      if (s_.dc.RedrawLoadWindows) {
+        s_.dc.RedrawLoadWindows = false;
+        RedrawLoads();
+      }
+      ShowRow();
+    });
+    connect(box, &EntryBox::keyTyped, this, [this] { RowKeyTyped(); });
+    connect(box, &EntryBox::arrowPressed, this, [this](int step) {
+      StoreRow();
+      MoveCursor(step);
+      ShowRow();
+    });
+    connect(box, &QLineEdit::textEdited, this, [this] {
+      rowDirty_ = true;
+      s_.dc.InputChanged = true;
+      RowChanged();
+    });
+    connect(box, &EntryBox::left, this, [this] {
+      if (rowDirty_) StoreRow();
+    });
+    if (i < 4)
+      connect(box, &EntryBox::spacePressed, this,
+              [this, i] { row_[i + 1]->setFocus(Qt::TabFocusReason); });
+  }
+  buttonBar_ = new QWidget(this);
+  auto* bar = new QHBoxLayout(buttonBar_);
+  bar->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(buttonBar_);
+}
+
+QPushButton* LoadWindow::AddButton(const QString& text) {
+  auto* b = new QPushButton(text, buttonBar_);
+  buttonBar_->layout()->addWidget(b);
+  buttons_.push_back(b);
+  return b;
+}
+
+void LoadWindow::BuildInfo(QVBoxLayout* layout, const QString& first, const QString& second) {
+  info_ = new QLabel(this);
+  info_->setStyleSheet("font-weight: bold; background: white; border: 1px solid gray;");
+  info_->setProperty("lines", QStringList{first, second});
+  layout->addWidget(info_);
+}
+
+QPushButton* LoadWindow::button(const QString& text) const {
+  for (QPushButton* b : buttons_)
+    if (b->text() == text) return b;
+  return nullptr;
+}
+
+QString LoadWindow::infoText() const { return info_->text(); }
+
+bool LoadWindow::finishEnabled() const { return button(FinishText())->isEnabled(); }
+void LoadWindow::SetFinishEnabled(bool enabled) { button(FinishText())->setEnabled(enabled); }
+
+void LoadWindow::FocusGk() { row_[2]->setFocus(Qt::OtherFocusReason); }
+
+void LoadWindow::UpdateScales() {
+  const double L = s_.dc.MemberLength;
+  for (UserPicture* p : {loadPicture_, schemePicture_})
+    p->setScale(MemberScaleLeft(L), 1, MemberScaleRight(L), 0);
+}
+
+void LoadWindow::RedrawLoads() {
+  BeforeRedraw();
+  UpdateScales();
+  loadPicture_->update();
+  schemePicture_->update();
+  info_->setText(info_->property("lines").toStringList().join("\n"));
+}
+
+void LoadWindow::ShowRow() {
+  const LoadRowEntries e = RowEntries();
+  row_[0]->setText(QString::number(Cursor()));
+  row_[1]->setText(Qs(e.X));
+  row_[2]->setText(Qs(e.Gk));
+  row_[3]->setText(Qs(e.Qk1));
+  row_[4]->setText(Qs(e.Qk2));
+  rowDirty_ = false;
+}
+
+void LoadWindow::StoreRow() {
+  LoadRowEntries e{Std(row_[1]->text()), Std(row_[2]->text()), Std(row_[3]->text()),
+                   Std(row_[4]->text()), Std(percent_->text())};
+  const Messages messages = StoreToCase(e);
+  percent_->setText(Qs(e.Percent));
+  rowDirty_ = false;
+  ShowMessages(s_.dialogs, messages);
+}
+
+void LoadWindow::MousePressed(double x) {
+  SetFinishEnabled(false);
+  main_.SetChildEnabled(main_.diagrams(), false);
+  row_[1]->setText(Qs(FormatGeneral(Snap(x))));
+  StoreRow();
+  loadPicture_->update();
+  row_[2]->setFocus(Qt::MouseFocusReason);
+}
+
+void LoadWindow::MouseMoved(double x) {
+  const double snapped = Snap(x);
+  pointerX_->setText(Qs(FormatGeneral(snapped)));
+  double support = 0;
+  for (int j = 1; j <= s_.dc.SupportCount && j < 11; ++j)
+    if (s_.dc.SupportX[j] <= snapped) support = s_.dc.SupportX[j];
+  pointerDistance_->setText(Qs(FormatGeneral(snapped - support)));
+}

@@ -1,0 +1,78 @@
+// What the distributed-load and point-load windows share: the editing row,
+// the load and scheme pictures, the mouse input of x and the information box.
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "model/load_rows.h"
+#include "session.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QVBoxLayout;
+class EntryBox;
+class MainWindow;
+class UserCanvas;
+class UserPicture;
+
+class LoadWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  LoadWindow(Session& session, MainWindow& main);
+
+  // Box 0 is the row number, then X, the permanent load and the two variable loads.
+  EntryBox* rowBox(int i) const { return row_[i]; }
+  EntryBox* percentBox() const { return percent_; }
+  UserPicture* loadPicture() const { return loadPicture_; }
+  UserPicture* schemePicture() const { return schemePicture_; }
+  QLineEdit* pointerX() const { return pointerX_; }
+  QLineEdit* pointerDistance() const { return pointerDistance_; }
+  QPushButton* button(const QString& text) const;
+  QString infoText() const;
+
+  bool finishEnabled() const;
+  void SetFinishEnabled(bool enabled);
+  void FocusGk();
+  // Draws the scheme, the dimension line, the loads and the information box.
+  void RedrawLoads();
+  // The row of the cursor into the boxes.
+  void ShowRow();
+  // The boxes into the row of the cursor.
+  void StoreRow();
+
+ protected:
+  virtual tolver::LoadRowEntries RowEntries() const = 0;
+  virtual tolver::Messages StoreToCase(tolver::LoadRowEntries& entries) = 0;
+  virtual int Cursor() const = 0;
+  virtual void MoveCursor(int step) = 0;
+  virtual double Snap(double x) const = 0;
+  virtual void DrawLoadPicture(UserCanvas& c) const = 0;
+  virtual QString FinishText() const = 0;
+  virtual void RowKeyTyped() {}
+  virtual void RowChanged() {}
+  virtual void BeforeRedraw() {}
+
+  void BuildPictures(QVBoxLayout* layout, bool loadOnTop);
+  void BuildRow(QVBoxLayout* layout, const QString& header, const std::array<QString, 4>& tooltips);
+  QPushButton* AddButton(const QString& text);
+  void BuildInfo(QVBoxLayout* layout, const QString& first, const QString& second);
+  void UpdateScales();
+  void MousePressed(double x);
+  void MouseMoved(double x);
+
+  Session& s_;
+  MainWindow& main_;
+  std::array<EntryBox*, 5> row_{};
+  EntryBox* percent_ = nullptr;
+  UserPicture* loadPicture_ = nullptr;
+  UserPicture* schemePicture_ = nullptr;
+  QLineEdit* pointerX_ = nullptr;
+  QLineEdit* pointerDistance_ = nullptr;
+  QList<QPushButton*> buttons_;
+  QWidget* buttonBar_ = nullptr;
+  QLabel* info_ = nullptr;
+  bool rowDirty_ = false;
+};

@@ -1,0 +1,226 @@
+#include "main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QScreen>
+
+#include "analysis/analysis_driver.h"
+#include "bracket_window.h"
+#include "diagram_window.h"
+#include "distributed_load_window.h"
+#include "file_window.h"
+#include "member_window.h"
+#include "point_load_window.h"
+#include "text_windows.h"
+
+const char kNotYetAvailable[] = "Tämä toiminto ei ole vielä käytettävissä tässä versiossa.";
+
+namespace {
+
+// About 17.6 cm × 15 cm on the screen.
+QSize StartSize(const QWidget& w) {
+  const double dpi = w.logicalDpiX() > 0 ? w.logicalDpiX() : 96;
+  const int width = static_cast<int>(17.6 / 2.54 * dpi);
+  return {width, width * 85 / 100};
+}
+
+}  // namespace
+
+MainWindow::MainWindow(Session& session, QWidget* parent)
+    : QMainWindow(parent), session_(session), area_(new QMdiArea(this)) {
+  setObjectName("MDIForm1");
+  setWindowTitle("         Tolver v." + kProgramVersion);
+  area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setCentralWidget(area_);
+  BuildMenus();
+  resize(StartSize(*this));
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    QRect frame(QPoint(), size());
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+  }
+  endProgram_ = [] { QApplication::exit(0); };
+  about_ = new AboutWindow(this);
+  basis_ = new BasisWindow(this);
+  information_ = new InformationWindow(this);
+  fileWindow_ = new FileWindow(*this);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::BuildMenus() {
+  auto add = [this](QMenu* menu, const QString& text, auto slot) {
+    QAction* a = menu->addAction(text);
+    connect(a, &QAction::triggered, this, slot);
+    actions_.push_back(a);
+    return a;
+  };
+  QMenu* file = menuBar()->addMenu("&Tiedosto");
+  add(file, "Lue tiedosto", [this] { fileWindow_->Open(FileWindow::Mode::Open); });
+  QMenu* print = file->addMenu("Tulosta");
+  add(print, "&Graafinen", &MainWindow::PrintGraphic);
+  add(file, "T&alletus Tiedostoon", [this] { fileWindow_->Open(FileWindow::Mode::Save); });
+  add(file, "L&opeta", &MainWindow::EndProgram);
+
+  windowMenu_ = menuBar()->addMenu("&Ikkuna");
+  add(windowMenu_, "&Palkkikaavio", [this] {
+    EnsureLoaded();
+    ShowChild(member_);
+  });
+  add(windowMenu_, "&Jatkuvat kuormat", &MainWindow::ShowDistributedFromMenu);
+  add(windowMenu_, "&Pistekuormat", &MainWindow::ShowPointFromMenu);
+  add(windowMenu_, "&Rasituskuviot", &MainWindow::ShowDiagramsFromMenu);
+  connect(windowMenu_, &QMenu::aboutToShow, this, &MainWindow::UpdateWindowMenu);
+
+  QMenu* info = menuBar()->addMenu("T&ietoja");
+  add(info, "Tietoja ohjelmasta", [this] { about_->ShowCentred(); });
+  add(info, "Pilarin kuormitettavuuskaavio", &MainWindow::ShowBasis);
+}
+
+QAction* MainWindow::action(const QString& text) const {
+  for (QAction* a : actions_)
+    if (a->text() == text) return a;
+  return nullptr;
+}
+
+QMdiSubWindow* MainWindow::AddChild(QWidget* child) {
+  QMdiSubWindow* sub = area_->addSubWindow(
+      child, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  sub->setOption(QMdiSubWindow::RubberBandMove, false);
+  sub->adjustSize();
+  sub->hide();
+  return sub;
+}
+
+void MainWindow::EnsureLoaded() {
+  if (member_) return;
+  session_.dc = tolver::NewDesignCase();
+  distributed_ = new DistributedLoadWindow(session_, *this);
+  point_ = new PointLoadWindow(session_, *this);
+  diagrams_ = new DiagramWindow(session_, *this);
+  bracket_ = new BracketWindow(session_, *this);
+  member_ = new MemberWindow(session_, *this);
+  for (QWidget* w : {static_cast<QWidget*>(distributed_), static_cast<QWidget*>(point_),
+                     static_cast<QWidget*>(diagrams_), static_cast<QWidget*>(bracket_),
+                     static_cast<QWidget*>(member_)})
+    AddChild(w);
+  member_->Load();
+}
+
+void MainWindow::ShowChild(QWidget* child, bool atLeftEdge) {
+  auto* sub = qobject_cast<QMdiSubWindow*>(child->parentWidget());
+  if (!sub) return;
+  sub->showNormal();
+  if (atLeftEdge) sub->move(0, sub->y());
+  sub->raise();
+  area_->setActiveSubWindow(sub);
+}
+
+void MainWindow::HideChild(QWidget* child) {
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(child->parentWidget())) sub->hide();
+}
+
+bool MainWindow::ChildVisible(QWidget* child) const {
+  auto* sub = qobject_cast<QMdiSubWindow*>(child->parentWidget());
+  return sub && sub->isVisible();
+}
+
+void MainWindow::SetChildEnabled(QWidget* child, bool enabled) {
+  if (child) child->setEnabled(enabled);
+}
+
+void MainWindow::UpdateWindowMenu() {
+  QAction* dist = action("&Jatkuvat kuormat");
+  QAction* point = action("&Pistekuormat");
+  QAction* diagrams = action("&Rasituskuviot");
+  if (!loaded()) {
+    for (QAction* a : {dist, point, diagrams}) a->setEnabled(false);
+    return;
+  }
+  dist->setEnabled(distributed_->isEnabled());
+  point->setEnabled(point_->isEnabled());
+  diagrams->setEnabled(diagrams_->isEnabled());
+  if (!member_->loadButtonsEnabled())
+    for (QAction* a : {dist, point, diagrams}) a->setEnabled(false);
+  if (!distributed_->finishEnabled() || !point_->finishEnabled()) diagrams->setEnabled(false);
+}
+
+void MainWindow::ShowDistributedFromMenu() {
+  ShowChild(distributed_);
+  session_.dc.RedrawLoadWindows = true;
+  distributed_->FocusGk();
+}
+
+void MainWindow::ShowPointFromMenu() {
+  ShowChild(point_);
+  session_.dc.RedrawLoadWindows = true;
+  point_->FocusGk();
+}
+
+void MainWindow::ShowDiagramsFromMenu() {
+  if (!distributed_->finishEnabled()) {
+    session_.dialogs.Inform("Suorita ensin kuittaukset!");
+    return;
+  }
+  if (session_.dc.InputChanged) Analyse();
+  ShowChild(diagrams_);
+}
+
+void MainWindow::Analyse() {
+  tolver::RunAnalysis(session_.dc, session_.results);
+  ShowMessages(session_.dialogs, session_.results.messages);
+  if (session_.dc.MemberKind == "Palkki") HideChild(bracket_);
+  information_->SetText(Qs(session_.results.informationCaption),
+                        Qs(session_.results.informationText));
+  diagrams_->ShowForceDiagrams();
+  SetChildEnabled(diagrams_, true);
+  ShowChild(diagrams_);
+}
+
+void MainWindow::PrintGraphic() {
+  if (session_.results.runMaxima.M == 0) {
+    session_.dialogs.Inform("Ei tulosteta");
+    return;
+  }
+  if (!session_.dialogs.Ask("Tulostus oletuskirjoittimella", "Kirjoitintulostus",
+                            Dialogs::Buttons::OkCancel))
+    return;
+  if (session_.dc.AnalysisDone)
+    session_.dialogs.Inform(kNotYetAvailable);
+  else
+    session_.dialogs.Ask("Laske palkki ensin", "Tolver", Dialogs::Buttons::OkCancel);
+}
+
+void MainWindow::EndProgram() { endProgram_(); }
+
+void MainWindow::AskEndProgram() {
+  if (session_.dialogs.Ask("Lopetatko todella laskennan ?", "Ohjelman sulkeminen",
+                           Dialogs::Buttons::YesNo))
+    EndProgram();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (session_.dialogs.Ask("Haluatko todella lopettaa ohjelman?", windowTitle(),
+                           Dialogs::Buttons::YesNo))
+    event->accept();
+  else
+    event->ignore();
+}
+
+bool MainWindow::OpenProjectFile(const QString& path) {
+  EnsureLoaded();
+  return member_->ReadFile(path);
+}
+
+void MainWindow::ShowInformation(const QString& text) {
+  information_->SetText(QString(), text);
+  information_->show();
+  information_->raise();
+}
+
+void MainWindow::ShowBasis() { basis_->ShowWindow(); }

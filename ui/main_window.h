@@ -1,0 +1,97 @@
+// MDIForm1: the main window, its menus and the child windows it holds.
+#pragma once
+
+#include <QMainWindow>
+#include <functional>
+
+#include "session.h"
+
+class QAction;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class MemberWindow;
+class DistributedLoadWindow;
+class PointLoadWindow;
+class DiagramWindow;
+class BracketWindow;
+class FileWindow;
+class AboutWindow;
+class BasisWindow;
+class InformationWindow;
+
+inline const QString kProgramVersion = QStringLiteral("1.0");
+
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit MainWindow(Session& session, QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  // The member window's first load: the child windows and the defaults.
+  void EnsureLoaded();
+  bool loaded() const { return member_ != nullptr; }
+
+  void ShowChild(QWidget* child, bool atLeftEdge = false);
+  void HideChild(QWidget* child);
+  void SetChildEnabled(QWidget* child, bool enabled);
+  bool ChildVisible(QWidget* child) const;
+
+  // Runs the analysis, shows its messages and the diagram window.
+  void Analyse();
+  // "Lopeta laskenta": asks first.
+  void AskEndProgram();
+  // Reads a project file and rebuilds the windows from it.
+  bool OpenProjectFile(const QString& path);
+  void ShowInformation(const QString& text);
+  void ShowBasis();
+
+  // Replaces quitting the application (tests).
+  void setEndProgram(std::function<void()> end) { endProgram_ = std::move(end); }
+
+  MemberWindow* member() const { return member_; }
+  DistributedLoadWindow* distributed() const { return distributed_; }
+  PointLoadWindow* point() const { return point_; }
+  DiagramWindow* diagrams() const { return diagrams_; }
+  BracketWindow* bracket() const { return bracket_; }
+  FileWindow* fileWindow() const { return fileWindow_; }
+  AboutWindow* about() const { return about_; }
+  BasisWindow* basis() const { return basis_; }
+  InformationWindow* information() const { return information_; }
+  QMenu* windowMenu() const { return windowMenu_; }
+  QAction* action(const QString& text) const;
+  Session& session() { return session_; }
+
+  // Recomputes which items of "&Ikkuna" are enabled.
+  void UpdateWindowMenu();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildMenus();
+  QMdiSubWindow* AddChild(QWidget* child);
+  void ShowDistributedFromMenu();
+  void ShowPointFromMenu();
+  void ShowDiagramsFromMenu();
+  void PrintGraphic();
+  void EndProgram();
+
+  Session& session_;
+  QMdiArea* area_;
+  QMenu* windowMenu_ = nullptr;
+  QList<QAction*> actions_;
+  std::function<void()> endProgram_;
+  MemberWindow* member_ = nullptr;
+  DistributedLoadWindow* distributed_ = nullptr;
+  PointLoadWindow* point_ = nullptr;
+  DiagramWindow* diagrams_ = nullptr;
+  BracketWindow* bracket_ = nullptr;
+  FileWindow* fileWindow_ = nullptr;
+  AboutWindow* about_ = nullptr;
+  BasisWindow* basis_ = nullptr;
+  InformationWindow* information_ = nullptr;
+};
+
+extern const char kNotYetAvailable[];

@@ -1,0 +1,585 @@
+#include "member_window.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "bracket_window.h"
+#include "diagram_window.h"
+#include "distributed_load_window.h"
+#include "entry_box.h"
+#include "io/project_file.h"
+#include "load_drawing.h"
+#include "main_window.h"
+#include "model/analysis_checks.h"
+#include "model/consequence_class.h"
+#include "model/member_window_rules.h"
+#include "model/numbers.h"
+#include "model/shown_entries.h"
+#include "point_load_window.h"
+#include "user_picture.h"
+
+using namespace tolver;
+
+const char kMemberCaption[] =
+    "Tolver                  Pilarin (palkin) pituus [mm] ja päiden kiinnitystapa sekä "
+    "normaalivoimat NG, NQ1 ja NQ2  [kN].";
+const char kMemberStartText[] =
+    "Annettuasi pilarin tai palkin pituuden [mm], kuormitusleveyden [mm] sekä aksiaaliset voimat "
+    "[kN], klikkaa \"Valmis\" ja anna jatkuvat ja pistekuormat"
+    "ja sitten valitse tähän lokeroon aukeavista valintaikkunoista pilarin tai palkin tuentatapa. "
+    "Anna kuormat OMINAISARVOINA!\n"
+    "Muista antaa siirtyvässä pilarissa pilarin pään yläpuolisen seinän saama (etukäteen "
+    "laskettu) tuulikuorma pistekuormana pilarin päähän! ";
+
+namespace {
+
+const char kIdLabel[] = " Pilarin (palkin) tunnus: ";
+const char kDesignerLabel[] = " Pilarin (palkin) mitoittaja: ";
+const char kValmis[] = " Rakennepituus ja normaalikuormat     &Valmis";
+const char kDistributedButton[] = "&Jatkuvat poikittais kuormat";
+const char kPointButton[] = "&Poikittaiset piste- kuormat";
+const char kLaske[] = "&Laske";
+
+const char* const kLoadWidthHelp[] = {
+    "Jos palkille kohdistuu vain tasaisia kuormia,kannattaa antaa kuormat m2-kuormina ",
+    "ja vaihdella palkkijakoa vapaasti, esim. 400, 600 jne.",
+    "Mahdolliset pistekuormat (esim. poikkiseiniltä) tulee  ",
+    "tällöin muistaa korjata eri palkkijakoja vastaaviksi. \n",
+    "Yksittäistä palkkia laskettaessa, johon kohdistuu vaihtelevia kuormituksia,",
+    "pistekuormia yms. kannattaa palkin kuormitusleveydeksi valita 1000 mm (1 m) ",
+    "ja antaa kuormitukset todellisin palkin pituusmetrille kohdistuvina ominaiskuormina",
+    "ja todellisina pistekuormina vaikutuspisteissä.\n",
+    "Molemmissa tapauksissa muista laskettavaa palkkia kuormittavan sekundäärirakenteen ",
+    "jatkuvuudesta mahdollisesti aiheutuva lisäys laskennalliseen kuormitusleveyteen tai "
+    "palkkijakoon!",
+};
+
+const char* const kSupportTooltips[] = {
+    "Molemmat päät nivelellisesti tuettuja sivusiirtymättomästi. Ehdotettua nurjahduspituutta "
+    "voit muuttaa suoraan ao. sarakkeeessa.",
+    "Alapää momenttijäykkä, yläpää nivelellinen",
+    "Mastopilari.  Ehdotettua nurjahduspituutta voit muuttaa suoraan ao. sarakkeeessa.",
+    "Molemmat päät momennttijäykästi tuettuja",
+};
+
+struct ClassOption {
+  const char* caption;
+  const char* tooltip;
+  ConsequenceClass cc;
+};
+const ClassOption kClassOptions[] = {
+    {"CC1", "Seuraamusluokka CC1, vähäiset seuraamukset. Kfi=0.9", ConsequenceClass::CC1},
+    {"CC2", "Seuraamusluokka CC2, keskisuuret seuraamukset. Kfi=1.0", ConsequenceClass::CC2},
+    {"CC3", "Seuraamusluokka CC3, suuret seuraamukset. Kfi=1.1", ConsequenceClass::CC3},
+    {"\"Statics\"",
+     "Kaikki kuormat mukana kertoimilla 1 ja ilman kuormien yhdistelykertoimia. (EI PILARIN TAI "
+     "PALKIN MITOITUSTA)",
+     ConsequenceClass::Statics},
+};
+
+EntryBox* Box(QWidget* parent, const QString& tooltip = QString()) {
+  auto* box = new EntryBox(parent);
+  box->setFixedWidth(70);
+  box->setToolTip(tooltip);
+  return box;
+}
+
+void FillCategories(QComboBox* list) {
+  list->clear();
+  for (const LoadCategory& c : kCategoryTable) list->addItem(Qs(c.text));
+}
+
+}  // namespace
+
+MemberWindow::MemberWindow(Session& session, MainWindow& main) : s_(session), main_(main) {
+  setObjectName("Palkinmitat");
+  setWindowTitle(kMemberCaption);
+  auto* layout = new QVBoxLayout(this);
+  layout->setSpacing(4);
+  auto* band = new QLabel("  Tolver  –  pilari / palkki", this);
+  band->setStyleSheet("background: rgb(0, 0, 128); color: white; font-weight: bold;");
+  band->setFixedHeight(20);
+  layout->addWidget(band);
+  layout->addWidget(BuildInputPanel());
+  auto* middle = new QHBoxLayout;
+  middle->addWidget(BuildSupports(), 1);
+  middle->addWidget(BuildButtons());
+  layout->addLayout(middle);
+  layout->addWidget(BuildIdentity());
+  ConnectBoxes();
+  setFixedSize(sizeHint());
+}
+
+QWidget* MemberWindow::BuildInputPanel() {
+  auto* panel = new QFrame(this);
+  panel->setAutoFillBackground(true);
+  QPalette p = panel->palette();
+  p.setColor(QPalette::Window, kLightYellow);
+  panel->setPalette(p);
+  panel->setFrameShape(QFrame::Box);
+  auto* g = new QGridLayout(panel);
+  g->setVerticalSpacing(2);
+  tributary_ = Box(panel);
+  span_ = Box(panel);
+  buckling_ = Box(panel,
+                  "Pilarin nurjahduspituus Lcr,y (Y-akselin suhteen),  Z-akselin suhteen oletus "
+                  "Lcr,z=pilarin pituus.");
+  mast_ = Box(panel,
+              "Tavanomaisen mastojäykisteisen hallin tapauksessa arvo=2  (pilarit vain "
+              "ulkoseinälijoilla).  Tällä merkitystä vain siirtyvää rakennetta laskettaessa.");
+  wind_ = Box(panel,
+              "Pilarin pään yläpuolisen osan korkeus jolta pilari saa tuulikuormaa. Anna kuorma "
+              "pistekuormana pilarin päähän (kN).");
+  bucklingLabel_ = new QLabel(" Nurjahduspituus Lc=", panel);
+  mastLabel_ = new QLabel(" Peräkk. mastopilareita =", panel);
+  windLabel_ = new QLabel("Pilarin pään yläpuolisen tuulipinnan korkeus", panel);
+  g->addWidget(new QLabel(" Kehäjako [mm]=", panel), 0, 0);
+  g->addWidget(tributary_, 0, 1);
+  g->addWidget(new QLabel("Pilarin pituus [mm]=", panel), 0, 2);
+  g->addWidget(span_, 0, 3);
+  g->addWidget(bucklingLabel_, 0, 4);
+  g->addWidget(buckling_, 0, 5);
+  g->addWidget(mastLabel_, 1, 0);
+  g->addWidget(mast_, 1, 1);
+  g->addWidget(windLabel_, 1, 2, 1, 3);
+  g->addWidget(wind_, 1, 5);
+  const char* const names[] = {"NG1", "NQ1", "NQ2", "e(mm)"};
+  const char* const tips[] = {
+      "Normaalivoiman pysyvän kuorman osuus ( kN), rakenteiden ja kiinteiden laitteiden paino.",
+      "Normaalivoiman muuttuvan kuorman Qk1 osuus  (kN), esim. oleskelukuorma.",
+      "Normaalivoiman muuttuvan kuorman Qk2 osuus  (kN), esim. lumikuorma.",
+      "Kuormien epäkekisyys  [mm] Positiivinen kuvassa alas (rakennuksen sisälle) päin. "
+      "Puupilareissa oletuksena usein 0."};
+  auto* forces = new QHBoxLayout;
+  for (int i = 0; i < 4; ++i) {
+    forces->addWidget(new QLabel(names[i], panel));
+    forces_[i] = Box(panel, tips[i]);
+    forces->addWidget(forces_[i]);
+  }
+  g->addLayout(forces, 2, 0, 1, 6);
+  categoryHint_ = new QLabel(" Valitse alta  kuormien NQ1 ja NQ2  kuormaluokat ", panel);
+  g->addWidget(categoryHint_, 3, 0, 1, 3);
+  const char* const placeholders[] = {"N1_kuormaluokka", "N2_kuormaluokka"};
+  for (int i = 0; i < 2; ++i) {
+    categories_[i] = new QComboBox(panel);
+    categories_[i]->setPlaceholderText(placeholders[i]);
+    FillCategories(categories_[i]);
+    categories_[i]->setCurrentIndex(-1);
+    g->addWidget(categories_[i], 4, 3 * i, 1, 3);
+    const SlotId slot = i == 0 ? SlotId::NQ1 : SlotId::NQ2;
+    connect(categories_[i], &QComboBox::activated, this, [this, i, slot] {
+      SetCategory(s_.dc, slot, Std(categories_[i]->currentText()));
+    });
+  }
+  bracketButton_ = new QPushButton("Pilarikonsolin kuormien syöttö", panel);
+  connect(bracketButton_, &QPushButton::clicked, this, &MemberWindow::OpenBracket);
+  bracketSummary_ = new QLabel(" Pilarikonsolikuormia ei ole.", panel);
+  g->addWidget(bracketButton_, 5, 0, 1, 2);
+  g->addWidget(bracketSummary_, 5, 2, 1, 4);
+  auto* classes = new QHBoxLayout;
+  auto* group = new QButtonGroup(panel);
+  for (int i = 0; i < 4; ++i) {
+    classes_[i] = new QRadioButton(kClassOptions[i].caption, panel);
+    classes_[i]->setToolTip(QString::fromUtf8(kClassOptions[i].tooltip));
+    group->addButton(classes_[i]);
+    classes->addWidget(classes_[i]);
+    connect(classes_[i], &QRadioButton::clicked, this, [this, i] { ChooseClass(i); });
+  }
+  auto* help = new QPushButton("Ohje", panel);
+  connect(help, &QPushButton::clicked, &main_, &MainWindow::ShowBasis);
+  classes->addStretch();
+  classes->addWidget(help);
+  g->addLayout(classes, 6, 0, 1, 6);
+  return panel;
+}
+
+QWidget* MemberWindow::BuildSupports() {
+  auto* box = new QWidget(this);
+  auto* g = new QGridLayout(box);
+  g->setContentsMargins(0, 0, 0, 0);
+  g->setSpacing(2);
+  for (int i = 0; i < 4; ++i) {
+    const int option = i + 1;
+    supports_[i] = new QRadioButton(QString::number(option), box);
+    supports_[i]->setToolTip(QString::fromUtf8(kSupportTooltips[i]));
+    supports_[i]->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    pictures_[i] = new UserPicture(box);
+    pictures_[i]->setFixedSize(190, 46);
+    pictures_[i]->setPainter([this, option](UserCanvas& c) { DrawSupportPicture(c, option); });
+    connect(pictures_[i], &UserPicture::pressed, this, [this, option] {
+      if (option == 1) return;
+      s_.dc.StartFixed = 1;
+      s_.dc.EndFixed = option == 4 ? 1 : 0;
+    });
+    g->addWidget(supports_[i], i, 0);
+    g->addWidget(pictures_[i], i, 1);
+    connect(supports_[i], &QRadioButton::clicked, this, [this, option] { ChooseSupport(option); });
+  }
+  return box;
+}
+
+QWidget* MemberWindow::BuildButtons() {
+  auto* box = new QWidget(this);
+  auto* v = new QVBoxLayout(box);
+  v->setContentsMargins(0, 0, 0, 0);
+  v->setSpacing(3);
+  auto add = [&](const char* text, auto slot) {
+    auto* b = new QPushButton(QString::fromUtf8(text), box);
+    connect(b, &QPushButton::clicked, this, slot);
+    v->addWidget(b);
+    buttons_.push_back(b);
+  };
+  add(kValmis, &MemberWindow::Valmis);
+  add(kDistributedButton, [this] { OpenLoadWindow(true); });
+  add(kPointButton, [this] { OpenLoadWindow(false); });
+  add(kLaske, &MemberWindow::Laske);
+  add("&Uusi pilari (palkki)", &MemberWindow::NewMember);
+  add("L&opeta laskenta", [this] { main_.AskEndProgram(); });
+  return box;
+}
+
+QWidget* MemberWindow::BuildIdentity() {
+  auto* box = new QWidget(this);
+  auto* g = new QGridLayout(box);
+  g->setContentsMargins(0, 0, 0, 0);
+  memberId_ = new QLineEdit(box);
+  designer_ = new QLineEdit(box);
+  connect(memberId_, &QLineEdit::editingFinished, this,
+          [this] { s_.dc.MemberId = Std(memberId_->text()); });
+  connect(designer_, &QLineEdit::editingFinished, this,
+          [this] { s_.dc.DesignerName = Std(designer_->text()); });
+  info_ = new QPlainTextEdit(box);
+  info_->setReadOnly(true);
+  info_->setFixedHeight(64);
+  language_ = new QCheckBox("Tulostuskieli englanti", box);
+  language_->hide();
+  g->addWidget(memberId_, 0, 0);
+  g->addWidget(designer_, 0, 1);
+  g->addWidget(info_, 1, 0, 1, 2);
+  return box;
+}
+
+void MemberWindow::ConnectBoxes() {
+  for (EntryBox* b : {span_, mast_, wind_, tributary_}) {
+    connect(b, &EntryBox::entered, this, &MemberWindow::LengthBoxFocused);
+    connect(b, &QLineEdit::textEdited, this, &MemberWindow::LengthBoxChanged);
+  }
+  for (EntryBox* b : {forces_[0], forces_[1], forces_[2], forces_[3], buckling_}) {
+    connect(b, &EntryBox::entered, this, &MemberWindow::ForceBoxFocused);
+    connect(b, &EntryBox::left, this, &MemberWindow::StoreBucklingBox);
+    connect(b, &QLineEdit::textEdited, this, [this] { s_.dc.InputChanged = true; });
+  }
+  connect(tributary_, &EntryBox::helpPressed, this, &MemberWindow::ShowLoadWidthHelp);
+  // Space moves on to the next box.
+  const std::array<EntryBox*, 9> order = {tributary_, span_,      buckling_,  mast_, wind_,
+                                          forces_[0], forces_[1], forces_[2], forces_[3]};
+  for (std::size_t i = 0; i + 1 < order.size(); ++i)
+    connect(order[i], &EntryBox::spacePressed, order[i + 1],
+            [next = order[i + 1]] { next->setFocus(Qt::TabFocusReason); });
+}
+
+QPushButton* MemberWindow::button(const QString& text) const {
+  for (QPushButton* b : buttons_)
+    if (b->text() == text) return b;
+  return nullptr;
+}
+
+bool MemberWindow::loadButtonsEnabled() const { return button(kDistributedButton)->isEnabled(); }
+
+void MemberWindow::SetLoadButtonsEnabled(bool enabled) {
+  button(kDistributedButton)->setEnabled(enabled);
+  button(kPointButton)->setEnabled(enabled);
+}
+
+void MemberWindow::SetSupportOptionsEnabled(bool enabled) {
+  for (QRadioButton* r : supports_) r->setEnabled(enabled);
+}
+
+void MemberWindow::ClearSupportOptions() {
+  for (QRadioButton* r : supports_) {
+    r->setAutoExclusive(false);
+    r->setChecked(false);
+    r->setAutoExclusive(true);
+  }
+}
+
+void MemberWindow::SetMastBoxesVisible(bool visible) {
+  for (QWidget* w : std::initializer_list<QWidget*>{mast_, mastLabel_, wind_, windLabel_})
+    w->setVisible(visible);
+}
+
+void MemberWindow::SetDiagramAndDesignEnabled(bool enabled) {
+  main_.SetChildEnabled(main_.diagrams(), enabled);
+}
+
+void MemberWindow::SelectBracketCategoryDefaults() { main_.bracket()->SelectCategoryDefaults(); }
+
+void MemberWindow::ResetEntries() {
+  memberId_->setText(kIdLabel);
+  designer_->setText(kDesignerLabel);
+  tributary_->setText(Qs(FormatGeneral(s_.dc.TributaryWidth)));
+  for (EntryBox* b : forces_) b->clear();
+  for (QComboBox* c : categories_) {
+    FillCategories(c);
+    c->setCurrentIndex(-1);
+  }
+}
+
+void MemberWindow::Load() {
+  bracketButton_->setEnabled(false);
+  main_.distributed()->Reset();
+  main_.point()->Reset();
+  classes_[1]->setChecked(true);
+  SetSupportOptionsEnabled(false);
+  info_->setPlainText(QString::fromUtf8(kMemberStartText));
+  info_->show();
+  language_->hide();
+  for (QWidget* w : {static_cast<QWidget*>(main_.distributed()),
+                     static_cast<QWidget*>(main_.point()), static_cast<QWidget*>(main_.diagrams())})
+    main_.SetChildEnabled(w, false);
+  button(kLaske)->setEnabled(false);
+  SetLoadButtonsEnabled(false);
+  ResetEntries();
+  mast_->setText("1");
+  SetMastBoxesVisible(false);
+  wind_->setText("1000");
+  span_->setText("6000");
+  bucklingLabel_->hide();
+  buckling_->hide();
+  SelectBracketCategoryDefaults();
+  bracketSummary_->setText(" Pilarikonsolikuormia ei ole.");
+  setWindowTitle(kMemberCaption);
+}
+
+MemberEntries MemberWindow::Entries() const {
+  MemberEntries e;
+  e.TributaryWidth = Std(tributary_->text());
+  e.SpanLength = Std(span_->text());
+  e.BucklingLength = Std(buckling_->text());
+  e.MastColumnsInRow = Std(mast_->text());
+  e.WindHeightAboveTop = Std(wind_->text());
+  e.NG = Std(forces_[0]->text());
+  e.NQ1 = Std(forces_[1]->text());
+  e.NQ2 = Std(forces_[2]->text());
+  e.E1 = Std(forces_[3]->text());
+  for (int option = 1; option <= 4; ++option)
+    if (supports_[option - 1]->isChecked()) e.SelectedSupportOption = option;
+  return e;
+}
+
+void MemberWindow::ShowEntries(const MemberEntries& e) {
+  tributary_->setText(Qs(e.TributaryWidth));
+  span_->setText(Qs(e.SpanLength));
+  mast_->setText(Qs(e.MastColumnsInRow));
+  wind_->setText(Qs(e.WindHeightAboveTop));
+  forces_[0]->setText(Qs(e.NG));
+  forces_[1]->setText(Qs(e.NQ1));
+  forces_[2]->setText(Qs(e.NQ2));
+  forces_[3]->setText(Qs(e.E1));
+}
+
+void MemberWindow::Valmis() {
+  MemberEntries entries = Entries();
+  ShowMessages(s_.dialogs, AxialCategoryNotice(s_.dc, ParseNumber(entries.NQ1),
+                                               ParseNumber(entries.NQ2)));
+  bracketButton_->setEnabled(true);
+  bucklingLabel_->show();
+  buckling_->show();
+  s_.dc.IsMastColumn = false;
+  const Messages messages = ConfirmGeometry(
+      s_.dc, entries, [this](std::string_view prompt) { return Std(s_.dialogs.AskText(Qs(prompt))); });
+  ShowEntries(entries);
+  ShowMessages(s_.dialogs, messages);
+  if (IsRefused(messages)) return;
+
+  info_->hide();
+  SetSupportOptionsEnabled(true);
+  SetDiagramAndDesignEnabled(false);
+  SetLoadButtonsEnabled(true);
+  for (QWidget* w : {static_cast<QWidget*>(main_.distributed()), static_cast<QWidget*>(main_.point())})
+    main_.SetChildEnabled(w, true);
+  main_.distributed()->SetFinishEnabled(true);
+  main_.point()->SetFinishEnabled(true);
+  if (s_.dc.StartFixed == 0 && s_.dc.EndFixed == 0) {
+    supports_[0]->setChecked(true);
+    ChooseSupport(1);
+  }
+  RefreshSupportPictures();
+  const int selected = Entries().SelectedSupportOption;
+  if (selected == 0) {
+    button(kLaske)->setEnabled(false);
+    SetLoadButtonsEnabled(false);
+  } else {
+    s_.dc.ChosenBucklingLength[selected] = std::round(ParseNumber(Std(buckling_->text())));
+  }
+  button(kLaske)->setEnabled(false);
+  ClearSupportOptions();
+  s_.dc.SupportType = 0;
+}
+
+void MemberWindow::ChooseSupport(int option) {
+  SetMastBoxesVisible(option == 3);
+  if (option == 3) {
+    for (EntryBox* b : {mast_, wind_}) {
+      QPalette p = b->palette();
+      p.setColor(QPalette::Base, kLightYellow);
+      b->setPalette(p);
+    }
+    s_.dc.MastColumnsInRow = ParseNumber(Std(mast_->text()));
+    if (s_.dc.MastColumnsInRow == 0) s_.dc.MastColumnsInRow = 1;
+  }
+  ChooseSupportType(s_.dc, option);
+  if (option == 2 || option == 3) s_.results.axialTieForces = {};
+  buckling_->setText(Qs(FormatGeneral(s_.dc.BucklingLength)));
+  supports_[option - 1]->setChecked(true);
+  button(kLaske)->setEnabled(true);
+  RefreshSupportPictures();
+}
+
+void MemberWindow::LengthBoxFocused() {
+  SetLoadButtonsEnabled(false);
+  button(kLaske)->setEnabled(false);
+}
+
+void MemberWindow::LengthBoxChanged() {
+  LengthEntryChanged(s_.dc);
+  main_.distributed()->SetFinishEnabled(false);
+  main_.point()->SetFinishEnabled(false);
+  for (QWidget* w : {static_cast<QWidget*>(main_.distributed()),
+                     static_cast<QWidget*>(main_.point()), static_cast<QWidget*>(main_.diagrams())})
+    main_.SetChildEnabled(w, false);
+}
+
+void MemberWindow::ForceBoxFocused() {
+  button(kLaske)->setEnabled(false);
+  SetSupportOptionsEnabled(false);
+}
+
+void MemberWindow::StoreBucklingBox() {
+  s_.dc.BucklingLength = std::round(ParseNumber(Std(buckling_->text())));
+}
+
+void MemberWindow::ChooseClass(int index) {
+  SetConsequenceClass(s_.dc, kClassOptions[index].cc);
+  SetDiagramAndDesignEnabled(false);
+  button(kLaske)->setEnabled(false);
+}
+
+void MemberWindow::Laske() {
+  s_.dc.Known.Mode = false;
+  main_.diagrams()->FillForceSummary();
+  s_.dc.BucklingLength = ParseNumber(Std(buckling_->text()));
+  const Messages checks = CheckBeforeAnalysis(s_.dc);
+  ShowMessages(s_.dialogs, checks);
+  if (!IsRefused(checks) && s_.dc.MemberLength > 0) main_.Analyse();
+  s_.dc.AnalysisDone = true;
+  main_.diagrams()->FocusDesignButton();
+}
+
+void MemberWindow::OpenLoadWindow(bool distributed) {
+  if (s_.dc.MemberLength <= 0) {
+    s_.dialogs.Inform(distributed ? "Kuittaa pilarin (palkin) mitat" : "Anna palkin mitat");
+    return;
+  }
+  if (distributed) main_.distributed()->OpenFromMember();
+  else main_.point()->OpenFromMember();
+}
+
+void MemberWindow::OpenBracket() { main_.bracket()->OpenForBracket(); }
+
+void MemberWindow::ShowLoadWidthHelp() {
+  QString text;
+  for (const char* part : kLoadWidthHelp) text += QString::fromUtf8(part);
+  main_.ShowInformation(text);
+}
+
+void MemberWindow::NewMember() {
+  for (int i = 1; i <= 10; ++i) s_.dc.SpanStiffness[i] = 1;
+  if (s_.dialogs.Ask("Nollataan palkin geometria? ", "NOLLAUS", Dialogs::Buttons::OkCancel)) {
+    ResetDesignCase(s_.dc);
+    ResetEntries();
+    span_->setText("0");
+    main_.distributed()->ShowCategories();
+    SelectBracketCategoryDefaults();
+  }
+  main_.HideChild(main_.diagrams());
+  main_.HideChild(main_.bracket());
+  // Whatever the answer: no support type and both ends pinned again.
+  s_.dc.StartFixed = s_.dc.EndFixed = 0;
+  s_.dc.SupportType = 0;
+  ClearSupportOptions();
+  RefreshSupportPictures();
+}
+
+void MemberWindow::SetBracketSummary(const QString& text) { bracketSummary_->setText(text); }
+
+void MemberWindow::RefreshSupportPictures() {
+  for (UserPicture* p : pictures_) p->update();
+}
+
+// The member lying horizontally, foot at the left, with the supports of the
+// option's scheme, the force arrows and the buckling-length text.
+void MemberWindow::DrawSupportPicture(UserCanvas& c, int option) const {
+  c.SetScale(-12, 10, 112, -10);
+  c.Line(0, 0, 100, 0, Qt::black, 3);
+  if (option == 1 || option == 2) DrawPinnedSupport(c, 100, 0, 10);
+  if (option == 1) DrawPinnedSupport(c, 0, 0, 10);
+  else DrawClamp(c, 0, 0, 9, true);
+  if (option == 4) DrawClamp(c, 100, 0, 9, false);
+  if (HasTopForce(s_.dc)) DrawArrow(c, 100, 0, -18, 0, Qt::darkRed);
+  if (HasBracketForce(s_.dc) && s_.dc.MemberLength > 0)
+    DrawArrow(c, 100 * s_.dc.H2() / s_.dc.MemberLength, 0, 0, 12, Qt::darkRed);
+  c.Text(8, 9, Qs(SupportPictureText(s_.dc, option)), 7);
+}
+
+bool MemberWindow::ReadFile(const QString& path) {
+  DesignCase& dc = s_.dc;
+  const FileResult r = ReadProjectFile(Std(path), dc, [this](std::string_view prompt) {
+    return Std(s_.dialogs.AskText(Qs(prompt)));
+  });
+  if (!r.ok) {
+    s_.dialogs.Inform(Qs(r.error));
+    return false;
+  }
+  std::array<std::string, kSlotCount> texts;
+  for (int i = 0; i < kSlotCount; ++i) texts[i] = dc.Slots[i].CategoryText;
+  Load();
+  for (int i = 0; i < kSlotCount; ++i) SetCategory(dc, static_cast<SlotId>(i), texts[i]);
+  setWindowTitle(QString(kMemberCaption) + " [" + path + "]");
+  ShowEntries(MemberEntriesOfCase(dc));
+  buckling_->setText(Qs(FormatGeneral(dc.BucklingLength)));
+  memberId_->setText(Qs(dc.MemberId));
+  designer_->setText(Qs(dc.DesignerName));
+  for (int i = 0; i < 2; ++i)
+    categories_[i]->setCurrentIndex(
+        categories_[i]->findText(Qs(dc.Slot(i == 0 ? SlotId::NQ1 : SlotId::NQ2).CategoryText)));
+  main_.bracket()->ShowEntriesOfCase();
+  main_.distributed()->ShowCategories();
+  ShowMessages(s_.dialogs, r.messages);
+  // The geometry stands confirmed as after "Valmis"; the support type is chosen again.
+  bracketButton_->setEnabled(true);
+  bucklingLabel_->show();
+  buckling_->show();
+  info_->hide();
+  SetSupportOptionsEnabled(true);
+  SetLoadButtonsEnabled(true);
+  for (QWidget* w : {static_cast<QWidget*>(main_.distributed()), static_cast<QWidget*>(main_.point())})
+    main_.SetChildEnabled(w, true);
+  main_.distributed()->SetFinishEnabled(true);
+  main_.point()->SetFinishEnabled(true);
+  ClearSupportOptions();
+  RefreshSupportPictures();
+  main_.distributed()->RedrawLoads();
+  main_.ShowChild(this);
+  if (auto* sub = parentWidget()) sub->move(0, 0);
+  return true;
+}

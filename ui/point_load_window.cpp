@@ -1,0 +1,123 @@
+#include "point_load_window.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "distributed_load_window.h"
+#include "diagram_window.h"
+#include "entry_box.h"
+#include "load_drawing.h"
+#include "member_window.h"
+#include "main_window.h"
+#include "model/numbers.h"
+#include "user_picture.h"
+
+using namespace tolver;
+
+const char kPointCaption[] =
+    "Tolver                     Poikittaiset pistekuormat [kN] pilarille tai palkille.  ";
+
+namespace {
+const char kFinish[] = "Pistekuormat valmis";
+}  // namespace
+
+PointLoadWindow::PointLoadWindow(Session& session, MainWindow& main) : LoadWindow(session, main) {
+  setObjectName("Pistekuormat");
+  setWindowTitle(QString::fromUtf8(kPointCaption));
+  auto* layout = new QVBoxLayout(this);
+  layout->setSpacing(3);
+  heading_ = new QLabel(this);
+  heading_->setWordWrap(true);
+  layout->addWidget(heading_);
+  BuildPictures(layout, true);
+  BuildRow(layout,
+           " Piste        X( mm)          Pysyvä Gk       Qk1            Qk2             ",
+           {QString(), QString(), QString(), QString()});
+  auto* note = new QLabel(
+      "Qk1-kuormat käsitellään kokonaisuudessaan \"liikkuvina\" kentittäin On/Off      Huom! qk2 "
+      "ja Qk2 kiinteä osa käsitellään ohjelmassa samalla arvolla koko  rakenteen läpi.(Lumella "
+      "kiinteä osa 80-100%)",
+      this);
+  note->hide();
+  QPushButton* confirm = AddButton(" &Kuittaa ");
+  confirm->setDefault(true);
+  connect(confirm, &QPushButton::clicked, this, &PointLoadWindow::Confirm);
+  QPushButton* correct = AddButton(" Ko&rjaa");
+  correct->setShortcut(Qt::Key_Escape);
+  connect(correct, &QPushButton::clicked, this, &PointLoadWindow::Correct);
+  connect(AddButton("&Jatkuvat kuormat"), &QPushButton::clicked, this, [this] {
+    DistributedLoadWindow* d = main_.distributed();
+    main_.ShowChild(d, true);
+    d->RedrawLoads();
+    main_.SetChildEnabled(d, true);
+    d->FocusGk();
+  });
+  connect(AddButton(kFinish), &QPushButton::clicked, this, &PointLoadWindow::Finish);
+  connect(AddButton("Rakenne&malli"), &QPushButton::clicked, this,
+          [this] { main_.ShowChild(main_.member()); });
+  connect(AddButton("&Nollaa Kuormat"), &QPushButton::clicked, this, &PointLoadWindow::ClearLoads);
+  BuildInfo(layout, " Pistekuormat [kN] ", " X-koordinaatin voi antaa osoitinlaitteella. ");
+  setFixedSize(sizeHint());
+}
+
+void PointLoadWindow::Reset() {
+  s_.dc.PointLoadCursor = 1;
+  if (s_.dc.GammaQBase == 0 || s_.dc.GammaQ == 0) s_.dc.GammaQBase = s_.dc.GammaQ = 1;
+  percent_->hide();
+  heading_->setText(
+      "Määritetyt poikittaiset laskentakuormat. Yleensä joudutaan määrittämään uudelleen rungon "
+      "kehäjakoa tai palkkijakoa muutettaessa. Kuormaluokat vastaavat  tas. kuormien qk1 ja qk2 "
+      "kuormaluokkia.");
+}
+
+void PointLoadWindow::OpenFromMember() {
+  main_.ShowChild(this, true);
+  main_.SetChildEnabled(this, true);
+  s_.dc.RedrawLoadWindows = true;
+  row_[1]->setFocus(Qt::OtherFocusReason);
+}
+
+void PointLoadWindow::ProposeTopLoad() {
+  ShowRow();
+  row_[1]->setText(Qs(FormatGeneral(s_.dc.SpanLength - 1)));
+  rowDirty_ = true;
+  row_[3]->setFocus(Qt::OtherFocusReason);
+}
+
+LoadRowEntries PointLoadWindow::RowEntries() const { return PointRowEntries(s_.dc); }
+Messages PointLoadWindow::StoreToCase(LoadRowEntries& e) { return StorePointRow(s_.dc, e); }
+int PointLoadWindow::Cursor() const { return s_.dc.PointLoadCursor; }
+void PointLoadWindow::MoveCursor(int step) { MovePointCursor(s_.dc, step); }
+double PointLoadWindow::Snap(double x) const { return SnapPointX(x, s_.dc.MemberLength); }
+QString PointLoadWindow::FinishText() const { return kFinish; }
+void PointLoadWindow::DrawLoadPicture(UserCanvas& c) const { DrawPointLoads(c, s_.dc); }
+void PointLoadWindow::RowChanged() { SetFinishEnabled(false); }
+
+void PointLoadWindow::Confirm() {
+  if (rowDirty_) StoreRow();
+  main_.SetChildEnabled(main_.diagrams(), false);
+  ConfirmPointRow(s_.dc);
+  RedrawLoads();
+  ShowRow();
+  SetFinishEnabled(true);
+}
+
+void PointLoadWindow::Correct() {
+  main_.SetChildEnabled(main_.diagrams(), false);
+  CorrectPointRow(s_.dc);
+  RedrawLoads();
+  ShowRow();
+}
+
+void PointLoadWindow::ClearLoads() {
+  if (!s_.dialogs.Ask("Nollaatko todella?", "Tolver", Dialogs::Buttons::YesNo, true)) return;
+  ClearPointLoads(s_.dc);
+  RedrawLoads();
+  for (EntryBox* b : row_) b->clear();
+}
+
+void PointLoadWindow::Finish() {
+  if (rowDirty_) StoreRow();
+  FinishPointLoads(s_.dc);
+}

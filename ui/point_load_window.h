@@ -1,0 +1,37 @@
+// Pistekuormat: the transverse point loads.
+#pragma once
+
+#include "load_window.h"
+
+class PointLoadWindow : public LoadWindow {
+  Q_OBJECT
+
+ public:
+  PointLoadWindow(Session& session, MainWindow& main);
+
+  void Reset();
+  // The member window's button: at the left edge, focus in X.
+  void OpenFromMember();
+  // "P&iste- kuormat" of the distributed loads: a load just below the top.
+  void ProposeTopLoad();
+
+  void Confirm();
+  void Correct();
+  void ClearLoads();
+  void Finish();
+
+ protected:
+  tolver::LoadRowEntries RowEntries() const override;
+  tolver::Messages StoreToCase(tolver::LoadRowEntries& entries) override;
+  int Cursor() const override;
+  void MoveCursor(int step) override;
+  double Snap(double x) const override;
+  void DrawLoadPicture(UserCanvas& c) const override;
+  QString FinishText() const override;
+  void RowChanged() override;
+
+ private:
+  QLabel* heading_;
+};
+
+extern const char kPointCaption[];

@@ -1,0 +1,105 @@
+#include "ui_fixture.h"
+
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QMenu>
+#include <QRadioButton>
+
+#include "distributed_load_window.h"
+#include "entry_box.h"
+#include "file_window.h"
+#include "member_window.h"
+
+void RecordingDialogs::Inform(const QString& text, const QString&) { informed << text; }
+
+bool RecordingDialogs::Ask(const QString& text, const QString&, Buttons, bool) {
+  asked << text;
+  return answers.isEmpty() ? true : answers.takeFirst();
+}
+
+QString RecordingDialogs::AskText(const QString& prompt) {
+  asked << prompt;
+  return textAnswers.isEmpty() ? QString() : textAnswers.takeFirst();
+}
+
+Program::Program() {
+  main.setEndProgram([this] { ended = true; });
+  main.show();
+  main.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&main));
+}
+
+void Program::OpenMemberWindow() { main.action("&Palkkikaavio")->trigger(); }
+
+void Program::Focus(QWidget* widget) {
+  widget->setFocus(Qt::MouseFocusReason);
+  QCoreApplication::processEvents();
+  QVERIFY2(widget->hasFocus(), qPrintable(widget->objectName()));
+}
+
+void Program::Type(QLineEdit* box, const QString& text) {
+  Focus(box);
+  QTest::keyClicks(box, text);
+}
+
+void Program::Click(QAbstractButton* button) {
+  QVERIFY(button);
+  QVERIFY2(button->isEnabled(), qPrintable(button->text()));
+  // An option is clicked on its circle.
+  const bool option = qobject_cast<QRadioButton*>(button) != nullptr;
+  QTest::mouseClick(button, Qt::LeftButton, {},
+                    option ? QPoint(8, button->height() / 2) : button->rect().center());
+}
+
+void Program::Pick(QComboBox* list, const QString& text) {
+  const int index = list->findText(text);
+  QVERIFY2(index >= 0, qPrintable(text));
+  Focus(list);
+  list->setCurrentIndex(index);
+  emit list->activated(index);
+}
+
+QStringList Program::MenuItemsEnabled(QMenu* menu) {
+  emit menu->aboutToShow();
+  QStringList enabled;
+  for (QAction* a : menu->actions())
+    if (a->isEnabled()) enabled << a->text();
+  return enabled;
+}
+
+void EnterSnowBeam(Program& p) {
+  p.OpenMemberWindow();
+  MemberWindow* m = p.main.member();
+  p.Type(m->tributaryBox(), "1000");
+  p.Type(m->spanBox(), "6000");
+  p.Click(m->button(" Rakennepituus ja normaalikuormat     &Valmis"));
+  p.Click(m->supportOption(1));
+  p.Click(m->button("&Jatkuvat poikittais kuormat"));
+  DistributedLoadWindow* d = p.main.distributed();
+  p.Pick(d->categoryList(0), "Lumikuorma sk<2.75 kN/m2");
+  p.Type(d->rowBox(1), "0");
+  p.Type(d->rowBox(2), "2");
+  p.Type(d->rowBox(3), "3");
+  p.Click(d->button("&Kuittaa  "));
+  p.Click(d->button("&Kuittaa  "));
+  p.Click(d->button("Kuormitus valmis"));
+  p.Click(m->button("&Laske"));
+}
+
+void Program::ChooseFile(const QString& path) {
+  QFileDialog* dialog = main.fileWindow()->dialog();
+  QVERIFY(dialog->isVisible());
+  dialog->setDirectory(QFileInfo(path).absolutePath());
+  const QString name = QFileInfo(path).fileName();
+  auto* nameBox = dialog->findChild<QLineEdit*>("fileNameEdit");
+  QVERIFY(nameBox);
+  nameBox->setFocus();
+  nameBox->selectAll();
+  QTest::keyClicks(nameBox, name);
+  QPushButton* ok = nullptr;
+  for (QAbstractButton* b : dialog->findChild<QDialogButtonBox*>("buttonBox")->buttons())
+    if (b->text() == "OK") ok = qobject_cast<QPushButton*>(b);
+  QVERIFY(ok);
+  QTest::mouseClick(ok, Qt::LeftButton);
+}

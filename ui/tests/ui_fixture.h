@@ -1,0 +1,55 @@
+// The program as the window tests drive it: real windows, recorded dialogs.
+#pragma once
+
+#include <QAbstractButton>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QFileDialog>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QStringList>
+#include <QTest>
+
+#include "analysis/results.h"
+#include "dialogs.h"
+#include "main_window.h"
+#include "model/design_case.h"
+
+// Records every message and answers the questions from queues.
+class RecordingDialogs : public Dialogs {
+ public:
+  void Inform(const QString& text, const QString& title) override;
+  bool Ask(const QString& text, const QString& title, Buttons buttons, bool defaultNo) override;
+  QString AskText(const QString& prompt) override;
+
+  QStringList informed;
+  QStringList asked;
+  QList<bool> answers;  // empty: OK / Yes
+  QStringList textAnswers;
+};
+
+struct Program {
+  Program();
+
+  // "&Ikkuna" → "&Palkkikaavio".
+  void OpenMemberWindow();
+  // Focuses the box as a click would and types the text.
+  void Type(QLineEdit* box, const QString& text);
+  void Click(QAbstractButton* button);
+  // Picks an entry of a list as the user does.
+  void Pick(QComboBox* list, const QString& text);
+  void Focus(QWidget* widget);
+  QStringList MenuItemsEnabled(QMenu* menu);
+  // Goes to the folder, types the name into the file window and presses "OK".
+  void ChooseFile(const QString& path);
+
+  tolver::DesignCase dc;
+  tolver::AnalysisResults results;
+  RecordingDialogs dialogs;
+  Session session{dc, results, dialogs};
+  MainWindow main{session};
+  bool ended = false;
+};
+
+// A 6000 mm pinned beam, load width 1000, gk 2 and qk1 3 kN/m of snow.
+void EnterSnowBeam(Program& p);
