@@ -1,7 +1,6 @@
 #include "timber/class_checks.h"
 
 #include <cmath>
-#include <vector>
 
 #include "model/numbers.h"
 
@@ -39,12 +38,8 @@ namespace {
 struct Largest {
   double value = 0;
   int j = 1, p = 1;
-  bool Offer(double v, int jj, int pp) {
-    if (v > value || (v == value && jj < j)) {
-      value = v, j = jj, p = pp;
-      return true;
-    }
-    return false;
+  void Offer(double v, int jj, int pp) {
+    if (v > value || (v == value && jj < j)) value = v, j = jj, p = pp;
   }
 };
 
@@ -72,49 +67,19 @@ Terms TermsOf(const TimberSection& s, const TimberDesignValues& v, const Bucklin
   return t;
 }
 
-struct Row {
-  std::vector<double> f1, f2, uny, unz, absV;
-  explicit Row(int n)
-      : f1(n + 1), f2(n + 1), uny(n + 1), unz(n + 1), absV(n + 1) {}
+struct Forms {
+  double f1, f2;  // (6.23)/(6.24) with buckling, (6.19)/(6.20) without
 };
 
-// EN 1995-1-1 (6.23)/(6.24) with buckling, (6.19)/(6.20) without.
-void Evaluate(const Terms& t, const float* M, const float* N, const float* V, int n, Row& r) {
-  for (int j = 1; j <= n; ++j) {
-    const double sm = std::fabs(static_cast<double>(M[j - 1])) / t.Wy;
-    const double sc = 1000 * std::fabs(static_cast<double>(N[j - 1])) / t.A;
-    const double cy = sc / (t.kcy * t.fc);
-    const double cz = sc / (t.kcz * t.fc);
-    const double c2 = (sc / t.fc) * (sc / t.fc);
-    const double my = sm / t.fm;
-    r.f1[j] = (t.buckling ? cy : c2) + my + t.smzTermY;
-    r.f2[j] = (t.buckling ? cz : c2) + t.km * my + t.smzTermZ;
-    r.uny[j] = cy;
-    r.unz[j] = cz;
-    r.absV[j] = std::fabs(static_cast<double>(V[j - 1]));
-  }
-}
-
-struct Scan {
-  Largest f1, f2, uny, unz, v;
-};
-
-bool AnyReaches(const Row& r, const Scan& s, int n) {
-  bool any = false;
-  for (int j = 1; j <= n; ++j)
-    any |= (r.f1[j] >= s.f1.value) | (r.f2[j] >= s.f2.value) | (r.uny[j] >= s.uny.value) |
-           (r.unz[j] >= s.unz.value) | (r.absV[j] >= s.v.value);
-  return any;
-}
-
-void Offer(const Row& r, int n, int p, Scan& s) {
-  for (int j = 1; j <= n; ++j) {
-    s.f1.Offer(r.f1[j], j, p);
-    s.f2.Offer(r.f2[j], j, p);
-    s.uny.Offer(r.uny[j], j, p);
-    s.unz.Offer(r.unz[j], j, p);
-    s.v.Offer(r.absV[j], j, p);
-  }
+// EN 1995-1-1 6.2.4, 6.3.2
+Forms Evaluate(const Terms& t, double absM, double absN) {
+  const double sm = absM / t.Wy;
+  const double sc = 1000 * absN / t.A;
+  if (t.buckling)
+    return {sc / (t.kcy * t.fc) + sm / t.fm + t.smzTermY,
+            sc / (t.kcz * t.fc) + t.km * sm / t.fm + t.smzTermZ};
+  const double c2 = (sc / t.fc) * (sc / t.fc);
+  return {c2 + sm / t.fm + t.smzTermY, c2 + t.km * sm / t.fm + t.smzTermZ};
 }
 
 ScanPoint PointOf(const PatternTable& t, const StationLayout& layout, int j, int p) {
@@ -131,41 +96,38 @@ ScanPoint PointOf(const PatternTable& t, const StationLayout& layout, int j, int
 
 CombinedResult CombinedChecks(const TimberSection& s, const TimberDesignValues& v,
                               const BucklingResult& k, const TimberMemberInput& in,
-                              DurationClass c, bool stopEarly) {
+                              DurationClass c, const ClassScan& scan, bool stopEarly) {
   CombinedResult out;
+  if (scan.empty()) return out;
   const PatternTable& table = in.results->classes[static_cast<int>(c)].table;
-  const int n = table.n;
-  if (n <= 0 || table.M.size() < static_cast<std::size_t>(n) * kPatternCount) return out;
   const Terms t = TermsOf(s, v, k, in, c);
-  Row row(n);
-  Scan scan;
-  Evaluate(t, table.M.data(), table.N.data(), table.V.data(), n, row);
-  // The starting values are those of station 1 of pattern 1.
-  scan.f1 = {row.f1[1], 1, 1};
-  scan.f2 = {row.f2[1], 1, 1};
-  scan.uny = {row.uny[1], 1, 1};
-  scan.unz = {row.unz[1], 1, 1};
-  scan.v = {row.absV[1], 1, 1};
+  Largest f1{-1, 1, 1}, f2{-1, 1, 1};
   for (int p = 1; p <= kPatternCount; ++p) {
-    const std::size_t at = PatternTable::Index(n, 1, p);
-    Evaluate(t, table.M.data() + at, table.N.data() + at, table.V.data() + at, n, row);
-    if (AnyReaches(row, scan, n)) Offer(row, n, p, scan);
-    if (stopEarly && (scan.f1.value > 1 || scan.f2.value > 1)) {
+    const PatternShape& shape = scan.patterns[p - 1];
+    for (int i = shape.frontBegin; i < shape.frontEnd; ++i) {
+      const FrontPoint& pt = scan.front[i];
+      const Forms f = Evaluate(t, pt.absM, pt.absN);
+      f1.Offer(f.f1, pt.j, p);
+      f2.Offer(f.f2, pt.j, p);
+    }
+    if (stopEarly && (f1.value > 1 || f2.value > 1)) {
       out.failed = true;
       break;
     }
   }
-  (t.buckling ? out.u623 : out.u619) = scan.f1.value;
-  (t.buckling ? out.u624 : out.u620) = scan.f2.value;
+  (t.buckling ? out.u623 : out.u619) = f1.value;
+  (t.buckling ? out.u624 : out.u620) = f2.value;
   const StationLayout& layout = in.results->layout;
-  out.at623 = PointOf(table, layout, scan.f1.j, scan.f1.p);
-  out.at624 = PointOf(table, layout, scan.f2.j, scan.f2.p);
-  out.uNy = scan.uny.value;
-  out.uNz = scan.unz.value;
-  out.NatUNy = RoundTo(table.Nat(scan.uny.j, scan.uny.p), 1);
-  out.maxV = scan.v.value;
-  out.tauV = scan.v.value / s.ShearArea();
-  out.atV = PointOf(table, layout, scan.v.j, scan.v.p);
+  out.at623 = PointOf(table, layout, f1.j, f1.p);
+  out.at624 = PointOf(table, layout, f2.j, f2.p);
+  const double absN = std::fabs(static_cast<double>(table.Nat(scan.maxNj, scan.maxNp)));
+  const double sc = 1000 * absN / t.A;
+  out.uNy = sc / (t.kcy * t.fc);
+  out.uNz = sc / (t.kcz * t.fc);
+  out.NatUNy = RoundTo(table.Nat(scan.maxNj, scan.maxNp), 1);
+  out.maxV = std::fabs(static_cast<double>(table.Vat(scan.maxVj, scan.maxVp)));
+  out.tauV = out.maxV / s.ShearArea();
+  out.atV = PointOf(table, layout, scan.maxVj, scan.maxVp);
   return out;
 }
 

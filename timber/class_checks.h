@@ -4,6 +4,7 @@
 
 #include "analysis/results.h"
 #include "timber/buckling_factors.h"
+#include "timber/class_scan.h"
 #include "timber/member_input.h"
 #include "timber/timber_materials.h"
 #include "timber/timber_section.h"
@@ -45,11 +46,14 @@ struct CombinedResult {
   int DrawnPattern() const;
 };
 
-// Scans every station and pattern of the class. With stopEarly (the sawn-
-// timber search) the scan of the class ends at the first stored value above
-// 1; only the verdict of such a step is used.
+// The largest values over every station and pattern of the class, with the
+// first point where each was reached (as a scan station by station that
+// replaces a value only by a strictly larger one). Every form grows with |M|
+// and |N|, so only the front stations of each pattern are evaluated.
+// stopEarly (the sawn-timber search): the scan ends at the first pattern
+// after which a stored value exceeds 1; only the verdict of such a step is used.
 CombinedResult CombinedChecks(const TimberSection& s, const TimberDesignValues& v,
                               const BucklingResult& k, const TimberMemberInput& in,
-                              DurationClass c, bool stopEarly);
+                              DurationClass c, const ClassScan& scan, bool stopEarly);
 
 }  // namespace tolver

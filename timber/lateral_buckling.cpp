@@ -1,6 +1,5 @@
 #include "timber/lateral_buckling.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "model/numbers.h"
@@ -66,63 +65,7 @@ namespace {
 
 bool PinnedEnds(int supportType) { return supportType != 3 && supportType != 4 && supportType != 5; }
 
-PatternShape ShapeOf(const TimberMemberInput& in, const PatternTable& t, int p,
-                     std::vector<double>& M) {
-  const int n = t.n;
-  PatternShape shape;
-  int jMax = 1, jMin = 1;
-  for (int j = 1; j <= n; ++j) {
-    M[j] = t.Mat(j, p);
-    if (M[j] > M[jMax]) jMax = j;
-    if (M[j] < M[jMin]) jMin = j;
-    shape.maxAbsM = std::max(shape.maxAbsM, std::fabs(t.Mat(j, p)));
-  }
-  const std::span<const double> x(in.results->layout.x.data(),
-                                  std::min(in.results->layout.x.size(), M.size()));
-  const MomentAreas areas = MomentAreasOf(x, M);
-  shape.psi = EffectiveLengthFactor(in.supportType, MomentAreaRatio(areas, in.L, M[jMax], M[jMin]));
-  shape.side = CompressedSide(areas);
-  const double e = Larger(in.e1, in.e2);
-  shape.loadOnCompressedEdge = PinnedEnds(in.supportType) && shape.side == 'S' && e >= 0 &&
-                               1000 * static_cast<double>(t.Nat(jMin, p)) * e > 0.2 * std::fabs(M[jMin]);
-  return shape;
-}
-
-// The stations not exceeded in both |M| and |N| by another: the largest of
-// a function increasing in both lies among them.
-void AppendFront(const PatternTable& t, int p, std::vector<std::pair<float, float>>& points,
-                 std::vector<std::pair<float, float>>& front) {
-  points.clear();
-  for (int j = 1; j <= t.n; ++j) points.emplace_back(std::fabs(t.Mat(j, p)), std::fabs(t.Nat(j, p)));
-  std::sort(points.begin(), points.end(), [](const auto& a, const auto& b) {
-    return a.first > b.first || (a.first == b.first && a.second > b.second);
-  });
-  float largestN = -1;
-  for (const auto& pt : points) {
-    if (pt.second <= largestN) continue;
-    front.push_back(pt);
-    largestN = pt.second;
-  }
-}
-
 }  // namespace
-
-LtbShapes LtbShapesOf(const TimberMemberInput& in, DurationClass c) {
-  LtbShapes shapes;
-  const PatternTable& t = in.results->classes[static_cast<int>(c)].table;
-  if (t.n <= 0 || t.M.size() < static_cast<std::size_t>(t.n) * kPatternCount) return shapes;
-  shapes.patterns.resize(kPatternCount);
-  std::vector<double> M(static_cast<std::size_t>(t.n) + 1, 0.0);
-  std::vector<std::pair<float, float>> points;
-  for (int p = 1; p <= kPatternCount; ++p) {
-    PatternShape& shape = shapes.patterns[p - 1];
-    shape = ShapeOf(in, t, p, M);
-    shape.frontBegin = static_cast<int>(shapes.front.size());
-    AppendFront(t, p, points, shapes.front);
-    shape.frontEnd = static_cast<int>(shapes.front.size());
-  }
-  return shapes;
-}
 
 EffectiveLengths EffectiveLengthsOf(const PatternShape& shape, const TimberMemberInput& in,
                                     double h) {
@@ -135,6 +78,9 @@ EffectiveLengths EffectiveLengthsOf(const PatternShape& shape, const TimberMembe
 }
 
 namespace {
+
+// RoundTo(x, 2), without its power of ten: called for every pattern.
+double Hundredths(double x) { return std::floor(x * 100 + 0.5) / 100; }
 
 struct LtbTerms {
   double Wy, A, fm, fc, kcz;
@@ -170,17 +116,17 @@ void Offer(LtbResult& r, double uLT, double uLTN, double lef, double kcrit, char
 }  // namespace
 
 LtbResult LtbCheck(const TimberSection& s, const TimberDesignValues& v, const BucklingResult& k,
-                   const TimberMemberInput& in, DurationClass c, const LtbShapes& shapes) {
+                   const TimberMemberInput& in, DurationClass c, const ClassScan& scan) {
   LtbResult r;
   const LtbTerms t = TermsOf(s, v, k, c);
-  for (const PatternShape& shape : shapes.patterns) {
+  for (const PatternShape& shape : scan.patterns) {
     const EffectiveLengths lef = EffectiveLengthsOf(shape, in, s.h);
     const double kcrit = KcritForLength(v.ltbConstant, s, v.E005, v.fmk, lef.check);
-    const double uLT = RoundTo(Ult(t, shape.maxAbsM, kcrit), 2);
+    const double uLT = Hundredths(Ult(t, shape.maxAbsM, kcrit));
     double uLTN = 0;
     for (int i = shape.frontBegin; i < shape.frontEnd; ++i) {
-      const auto& [m, nn] = shapes.front[i];
-      uLTN = Larger(uLTN, RoundTo(Ultn(t, m, nn, kcrit), 2));
+      const FrontPoint& f = scan.front[i];
+      uLTN = Larger(uLTN, Hundredths(Ultn(t, f.absM, f.absN, kcrit)));
     }
     Offer(r, uLT, uLTN, lef.reported, kcrit, shape.side, shape.psi);
   }

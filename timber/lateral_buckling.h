@@ -2,9 +2,9 @@
 #pragma once
 
 #include <span>
-#include <vector>
 
 #include "timber/buckling_factors.h"
+#include "timber/class_scan.h"
 #include "timber/member_input.h"
 #include "timber/timber_materials.h"
 #include "timber/timber_section.h"
@@ -35,22 +35,6 @@ double EffectiveLengthFactor(int supportType, double alpha);
 // 'S' when A− > A+, 'U' when A− < A+, 'K' when equal.
 char CompressedSide(const MomentAreas& areas);
 
-// What one pattern contributes independently of the section.
-struct PatternShape {
-  double psi = 1;
-  char side = 'K';
-  bool loadOnCompressedEdge = false;  // types 1, 2, side S, eccentric axial load
-  float maxAbsM = 0;
-  int frontBegin = 0, frontEnd = 0;   // the stations of largest |M| and |N|
-};
-
-struct LtbShapes {
-  std::vector<PatternShape> patterns;       // index p - 1
-  std::vector<std::pair<float, float>> front;  // (|M|, |N|), non-dominated
-};
-
-LtbShapes LtbShapesOf(const TimberMemberInput& in, DurationClass c);
-
 // Effective lengths of a pattern: the one checked and the one reported.
 struct EffectiveLengths {
   double check = 0, reported = 0;
@@ -67,7 +51,7 @@ struct LtbResult {
 };
 
 LtbResult LtbCheck(const TimberSection& s, const TimberDesignValues& v, const BucklingResult& k,
-                   const TimberMemberInput& in, DurationClass c, const LtbShapes& shapes);
+                   const TimberMemberInput& in, DurationClass c, const ClassScan& scan);
 
 // The known-forces variant: station 1 of pattern 1 of the chosen class.
 LtbResult KnownForcesLtbCheck(const TimberSection& s, const TimberDesignValues& v,

@@ -9,9 +9,8 @@ namespace tolver {
 TimberCheckContext CheckContextOf(const TimberMemberInput& in) {
   TimberCheckContext ctx;
   ctx.in = in;
-  if (in.known) return ctx;
   for (int c = 0; c < kDurationClassCount; ++c)
-    if (in.active[c]) ctx.shapes[c] = LtbShapesOf(in, static_cast<DurationClass>(c));
+    if (in.active[c]) ctx.scans[c] = ClassScanOf(in, static_cast<DurationClass>(c));
   return ctx;
 }
 
@@ -65,13 +64,13 @@ SectionCheck CheckSection(TimberDesignValues& v, const TimberCheckContext& ctx,
     if (!cc.active) continue;
     const auto cls = static_cast<DurationClass>(c);
     cc.res = ClassResistances(s, v, cls, in.results->classMaxima[c]);
-    cc.comb = CombinedChecks(s, v, out.buckling, in, cls, stopEarly);
+    cc.comb = CombinedChecks(s, v, out.buckling, in, cls, ctx.scans[c], stopEarly);
   }
   for (int c = 0; c < kDurationClassCount; ++c) {
     ClassCheck& cc = out.classes[c];
     if (!cc.active) continue;
     const auto cls = static_cast<DurationClass>(c);
-    if (!in.known) cc.ltb = LtbCheck(s, v, out.buckling, in, cls, ctx.shapes[c]);
+    if (!in.known) cc.ltb = LtbCheck(s, v, out.buckling, in, cls, ctx.scans[c]);
     else if (cls == in.knownClass) cc.ltb = KnownForcesLtbCheck(s, v, out.buckling, in);
   }
   out.governingClass = GoverningCombinedClass(out);

@@ -31,7 +31,7 @@ struct SectionCheck {
 // What stays the same for every section of one design run.
 struct TimberCheckContext {
   TimberMemberInput in;
-  std::array<LtbShapes, kDurationClassCount> shapes;
+  std::array<ClassScan, kDurationClassCount> scans;
 };
 
 TimberCheckContext CheckContextOf(const TimberMemberInput& in);

@@ -4,6 +4,7 @@ target_sources(tolver_core PRIVATE
   timber/timber_materials.cpp
   timber/member_input.cpp
   timber/buckling_factors.cpp
+  timber/class_scan.cpp
   timber/class_checks.cpp
   timber/lateral_buckling.cpp
   timber/section_check.cpp
@@ -20,4 +21,10 @@ tolver_test(timber_tests
   timber/lateral_buckling_test.cpp
   timber/beam_design_test.cpp
   timber/column_design_test.cpp
+  timber/scan_equivalence_test.cpp
 )
+if(TOLVER_BUILD_BENCH)
+  find_package(benchmark REQUIRED)
+  add_executable(timber_design_bench bench/timber_design_bench.cpp)
+  target_link_libraries(timber_design_bench PRIVATE tolver_core benchmark::benchmark)
+endif()

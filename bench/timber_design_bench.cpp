@@ -1,0 +1,56 @@
+// Timber design runs on the heaviest analysis: 58 stations, all five classes.
+#include <benchmark/benchmark.h>
+
+#include "analysis/analysis_driver.h"
+#include "bench/heavy_case.h"
+#include "design/design_run.h"
+#include "design/section_codes.h"
+#include "timber/timber_design_run.h"
+
+namespace tolver {
+namespace {
+
+// The heavy case with an axial load no section of the lists carries, so that
+// every candidate of the search is checked.
+DesignCase OverloadedHeavyCase() {
+  DesignCase dc = HeavyCase();
+  dc.NG = dc.SavedNG = 600;
+  return dc;
+}
+
+void FullSearch(benchmark::State& state, const char* material, double width,
+                std::size_t candidates) {
+  DesignCase dc = OverloadedHeavyCase();
+  AnalysisResults results;
+  RunAnalysis(dc, results);
+  int active = 0;
+  for (bool present : results.ClassPresent) active += present ? 1 : 0;
+  DesignChoices choices;
+  choices.Material = material;
+  choices.Width = width;
+  TimberDesignDetails details;
+  RunTimberDesign(dc, results, choices, SectionCodeOf(material), &details);
+  if (results.layout.n != kMaxStations || active != kDurationClassCount ||
+      details.search.found || details.search.steps.size() != candidates) {
+    state.SkipWithError("the case does not check every candidate over 58 stations and 5 classes");
+    return;
+  }
+  for (auto _ : state) {
+    DesignOutcome outcome = DesignRun(dc, results, choices);
+    benchmark::DoNotOptimize(outcome.GoverningUtilisation);
+  }
+  state.counters["candidates"] = static_cast<double>(candidates);
+}
+
+void BM_GlulamFullSearch(benchmark::State& state) { FullSearch(state, "Liimapuu GL30c", 140, 17); }
+void BM_KertoSFullSearch(benchmark::State& state) { FullSearch(state, "Kerto-S", 75, 52); }
+
+BENCHMARK(BM_GlulamFullSearch)->Unit(benchmark::kMillisecond)->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_KertoSFullSearch)->Unit(benchmark::kMillisecond)->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
+}  // namespace tolver
+
+BENCHMARK_MAIN();
