@@ -23,8 +23,8 @@ Term Evaluate(double N, double chi, double NcRd, double k, double My, double chi
 }
 
 std::string Values(const Term& t, double NcRd, double McRd) {
-  return Plain(t.N) + " / (" + R2(t.chi) + " · " + Mag(NcRd) + ") + " + Mag(t.k) + " · " +
-         Mag(t.My) + " / (" + Plain(t.chiLT) + " · " + Mag(McRd) + ") = ";
+  return Single(t.N) + " / (" + R2(t.chi) + " · " + Mag(NcRd) + ") + " + Mag(t.k) + " · " +
+         Mag(t.My) + " / (" + Single(t.chiLT) + " · " + Mag(McRd) + ") = ";
 }
 
 }  // namespace

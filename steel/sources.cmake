@@ -24,4 +24,12 @@ tolver_test(steel_tests
   steel/section_catalogue_test.cpp
   steel/c1c2_table_test.cpp
   analysis/moment_distribution_test.cpp
+  steel/section_classification_test.cpp
+  steel/cross_section_checks_test.cpp
+  steel/flexural_buckling_test.cpp
+  steel/lateral_torsional_buckling_test.cpp
+  steel/member_interaction_test.cpp
+  steel/second_order_test.cpp
+  steel/hollow_sections_test.cpp
+  steel/steel_design_run_test.cpp
 )

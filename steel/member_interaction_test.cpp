@@ -1,0 +1,72 @@
+#include "steel/member_interaction.h"
+
+#include <gtest/gtest.h>
+
+#include "steel/test_loading.h"
+
+namespace tolver {
+namespace {
+
+TEST(InteractionFactors, TableB1) {
+  // Cmy = CmLT = 0.95, ny = 0.5, nz = 0.8, lambda_y = 0.7, lambda_z = 0.3
+  double kyy = 0, kzy = 0;
+  InteractionFactorsOf(0.95, 0.95, 0.5, 0.8, 0.7, 0.3, true, kyy, kzy);
+  // kyy = min(0.95 (1 + 0.5*0.5), 0.95 (1 + 0.8*0.5)) = min(1.1875, 1.33)
+  EXPECT_NEAR(kyy, 1.1875, 1e-12);
+  // lambda_z < 0.4: kzy = min(0.6 + 0.3, 1 - 0.1*0.3*0.8/0.7) = min(0.9, 0.9657)
+  EXPECT_NEAR(kzy, 0.9, 1e-12);
+  InteractionFactorsOf(0.95, 0.95, 0.5, 0.8, 0.7, 1.0, true, kyy, kzy);
+  // kzy = max(1 - 0.1*1.0*0.8/0.7, 1 - 0.1*0.8/0.7) = 0.885714
+  EXPECT_NEAR(kzy, 1 - 0.08 / 0.7, 1e-12);
+  InteractionFactorsOf(0.95, 0.95, 0.5, 0.8, 0.7, 0.3, false, kyy, kzy);
+  // classes 3, 4: kyy = min(0.95 (1 + 0.6*0.7*0.5), 0.95 (1 + 0.3)) = 1.1495;
+  // kzy = max(1 - 0.05*0.3*0.8/0.7, 1 - 0.05*0.8/0.7) = 0.982857
+  EXPECT_NEAR(kyy, 1.1495, 1e-12);
+  EXPECT_NEAR(kzy, 1 - 0.012 / 0.7, 1e-12);
+}
+
+struct Fixture {
+  FlexuralBucklingResult fb;
+  InteractionFactorSet k;
+  LateralTorsionalResult ltb = NoLateralTorsionalBuckling(1);
+  Fixture() {
+    fb.chiY = 0.8;
+    fb.chiZ = 0.5;
+    k.kyy = {1, 1.0f};
+    k.kzy = {1, 0.9f};
+    ltb.chiLT[1] = 0.9f;
+  }
+};
+
+TEST(MemberInteraction, Equations661And662WithAndWithoutAmplification) {
+  // N = 100 kN, M = 50 kNm, Nc,Rd = 1000 kN, Mc,Rd = 200 kNm, chi_y 0.8, chi_z 0.5, chi_LT 0.9
+  TestLoading t({Pattern3(0, 50e6, 0, 100, 0)}, 6000);
+  Fixture f;
+  SecondOrder so = NoAmplification(1);
+  MemberInteractionResult r = MemberInteraction(f.fb, 1000, 200, f.k, f.ltb, so, t.loading);
+  // (6.61): 100/800 + 1.0*50/180 = 0.125 + 0.27778 = 0.40278
+  EXPECT_NEAR(r.eq61.utilisation, 0.402778, 1e-5);
+  // (6.62): 100/500 + 0.9*50/180 = 0.2 + 0.25 = 0.45
+  EXPECT_NEAR(r.eq62.utilisation, 0.45, 1e-6);
+  so.a[1] = 1.5f;
+  r = MemberInteraction(f.fb, 1000, 200, f.k, f.ltb, so, t.loading);
+  // a = 1.5 enters (6.61) only: 0.125 + 75/180 = 0.54167
+  EXPECT_NEAR(r.eq61.utilisation, 0.541667, 1e-5);
+  EXPECT_NEAR(r.eq62.utilisation, 0.45, 1e-6);
+  EXPECT_EQ(r.eq61.text,
+            "NEd / (cy·NRk) + kyy · My,Ed / (cLT·MyRk)       100 / (0.8 · 1000) + 1 · 75 / "
+            "(0.9 · 200) = 0.54");
+  EXPECT_EQ(r.eq62.text, std::string(kEq62Label) + "100 / (0.5 · 1000) + 0.9 · 50 / (0.9 · 200) = 0.45");
+}
+
+TEST(MemberInteraction, ZeroMomentLeavesTheAxialTerm) {
+  TestLoading t({Pattern3(0, 0, 0, 100, 0)}, 6000);
+  Fixture f;
+  const MemberInteractionResult r =
+      MemberInteraction(f.fb, 1000, 200, f.k, f.ltb, NoAmplification(1), t.loading);
+  EXPECT_NEAR(r.eq61.utilisation, 0.125, 1e-9);
+  EXPECT_NEAR(r.eq62.utilisation, 0.2, 1e-9);
+}
+
+}  // namespace
+}  // namespace tolver

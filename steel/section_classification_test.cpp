@@ -1,0 +1,110 @@
+#include "steel/section_classification.h"
+
+#include <gtest/gtest.h>
+
+#include "steel/web_class_under_load.h"
+
+namespace tolver {
+namespace {
+
+SteelSection Row(const char* code, double size) {
+  const SectionTable t = LoadSectionTable(code);
+  for (int row = 1; row <= t.RowCount(); ++row)
+    if (t.rows[static_cast<std::size_t>(row - 1)].size == size) return ReadSectionRow(t, row);
+  ADD_FAILURE() << code << size;
+  return {};
+}
+
+// A welded-like section with a slender web: H = 600, tf = 10, r = 0, tw = 5, b = 200.
+SteelSection SlenderWeb() {
+  SteelSection s;
+  s.code = "IPE";
+  s.size = 600;
+  s.H = 600;
+  s.tf = 10;
+  s.tw = 5;
+  s.b = 200;
+  s.r = 0;
+  s.Wx = 1500;
+  s.Sx = 850;
+  DeriveSectionProperties(s);
+  return s;
+}
+
+TEST(SectionClassification, TableOfSections) {
+  struct Case { const char* code; double size, fy; int flange, bending, compression; const char* hand; };
+  const Case cases[] = {
+      // flange (150 - 4.25 - 27)/14 = 8.48 <= 9; web (290 - 28 - 54)/8.5 = 24.5
+      {"HEA", 300, 235, 1, 1, 1, "HEA 300 S235"},
+      // eps = 0.8136: flange 8.48 > 10 eps = 8.14, <= 14 eps = 11.39 -> 3
+      {"HEA", 300, 355, 3, 1, 1, "HEA 300 S355"},
+      // flange (93 - 7.25 - 15)/24 = 2.95; web (200 - 48 - 30)/14.5 = 8.41
+      {"HEM", 180, 355, 1, 1, 1, "HEM 180 S355"},
+      // web (1008 - 80 - 60)/21 = 41.33: > 38, <= 42 in S235 -> compression class 3
+      {"HEM", 1000, 235, 1, 1, 3, "HEM 1000 S235"},
+      // 41.33 > 42 eps = 34.17 in S355 -> compression class 4
+      {"HEM", 1000, 355, 1, 1, 4, "HEM 1000 S355"},
+      // IPE 600 S355: web (600 - 38 - 48)/12 = 42.8 > 34.17 -> 4; <= 72 eps = 58.6 -> bending 1
+      {"IPE", 600, 355, 1, 1, 4, "IPE 600 S355"},
+  };
+  for (const Case& c : cases) {
+    const SectionClasses k = SectionClassification(Row(c.code, c.size), c.fy);
+    EXPECT_EQ(k.flange, c.flange) << c.hand;
+    EXPECT_EQ(k.webBending, c.bending) << c.hand;
+    EXPECT_EQ(k.webCompression, c.compression) << c.hand;
+  }
+}
+
+TEST(SectionClassification, SlenderWebIsBendingClass3) {
+  // c/tw = 580/5 = 116: 83 < 116 <= 124 -> web bending class 3; compression 4
+  const SectionClasses k = SectionClassification(SlenderWeb(), 235);
+  EXPECT_EQ(k.webBending, 3);
+  EXPECT_EQ(k.webCompression, 4);
+  EXPECT_EQ(ClassOf(9.0, 9.0, 10.0, 14.0), 1);  // equal to the limit: the lower class
+}
+
+TEST(WebClassUnderLoad, PlasticBranchOfACompressionClass3Web) {
+  const SteelSection s = Row("HEM", 1000);
+  const double fy = 235, NplRd = s.A * fy / 1000;  // A = 44422 mm2, 10439 kN
+  const WebStrips strips(s, fy);
+  // Step a: N > fy (H - 2 tf) + 500 NplRd = 218080 + 5.22e6 N -> stays 3.
+  EXPECT_EQ(WebClassUnderLoad(s, strips, fy, 3, 5.5e6, 1e8, NplRd), 3);
+  // Step b: fy tf b = 235*40*302 = 2.839e6 N > N + M/(size - tf) = 1e6 + 1e9/960 -> 2.
+  EXPECT_EQ(WebClassUnderLoad(s, strips, fy, 3, 1e6, 1e9, NplRd), 2);
+  // N = 0, M = 3.0e9 < Mpl = 16560*235e3 = 3.89e9: the compressed zone stops above
+  // mid-depth, alpha <= 0.5 and c/tw = 41.3 <= 36 eps / alpha (>= 72) -> class 1.
+  EXPECT_EQ(WebClassUnderLoad(s, strips, fy, 3, 0, 3.0e9, NplRd), 1);
+  // A moment above the plastic resistance: no trial succeeds -> stays 3.
+  EXPECT_EQ(WebClassUnderLoad(s, strips, fy, 3, 0, 5.0e9, NplRd), 3);
+  // Classes 1 and 2 are returned as they are.
+  EXPECT_EQ(WebClassUnderLoad(s, strips, fy, 2, 9e9, 9e9, NplRd), 2);
+}
+
+TEST(WebClassUnderLoad, ElasticBranchOfACompressionClass4Web) {
+  const SteelSection s = Row("HEM", 1000);
+  const double fy = 355, NplRd = s.A * fy / 1000;
+  const WebStrips strips(s, fy);
+  // N = 0 and M below the elastic resistance Wx fy = 14330e3*355 = 5.09e9: the
+  // stress reaches zero at about mid-depth, psi <= -1 and the limit
+  // 62 eps (1 - psi) sqrt(-psi) >= 124 eps = 100.9 > c/tw = 41.3 -> class 3.
+  EXPECT_EQ(WebClassUnderLoad(s, strips, fy, 4, 0, 3.0e9, NplRd), 3);
+  // A moment no elastic distribution carries: stays 4.
+  EXPECT_EQ(WebClassUnderLoad(s, strips, fy, 4, 0, 9.0e9, NplRd), 4);
+}
+
+TEST(WebClassUnderLoad, StripsOfTheRootFillet) {
+  const SteelSection s = Row("HEM", 1000);  // tf = 40, r = 30, tw = 21, b = 302
+  const WebStrips strips(s, 235);
+  EXPECT_DOUBLE_EQ(strips.m(), 8);
+  EXPECT_DOUBLE_EQ(strips.TopWidth(40), 302);
+  // At the flange face + 0.33 r the fillet adds half of 1.3 r: 21 + 19.5
+  EXPECT_NEAR(strips.TopWidth(40 + 9.9), 40.5, 1e-9);
+  EXPECT_DOUBLE_EQ(strips.TopWidth(500), 21);
+  EXPECT_DOUBLE_EQ(strips.BottomWidth(30), 302);
+  EXPECT_EQ(strips.EdgesWithin(1008), 126);
+  // Force of the top flange strips: 5 strips * 235 * 8 * 302
+  EXPECT_NEAR(strips.TopForce(5), 5 * 235.0 * 8 * 302, 1e-6);
+}
+
+}  // namespace
+}  // namespace tolver

@@ -1,0 +1,204 @@
+#include "steel/steel_design_run.h"
+
+#include <gtest/gtest.h>
+
+#include "analysis/analysis_driver.h"
+#include "design/design_run.h"
+#include "model/geometry.h"
+#include "steel/second_order.h"
+#include "steel/steel_report.h"
+
+namespace tolver {
+namespace {
+
+DesignCase Member(int option, const char* NG = "", const char* length = "6000") {
+  DesignCase dc = NewDesignCase();
+  MemberEntries e;
+  e.TributaryWidth = "1000";
+  e.SpanLength = length;
+  e.NG = NG;
+  ConfirmGeometry(dc, e);
+  ChooseSupportType(dc, option);
+  return dc;
+}
+
+void UniformLoad(DesignCase& dc, double gk, double qk1) {
+  dc.DistLoadCount = 2;
+  dc.DistributedLoads[1] = {0, gk, qk1, 0};
+  dc.DistributedLoads[2] = {dc.MemberLength, gk, qk1, 0};
+}
+
+DesignChoices Steel(const char* material, double fy, double givenHeight = 0) {
+  DesignChoices c;
+  c.Material = material;
+  c.SteelGrade = fy;
+  c.GivenHeight = givenHeight;
+  return c;
+}
+
+bool EndsEveryLineWithCrLf(const std::string& text) {
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) return false;
+  return true;
+}
+
+TEST(SteelDesignRun, BeamRowSteppingFindsTheFirstPassingRow) {
+  DesignCase dc = Member(1);
+  UniformLoad(dc, 5, 10);
+  AnalysisResults r;
+  RunAnalysis(dc, r);
+  DesignChoices choices = Steel("Valssattu palkki IPE", 235);
+  choices.LateralSupportCount = 2;
+  SteelDesignDetails d;
+  const DesignOutcome o = DesignRun(dc, r, choices);
+  const DesignOutcome chosen = RunSteelDesign(dc, r, choices, "IPE", &d);
+  EXPECT_TRUE(o.ran);
+  EXPECT_EQ(o.h, chosen.h);
+  EXPECT_EQ(chosen.CheckVerdict, "ok");
+  EXPECT_LE(chosen.GoverningUtilisation, 1);
+  EXPECT_EQ(chosen.StrengthIndicator, kColourLightGreen);
+  ASSERT_GT(d.row, 1);
+  EXPECT_EQ(d.rowsChecked, d.row);
+  // The row before fails: design it with its size given.
+  const SectionTable table = LoadSectionTable("IPE");
+  const double before = table.rows[static_cast<std::size_t>(d.row - 2)].size;
+  SteelDesignDetails dBefore;
+  const DesignOutcome previous = RunSteelDesign(dc, r, Steel("IPE", 235, before), "IPE", &dBefore);
+  EXPECT_EQ(previous.h, before);
+  EXPECT_EQ(dBefore.rowsChecked, 1);
+  EXPECT_EQ(previous.CheckVerdict, "yli");
+  EXPECT_GT(previous.GoverningUtilisation, 1);
+  EXPECT_EQ(previous.StrengthIndicator, kColourLightRed);
+  // The block: CR LF line ends, the section line and the closing rule.
+  EXPECT_TRUE(EndsEveryLineWithCrLf(chosen.reportBlock));
+  EXPECT_EQ(chosen.reportBlock.rfind("IPE " + FormatGeneral(chosen.h) + "  L= 6000  fy=235  A= ", 0), 0u);
+  EXPECT_NE(chosen.reportBlock.find(" Mmit/taiv  kestävyys [kNm] "), std::string::npos);
+  EXPECT_NE(chosen.reportBlock.find("Max taipuma/siirtymä"), std::string::npos);
+  EXPECT_NE(chosen.reportBlock.find("\r\n************\r\n\r\n"), std::string::npos);
+  EXPECT_GT(chosen.deflections.largestInst, 0);
+  // Details for the caller.
+  EXPECT_EQ(d.section.h, d.size);
+  EXPECT_GT(d.section.A, 0);
+  EXPECT_EQ(d.section.class_flange, 1);
+  EXPECT_FALSE(d.second_order_warning);
+}
+
+TEST(SteelDesignRun, GivenHeightStartsAtTheFirstRowAtLeastAsHigh) {
+  const SectionTable t = LoadSectionTable("HEA");
+  EXPECT_EQ(FirstRowToCheck(t, 0), 1);
+  EXPECT_EQ(FirstRowToCheck(t, 250), 9);    // HEA 260
+  EXPECT_EQ(FirstRowToCheck(t, 260), 9);
+  EXPECT_EQ(FirstRowToCheck(t, 5000), 24);  // beyond the range: the last row
+}
+
+TEST(SteelDesignRun, ColumnBlockAndUtilisations) {
+  DesignCase dc = Member(1, "300", "4000");
+  UniformLoad(dc, 0, 2);
+  AnalysisResults r;
+  RunAnalysis(dc, r);
+  SteelDesignDetails d;
+  const DesignOutcome o = RunSteelDesign(dc, r, Steel("HEB", 355, 160), "HEB", &d);
+  EXPECT_EQ(o.h, 160);
+  EXPECT_GT(d.utilisations.N, 0);
+  EXPECT_GT(d.utilisations.bucklingZ, d.utilisations.bucklingY);
+  EXPECT_GT(d.utilisations.eq62, 0);
+  EXPECT_TRUE(d.hasGraph);
+  EXPECT_EQ(d.graph.curves.size(), 5u);
+  const std::string& b = o.reportBlock;
+  EXPECT_NE(b.find("Alla mitoitusarvot / kestävyydet [kN] [kNm] ja käyttöasteet (KA)"
+                   "                        SUURIN KÄYTTÖASTE= "), std::string::npos);
+  EXPECT_NE(b.find("Erillistarkastelut ilman nurjahdusta\r\n"), std::string::npos);
+  EXPECT_NE(b.find("Nurjahdus:   NEd / Nb,z,Rd   "), std::string::npos);
+  EXPECT_NE(b.find("NEd / (cy·NRk) + kyy · My,Ed / (cLT·MyRk)       "), std::string::npos);
+  EXPECT_NE(b.find(std::string(kEq62Label)), std::string::npos);
+  EXPECT_NE(b.find("\r\n" + std::string(62, '-') + "\r\n\r\n"), std::string::npos);
+  EXPECT_TRUE(EndsEveryLineWithCrLf(b));
+  const double g = SteelGoverningUtilisation(d.utilisations, true);
+  EXPECT_DOUBLE_EQ(o.GoverningUtilisation, g);
+  EXPECT_EQ(o.CheckVerdict, g > 1 ? "yli" : "ok");
+}
+
+TEST(SteelDesignRun, TiedMastShowsTheSecondOrderMessage) {
+  DesignCase dc = NewDesignCase();
+  MemberEntries e;
+  e.TributaryWidth = "1000";
+  e.SpanLength = "6000";
+  e.NG = "400";
+  e.MastColumnsInRow = "2";
+  ConfirmGeometry(dc, e);
+  ChooseSupportType(dc, 3);  // a mast in a row of two: tied mast
+  ASSERT_EQ(dc.SupportType, 5);
+  UniformLoad(dc, 0, 1);
+  AnalysisResults r;
+  RunAnalysis(dc, r);
+  // IPE 200 (Ix 1940): alpha_cr = 3*210000*1940e4*2/(2*1.15*400e3*36e6) about 0.7-1.5: a > 1.5
+  SteelDesignDetails d;
+  const DesignOutcome o = RunSteelDesign(dc, r, Steel("IPE", 235, 200), "IPE", &d);
+  EXPECT_TRUE(d.second_order_warning);
+  ASSERT_FALSE(o.messages.empty());
+  EXPECT_EQ(o.messages.back().text, kSecondOrderWarning);
+  EXPECT_EQ(o.messages.back().kind, MessageKind::Warning);
+}
+
+TEST(SteelDesignRun, TubeDimensionsAndWallLimit) {
+  DesignCase dc = Member(1);
+  UniformLoad(dc, 1, 1);
+  AnalysisResults r;
+  RunAnalysis(dc, r);
+  DesignChoices ppu = Steel("PPU", 355);
+  ppu.Width = 168.3;
+  ppu.Thickness = 0;
+  DesignOutcome o = RunSteelDesign(dc, r, ppu, "PPU");
+  EXPECT_FALSE(o.ran);
+  ASSERT_EQ(o.messages.size(), 1u);
+  EXPECT_EQ(o.messages[0].text, "Anna putken ulkohalkaisija ja seinämävahvuus(t)");
+  EXPECT_TRUE(o.reportBlock.empty());
+  DesignChoices spu = Steel("SPU", 355, 0);
+  spu.Width = 100;
+  spu.Thickness = 5;
+  o = RunSteelDesign(dc, r, spu, "SPU");
+  EXPECT_FALSE(o.ran);
+  EXPECT_EQ(o.messages[0].text, " Anna putkipalkin ulkomitat ja seinämävahvuus(t)");
+  // t = 60 with B = 100: t becomes 50 (R = 0 above 13 mm).
+  spu.GivenHeight = 200;
+  spu.Thickness = 60;
+  o = RunSteelDesign(dc, r, spu, "SPU");
+  EXPECT_TRUE(o.ran);
+  EXPECT_EQ(o.t, 50);
+  // 100 x 20 x 6: R = 12, 2R = 24 > 20 leaves no section: a clear failure.
+  spu.GivenHeight = 100;
+  spu.Width = 20;
+  spu.Thickness = 6;
+  o = RunSteelDesign(dc, r, spu, "SPU");
+  EXPECT_TRUE(o.ran);
+  EXPECT_EQ(o.CheckVerdict, "yli");
+  EXPECT_EQ(o.StrengthIndicator, kColourLightRed);
+  EXPECT_NE(o.reportBlock.find(kInvalidTubeMessage), std::string::npos);
+  ASSERT_EQ(o.messages.size(), 1u);
+  EXPECT_EQ(o.messages[0].text, kInvalidTubeMessage);
+}
+
+TEST(SteelDesignRun, HollowSectionBeams) {
+  DesignCase dc = Member(1);
+  UniformLoad(dc, 1, 1);
+  AnalysisResults r;
+  RunAnalysis(dc, r);
+  DesignChoices spu = Steel("SPU", 355, 200);
+  spu.Width = 100;
+  spu.Thickness = 5;
+  SteelDesignDetails d;
+  DesignOutcome o = RunSteelDesign(dc, r, spu, "SPU", &d);
+  EXPECT_EQ(o.reportBlock.rfind("SPU  HxBxs 200x100x5  (PL=1/1) G= 22.26", 0), 0u);
+  EXPECT_GT(d.utilisations.ltb, 0);
+  EXPECT_EQ(o.CheckVerdict, "ok");
+  DesignChoices ppu = Steel("PPU", 235);
+  ppu.Width = 168.3;
+  ppu.Thickness = 5;
+  o = RunSteelDesign(dc, r, ppu, "PPU", &d);
+  EXPECT_EQ(o.reportBlock.rfind("PPU  Dxs 168.3x5  L= 6000  (PL=1) G= 20.13  I(cm4)=855", 0), 0u);
+  EXPECT_EQ(d.utilisations.ltb, 0);
+  EXPECT_TRUE(EndsEveryLineWithCrLf(o.reportBlock));
+}
+
+}  // namespace
+}  // namespace tolver
