@@ -16,12 +16,16 @@ target_sources(tolver_core PRIVATE
   timber/timber_design_run.cpp
 )
 tolver_test(timber_tests
+  model/known_forces_test.cpp
   timber/section_deflections_test.cpp
   timber/timber_materials_test.cpp
   timber/lateral_buckling_test.cpp
   timber/beam_design_test.cpp
   timber/column_design_test.cpp
   timber/scan_equivalence_test.cpp
+  timber/section_search_test.cpp
+  timber/bracing_forces_test.cpp
+  timber/section_check_test.cpp
 )
 if(TOLVER_BUILD_BENCH)
   find_package(benchmark REQUIRED)

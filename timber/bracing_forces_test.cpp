@@ -1,0 +1,63 @@
+#include "timber/bracing_forces.h"
+
+#include <gtest/gtest.h>
+
+namespace tolver {
+namespace {
+
+TimberMemberInput Supports(double L, int n) {
+  TimberMemberInput in;
+  in.L = L;
+  in.lateralSupports = n;
+  in.a = L / (n + 1);
+  return in;
+}
+
+TEST(BracingForces, SeveralHalfWavesReduceTheForce) {
+  // C24 200 × 200, L = 10000, n = 6: a = 1428.6; Nb = N = 100 kN (M = 0).
+  // C = (2 + 2·cos(3.14/7))·100000/1428.6 = 266.15 N/mm;
+  // Iz = 200·200³/12 = 1.3333e8: ℓw = Int(3.14·(7400·Iz·a/C)^0.25) = 4763
+  // ≥ 2a and ≤ L/2 = 5000: several half-waves, r = a/(ℓw − a) = 0.42843,
+  // F = r·Nb/50 = 0.85686 kN (EN 1995-1-1 9.2.5.3).
+  const TimberDesignValues v = PrepareTimberDesignValues("C24", 2, DurationClass::MediumTerm, 1);
+  const ClassBracing b = ClassBracingForces(v, {200, 200}, Supports(10000, 6), 0, 100, 0);
+  EXPECT_FALSE(b.singleWave);
+  EXPECT_EQ(b.halfWave, 4763);
+  EXPECT_NEAR(b.C, 266.149459, 1e-6);
+  EXPECT_NEAR(b.F, 0.856861, 1e-6);
+}
+
+TEST(BracingForces, OneHalfWaveOfAGlulamMember) {
+  // GL30c 140 × 360, L = 6000, n = 1: a = 3000, ℓw ≥ 2a = L > L/2.
+  // Nb = 30 kN: kl = min(1, √(15/6)) = 1; q = 30/50/6 = 0.1 kN/m; F = 0.3 kN;
+  // C = (2 + 2·cos(1.57))·30000/3000 = 20.016 → 20.
+  const TimberDesignValues v = PrepareTimberDesignValues("GL30c", 2, DurationClass::MediumTerm, 1);
+  const ClassBracing b = ClassBracingForces(v, {140, 360}, Supports(6000, 1), 0, 30, 0);
+  EXPECT_TRUE(b.singleWave);
+  EXPECT_NEAR(b.F, 0.3, 1e-12);
+  EXPECT_EQ(b.C, 20);
+  // A long member: kl = √(15/20) = 0.866; F = 0.866·30/50/20·10 = 0.2598 kN.
+  const ClassBracing longer = ClassBracingForces(v, {140, 360}, Supports(20000, 1), 0, 30, 0);
+  EXPECT_NEAR(longer.F, 0.259808, 1e-6);
+}
+
+TEST(BracingForces, NoSupportsNoText) {
+  const TimberDesignValues v = PrepareTimberDesignValues("C24", 2, DurationClass::MediumTerm, 1);
+  SectionCheck check;
+  check.section = {50, 150};
+  check.classes[0].active = true;
+  const BracingResult r = BracingForces(check, v, Supports(3000, 0));
+  EXPECT_TRUE(r.text.empty());
+  EXPECT_FALSE(r.classes[0].computed);
+}
+
+TEST(BracingForces, TensionNeedsNoBracing) {
+  const TimberDesignValues v = PrepareTimberDesignValues("C24", 2, DurationClass::MediumTerm, 1);
+  const ClassBracing b = ClassBracingForces(v, {50, 150}, Supports(3000, 1), 0, -20, 0);
+  EXPECT_EQ(b.Nb, 0);
+  EXPECT_EQ(b.F, 0);
+  EXPECT_TRUE(b.singleWave);
+}
+
+}  // namespace
+}  // namespace tolver

@@ -1,0 +1,61 @@
+#include "timber/section_check.h"
+
+#include <gtest/gtest.h>
+
+namespace tolver {
+namespace {
+
+TEST(SectionCheck, VerdictBySlendernessAndUtilisation) {
+  BucklingResult k;
+  k.lambdaY = 150, k.lambdaZ = 150;
+  EXPECT_EQ(CheckVerdict(1.0, true, k), "ok");
+  EXPECT_EQ(CheckVerdict(1.01, false, k), "yli");
+  k.lambdaY = 201;
+  EXPECT_EQ(CheckVerdict(0.5, true, k), "yli");
+  EXPECT_EQ(CheckVerdict(0.5, false, k), "ok");  // a beam has no slenderness limit
+}
+
+TEST(SectionCheck, ClassUtilisationOfBeamAndColumn) {
+  ClassCheck c;
+  c.res.MRd = 10, c.res.maxM = 5e6;    // 0.5
+  c.res.VRd = 20, c.res.maxV = 12000;  // 0.6
+  c.ltb.uLT = 0.55;
+  c.comb.u624 = 0.9;
+  EXPECT_DOUBLE_EQ(ClassUtilisation(c, false, 0), 0.6);
+  EXPECT_DOUBLE_EQ(ClassUtilisation(c, true, 0), 0.9);
+  EXPECT_DOUBLE_EQ(ClassUtilisation(c, true, 19000), 0.95);  // Vd,z/VRd
+}
+
+TEST(SectionCheck, NoActiveClassGivesZero) {
+  SectionCheck s;
+  TimberMemberInput in;
+  GoverningUtilisation(s, in);
+  EXPECT_EQ(s.utilisation, 0);
+  EXPECT_EQ(s.verdict, "ok");
+  EXPECT_EQ(GoverningCombinedClass(s), -1);
+}
+
+TEST(SectionCheck, GoverningCombinedClassKeepsTheFirstOfEqualValues) {
+  SectionCheck s;
+  for (int c : {1, 2, 4}) s.classes[c].active = true;
+  s.classes[1].comb.u623 = 0.7;
+  s.classes[2].comb.u623 = 0.8;
+  s.classes[4].comb.u623 = 0.8;
+  EXPECT_EQ(GoverningCombinedClass(s), 2);
+}
+
+TEST(SectionCheck, BucklingCoefficientFormsAndSlendernessLimit) {
+  EXPECT_EQ(BucklingCoefficient(0.3, 0.2), 1);
+  // λrel = 1: k = 0.5·(1 + 0.2·0.7 + 1) = 1.07, kc = 1/(1.07 + √0.1449) = 1/1.45066 = 0.68934
+  EXPECT_NEAR(BucklingCoefficient(1.0, 0.2), 0.689343, 1e-6);
+  Messages m;
+  EXPECT_EQ(LimitSlenderness(100, 6000, m), 104);  // λz = 206.9: Int(6000/58) + 1
+  ASSERT_EQ(m.size(), 1u);
+  EXPECT_EQ(m[0].text, kSlendernessMessage);
+  m.clear();
+  EXPECT_EQ(LimitSlenderness(104, 6000, m), 104);  // λz = 198.9
+  EXPECT_TRUE(m.empty());
+}
+
+}  // namespace
+}  // namespace tolver
