@@ -12,6 +12,7 @@ target_sources(tolver_core PRIVATE
   timber/section_search.cpp
   timber/timber_drawings.cpp
   timber/timber_report.cpp
+  timber/kcrit_calculator.cpp
   timber/section_deflections.cpp
   timber/timber_design_run.cpp
 )
@@ -26,6 +27,9 @@ tolver_test(timber_tests
   timber/section_search_test.cpp
   timber/bracing_forces_test.cpp
   timber/section_check_test.cpp
+  timber/kcrit_calculator_test.cpp
+  timber/timber_report_test.cpp
+  timber/timber_drawings_test.cpp
 )
 if(TOLVER_BUILD_BENCH)
   find_package(benchmark REQUIRED)
