@@ -100,13 +100,14 @@ void DrawDiagram(UserCanvas& c, const DesignCase& dc, const AnalysisResults& r, 
 void DrawMemberOutline(UserCanvas& c, const DesignCase& dc) {
   const double L = dc.MemberLength;
   c.SetScale(MemberScaleLeft(L), 1000, MemberScaleRight(L), -1000);
-  c.Line(0, 0, L, 0, Qt::black, 4);
-  DrawSupports(c, dc, 0, 12);
-  if (HasBracketForce(dc)) DrawArrow(c, L - static_cast<double>(dc.BracketX), 0, 0, 22, Qt::darkRed);
-  if (HasTopForce(dc)) DrawArrow(c, L, 0, -30, 0, Qt::darkRed);
-  c.Text(MemberScaleLeft(L), -250, "                     L= " + Qs(FormatGeneral(L)));
+  const double y = -400;
+  c.Line(0, y, L, y, Qt::black, 4);
+  DrawSupports(c, dc, y, 12);
+  if (HasBracketForce(dc)) DrawArrow(c, L - static_cast<double>(dc.BracketX), y, 0, 22, Qt::darkRed);
+  if (HasTopForce(dc)) DrawArrow(c, L, y, -30, 0, Qt::darkRed);
+  c.Text(MemberScaleLeft(L), -480, "                     L= " + Qs(FormatGeneral(L)));
   if (dc.HasAxialForces())
-    c.Text(MemberScaleLeft(L), -600, "                     Lc=" + Qs(FormatGeneral(dc.BucklingLength)));
+    c.Text(0.3 * L, -480, "                     Lc=" + Qs(FormatGeneral(dc.BucklingLength)));
   const int count = std::clamp<int>(dc.PointLoadCount, 0, kPointLoadCapacity);
   const double line = 13 / std::max(c.PixelsPerUnitY(), 1e-9);
   for (int i = 1; i <= count; ++i) {
@@ -118,7 +119,7 @@ void DrawMemberOutline(UserCanvas& c, const DesignCase& dc) {
                               DurationAbbreviation(dc.Slot(SlotId::Qk1).Duration));
     c.Text(x, 950 - 2 * line, Qs(FormatGeneral(p.Qk2)) + " " +
                                   DurationAbbreviation(dc.Slot(SlotId::Qk2).Duration));
-    DrawArrow(c, p.X, 0, 0, 18, Qt::darkRed);
+    DrawArrow(c, p.X, y, 0, 18, Qt::darkRed);
   }
 }
 

@@ -60,7 +60,8 @@ DistributedLoadWindow::DistributedLoadWindow(Session& session, MainWindow& main)
   auto* lists = new QHBoxLayout;
   for (int i = 0; i < 2; ++i) {
     lists_[i] = new QComboBox(this);
-    lists_[i]->setMinimumWidth(260);
+    lists_[i]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    lists_[i]->setMinimumContentsLength(30);
     const SlotId slot = i == 0 ? SlotId::Qk1 : SlotId::Qk2;
     connect(lists_[i], &QComboBox::activated, this,
             [this, i, slot] { SetCategory(s_.dc, slot, Std(lists_[i]->currentText())); });

@@ -43,6 +43,7 @@ void EntryBox::keyPressEvent(QKeyEvent* event) {
     emit spacePressed();
     return;
   }
-  if (first && !event->text().isEmpty() && event->text().at(0).isPrint()) clear();
+  const bool erases = key == Qt::Key_Backspace || key == Qt::Key_Delete;
+  if (first && (erases || (!event->text().isEmpty() && event->text().at(0).isPrint()))) clear();
   QLineEdit::keyPressEvent(event);
 }

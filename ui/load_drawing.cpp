@@ -134,11 +134,11 @@ void DrawDistributedLoads(UserCanvas& c, const DesignCase& dc) {
   for (int i = 1; i <= last; ++i) {
     const auto& p = dc.DistributedLoads[i];
     const double x = ClampedLabelX(std::min(p.X, dc.MemberLength), dc.MemberLength);
-    const double base = Qk2Top(p) + lineHeight * (i % 2 == 0 ? 4.2 : 1.2);
-    c.Text(x, base, "gk " + ValueText(p.Gk, "Pysyvä"));
-    c.Text(x, base + lineHeight, "qk1 " + ValueText(p.Qk1, dc.Slot(tolver::SlotId::Qk1).Duration));
-    c.Text(x, base + 2 * lineHeight,
-           "qk2 " + ValueText(p.Qk2, dc.Slot(tolver::SlotId::Qk2).Duration));
+    const double raised = Qk2Top(p) + lineHeight * (i % 2 == 0 ? 4.2 : 1.2);
+    const double base = std::min(raised, 2 * scale - 2.1 * lineHeight);
+    c.Text(x, base, ValueText(p.Gk, "Pysyvä"));
+    c.Text(x, base + lineHeight, ValueText(p.Qk1, dc.Slot(tolver::SlotId::Qk1).Duration));
+    c.Text(x, base + 2 * lineHeight, ValueText(p.Qk2, dc.Slot(tolver::SlotId::Qk2).Duration));
   }
 }
 
@@ -149,12 +149,12 @@ void DrawPointLoads(UserCanvas& c, const DesignCase& dc) {
   for (int i = 1; i <= count; ++i) {
     const tolver::PointLoad& p = dc.PointLoads[i];
     if (p.Gk == 0 && p.Qk1 == 0 && p.Qk2 == 0) continue;
-    DrawArrow(c, p.X, 0, 0, c.size().height() * 0.7, QColor(160, 0, 0));
+    DrawArrow(c, p.X, 40, 0, c.size().height() * 0.7, QColor(160, 0, 0));
     const double raise = i % 2 == 1 ? 400 : 0;
     const double x = ClampedLabelX(p.X, dc.MemberLength) + 4 / std::max(c.PixelsPerUnitX(), 1e-9);
-    const QString texts[] = {"Gk " + ValueText(p.Gk, "Pysyvä"),
-                             "Qk1 " + ValueText(p.Qk1, dc.Slot(tolver::SlotId::Qk1).Duration),
-                             "Qk2 " + ValueText(p.Qk2, dc.Slot(tolver::SlotId::Qk2).Duration)};
+    const QString texts[] = {ValueText(p.Gk, "Pysyvä"),
+                             ValueText(p.Qk1, dc.Slot(tolver::SlotId::Qk1).Duration),
+                             ValueText(p.Qk2, dc.Slot(tolver::SlotId::Qk2).Duration)};
     for (int k = 0; k < 3; ++k) c.Text(x, std::min(heights[k] + raise, 1000.0), texts[k]);
   }
 }

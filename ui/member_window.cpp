@@ -88,13 +88,15 @@ const ClassOption kClassOptions[] = {
 
 EntryBox* Box(QWidget* parent, const QString& tooltip = QString()) {
   auto* box = new EntryBox(parent);
-  box->setFixedWidth(70);
+  box->setFixedWidth(64);
   box->setToolTip(tooltip);
   return box;
 }
 
 void FillCategories(QComboBox* list) {
   list->clear();
+  list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  list->setMinimumContentsLength(24);
   for (const LoadCategory& c : kCategoryTable) list->addItem(Qs(c.text));
 }
 
@@ -146,12 +148,12 @@ QWidget* MemberWindow::BuildInputPanel() {
   g->addWidget(tributary_, 0, 1);
   g->addWidget(new QLabel("Pilarin pituus [mm]=", panel), 0, 2);
   g->addWidget(span_, 0, 3);
-  g->addWidget(bucklingLabel_, 0, 4);
-  g->addWidget(buckling_, 0, 5);
-  g->addWidget(mastLabel_, 1, 0);
-  g->addWidget(mast_, 1, 1);
-  g->addWidget(windLabel_, 1, 2, 1, 3);
-  g->addWidget(wind_, 1, 5);
+  g->addWidget(bucklingLabel_, 1, 0);
+  g->addWidget(buckling_, 1, 1);
+  g->addWidget(mastLabel_, 1, 2);
+  g->addWidget(mast_, 1, 3);
+  g->addWidget(windLabel_, 2, 0, 1, 3);
+  g->addWidget(wind_, 2, 3);
   const char* const names[] = {"NG1", "NQ1", "NQ2", "e(mm)"};
   const char* const tips[] = {
       "Normaalivoiman pysyvän kuorman osuus ( kN), rakenteiden ja kiinteiden laitteiden paino.",
@@ -165,16 +167,16 @@ QWidget* MemberWindow::BuildInputPanel() {
     forces_[i] = Box(panel, tips[i]);
     forces->addWidget(forces_[i]);
   }
-  g->addLayout(forces, 2, 0, 1, 6);
+  g->addLayout(forces, 3, 0, 1, 6);
   categoryHint_ = new QLabel(" Valitse alta  kuormien NQ1 ja NQ2  kuormaluokat ", panel);
-  g->addWidget(categoryHint_, 3, 0, 1, 3);
+  g->addWidget(categoryHint_, 4, 0, 1, 4);
   const char* const placeholders[] = {"N1_kuormaluokka", "N2_kuormaluokka"};
   for (int i = 0; i < 2; ++i) {
     categories_[i] = new QComboBox(panel);
     categories_[i]->setPlaceholderText(placeholders[i]);
     FillCategories(categories_[i]);
     categories_[i]->setCurrentIndex(-1);
-    g->addWidget(categories_[i], 4, 3 * i, 1, 3);
+    g->addWidget(categories_[i], 5, 2 * i, 1, 2 + 2 * i);
     const SlotId slot = i == 0 ? SlotId::NQ1 : SlotId::NQ2;
     connect(categories_[i], &QComboBox::activated, this, [this, i, slot] {
       SetCategory(s_.dc, slot, Std(categories_[i]->currentText()));
@@ -183,8 +185,8 @@ QWidget* MemberWindow::BuildInputPanel() {
   bracketButton_ = new QPushButton("Pilarikonsolin kuormien syöttö", panel);
   connect(bracketButton_, &QPushButton::clicked, this, &MemberWindow::OpenBracket);
   bracketSummary_ = new QLabel(" Pilarikonsolikuormia ei ole.", panel);
-  g->addWidget(bracketButton_, 5, 0, 1, 2);
-  g->addWidget(bracketSummary_, 5, 2, 1, 4);
+  g->addWidget(bracketButton_, 6, 0, 1, 2);
+  g->addWidget(bracketSummary_, 6, 2, 1, 4);
   auto* classes = new QHBoxLayout;
   auto* group = new QButtonGroup(panel);
   for (int i = 0; i < 4; ++i) {
@@ -198,7 +200,7 @@ QWidget* MemberWindow::BuildInputPanel() {
   connect(help, &QPushButton::clicked, &main_, &MainWindow::ShowBasis);
   classes->addStretch();
   classes->addWidget(help);
-  g->addLayout(classes, 6, 0, 1, 6);
+  g->addLayout(classes, 7, 0, 1, 6);
   return panel;
 }
 

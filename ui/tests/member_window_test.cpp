@@ -1,0 +1,158 @@
+// The member window as the user drives it: boxes, "Valmis", the support
+// options and "&Laske".
+#include <QLabel>
+#include <QPlainTextEdit>
+
+#include "entry_box.h"
+#include "member_window.h"
+#include "ui_fixture.h"
+#include "user_picture.h"
+
+namespace {
+
+const char kValmis[] = " Rakennepituus ja normaalikuormat     &Valmis";
+
+struct MemberProgram : Program {
+  MemberProgram() {
+    OpenMemberWindow();
+    m = main.member();
+  }
+  QPushButton* Laske() const { return m->button("&Laske"); }
+  MemberWindow* m = nullptr;
+};
+
+}  // namespace
+
+class MemberWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void OpensWithItsDefaults() {
+    MemberProgram p;
+    QCOMPARE(p.m->windowTitle(), QString(kMemberCaption));
+    QCOMPARE(p.m->spanBox()->text(), QString("6000"));
+    QCOMPARE(p.m->tributaryBox()->text(), QString("6000"));
+    QCOMPARE(p.m->windBox()->text(), QString("1000"));
+    QVERIFY(p.m->classOption(1)->isChecked());
+    QCOMPARE(p.m->classOption(3)->text(), QString("\"Statics\""));
+    QCOMPARE(p.m->memberIdBox()->text(), QString(" Pilarin (palkin) tunnus: "));
+    QCOMPARE(p.m->bracketSummary()->text(), QString(" Pilarikonsolikuormia ei ole."));
+    QVERIFY(p.m->infoBox()->toPlainText().startsWith("Annettuasi pilarin tai palkin pituuden"));
+    QVERIFY(!p.m->bucklingBox()->isVisible());
+    QVERIFY(!p.m->mastBox()->isVisible());
+    for (int option = 1; option <= 4; ++option) QVERIFY(!p.m->supportOption(option)->isEnabled());
+    QVERIFY(!p.Laske()->isEnabled());
+    QCOMPARE(p.m->supportOption(2)->toolTip(), QString("Alapää momenttijäykkä, yläpää nivelellinen"));
+  }
+
+  void LaskeOnlyAfterASupportOptionFollowingValmis() {
+    MemberProgram p;
+    p.Click(p.m->button(kValmis));
+    QVERIFY(!p.Laske()->isEnabled());
+    for (int option = 1; option <= 4; ++option) {
+      QVERIFY(p.m->supportOption(option)->isEnabled());
+      QVERIFY(!p.m->supportOption(option)->isChecked());
+    }
+    QCOMPARE(p.dc.MemberLength, 6000.0);
+    QCOMPARE(p.dc.SupportType, 0);
+    p.Click(p.m->supportOption(1));
+    QVERIFY(p.Laske()->isEnabled());
+    QCOMPARE(p.dc.SupportType, 1);
+    QCOMPARE(p.m->bucklingBox()->text(), QString("6000"));
+  }
+
+  void EditingNGDisablesTheSupportOptionsUntilValmis() {
+    MemberProgram p;
+    p.Click(p.m->button(kValmis));
+    p.Click(p.m->supportOption(2));
+    p.Type(p.m->forceBox(0), "12");
+    for (int option = 1; option <= 4; ++option) QVERIFY(!p.m->supportOption(option)->isEnabled());
+    QVERIFY(!p.Laske()->isEnabled());
+    p.Click(p.m->button(kValmis));
+    QCOMPARE(p.dc.NG, 12.0);
+    QVERIFY(p.m->supportOption(2)->isEnabled());
+    QVERIFY(!p.Laske()->isEnabled());
+  }
+
+  void FirstKeyReplacesTheTextAndTheBoxTurnsYellow() {
+    MemberProgram p;
+    p.Type(p.m->spanBox(), "45");
+    QCOMPARE(p.m->spanBox()->text(), QString("45"));
+    QCOMPARE(p.m->spanBox()->palette().color(QPalette::Base), QColor(255, 255, 175));
+    QTest::keyClicks(p.m->spanBox(), "00");  // later keys append
+    QCOMPARE(p.m->spanBox()->text(), QString("4500"));
+    p.Focus(p.m->tributaryBox());
+    QCOMPARE(p.m->spanBox()->palette().color(QPalette::Base), QColor(Qt::white));
+    QTest::keyClick(p.m->tributaryBox(), Qt::Key_Space);  // space moves on
+    QVERIFY(p.m->spanBox()->hasFocus());
+  }
+
+  void MastOptionGivesTypeFiveWithARowOfColumns() {
+    struct Case {
+      const char* columns;
+      int type;
+    };
+    const Case cases[] = {{"1", 3}, {"2", 5}};
+    for (const Case& c : cases) {
+      MemberProgram p;
+      p.Click(p.m->button(kValmis));
+      p.Click(p.m->supportOption(3));
+      QVERIFY(p.m->mastBox()->isVisible());
+      p.Type(p.m->mastBox(), c.columns);
+      p.Click(p.m->button(kValmis));
+      p.Click(p.m->supportOption(3));
+      QCOMPARE(p.dc.SupportType, c.type);
+      QCOMPARE(p.m->bucklingBox()->text(), QString("15000"));  // 2.5 × 6000
+    }
+  }
+
+  void TypedBucklingLengthIsProposedAgain() {
+    MemberProgram p;
+    p.Click(p.m->button(kValmis));
+    p.Click(p.m->supportOption(2));
+    QCOMPARE(p.m->bucklingBox()->text(), QString("5100"));  // 0.85 × 6000
+    p.Type(p.m->bucklingBox(), "4000");
+    p.Click(p.m->button(kValmis));
+    p.Click(p.m->supportOption(2));
+    QCOMPARE(p.m->bucklingBox()->text(), QString("4000"));
+    QCOMPARE(p.dc.BucklingLength, 4000.0);
+  }
+
+  void EmptyLengthIsRefusedAndTheLoadWindowsStayClosed() {
+    MemberProgram p;
+    p.Focus(p.m->spanBox());
+    QTest::keyClick(p.m->spanBox(), Qt::Key_Backspace);  // the first key empties the box
+    QCOMPARE(p.m->spanBox()->text(), QString());
+    p.Click(p.m->button(kValmis));
+    QCOMPARE(p.dialogs.informed, QStringList({"Anna pilarin (palkin) pituus ja jako"}));
+    QVERIFY(!p.m->button("&Jatkuvat poikittais kuormat")->isEnabled());
+  }
+
+  void SupportPicturesShowBucklingLengthsOnlyForAColumn() {
+    MemberProgram p;
+    p.Click(p.m->button(kValmis));
+    QCOMPARE(p.dc.NG, 0.0);
+    const QImage beam = p.m->supportPicture(2)->grab().toImage();
+    p.Type(p.m->forceBox(0), "10");
+    p.Click(p.m->button(kValmis));
+    const QImage column = p.m->supportPicture(2)->grab().toImage();
+    QVERIFY(beam != column);  // the text "Lc=0.85  (0.7) Lc=5100" and the top arrow
+  }
+
+  void NewMemberAsksAndResets() {
+    MemberProgram p;
+    p.Click(p.m->button(kValmis));
+    p.Click(p.m->supportOption(4));
+    p.dialogs.answers = {false};
+    p.Click(p.m->button("&Uusi pilari (palkki)"));
+    QCOMPARE(p.dialogs.asked, QStringList({"Nollataan palkin geometria? "}));
+    QCOMPARE(p.m->spanBox()->text(), QString("6000"));  // Cancel keeps the entries
+    QCOMPARE(p.dc.StartFixed, 0);
+    QVERIFY(!p.m->supportOption(4)->isChecked());
+    p.Click(p.m->button("&Uusi pilari (palkki)"));
+    QCOMPARE(p.m->spanBox()->text(), QString("0"));
+  }
+};
+
+QTEST_MAIN(MemberWindowTest)
+#include "member_window_test.moc"

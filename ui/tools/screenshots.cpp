@@ -1,0 +1,97 @@
+// Saves pictures of the windows of a typical case under the folder given
+// (default /tmp/tolver-shots). Not part of the test run.
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QDir>
+#include <QMdiSubWindow>
+#include <QTest>
+
+#include "analysis/results.h"
+#include "distributed_load_window.h"
+#include "diagram_window.h"
+#include "entry_box.h"
+#include "main_window.h"
+#include "member_window.h"
+#include "point_load_window.h"
+#include "user_picture.h"
+
+namespace {
+
+// Answers every question with OK and prints the messages.
+class PrintingDialogs : public Dialogs {
+ public:
+  void Inform(const QString& text, const QString&) override { qInfo("viesti: %s", qPrintable(text)); }
+  bool Ask(const QString&, const QString&, Buttons, bool) override { return true; }
+  QString AskText(const QString&) override { return QString(); }
+};
+
+void Save(QWidget* w, const QString& folder, const QString& name) {
+  QApplication::processEvents();
+  w->grab().save(folder + "/" + name + ".png");
+}
+
+void Type(QLineEdit* box, const QString& text) {
+  box->setFocus();
+  QApplication::processEvents();
+  QTest::keyClicks(box, text);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  const QString folder = argc > 1 ? argv[1] : "/tmp/tolver-shots";
+  QDir().mkpath(folder);
+  tolver::DesignCase dc;
+  tolver::AnalysisResults results;
+  PrintingDialogs dialogs;
+  Session session{dc, results, dialogs};
+  MainWindow main(session);
+  main.show();
+  main.activateWindow();
+  if (!QTest::qWaitForWindowActive(&main)) return 1;
+  Save(&main, folder, "1-main-start");
+  main.action("&Palkkikaavio")->trigger();
+  MemberWindow* m = main.member();
+  Type(m->tributaryBox(), "1000");
+  Type(m->forceBox(0), "20");
+  QTest::mouseClick(m->button(" Rakennepituus ja normaalikuormat     &Valmis"), Qt::LeftButton);
+  QTest::mouseClick(m->supportOption(2), Qt::LeftButton, {}, QPoint(8, 10));
+  Save(&main, folder, "2-main-member");
+  main.resize(1100, 800);
+  Save(&main, folder, "2b-main-member-large");
+  QTest::mouseClick(m->button("&Jatkuvat poikittais kuormat"), Qt::LeftButton);
+  DistributedLoadWindow* d = main.distributed();
+  d->categoryList(0)->setCurrentIndex(8);
+  emit d->categoryList(0)->activated(8);
+  for (const auto& row : {std::array<QString, 3>{"0", "2", "3"}, {"2000", "2", "5"}}) {
+    Type(d->rowBox(1), row[0]);
+    Type(d->rowBox(2), row[1]);
+    Type(d->rowBox(3), row[2]);
+    QTest::mouseClick(d->button("&Kuittaa  "), Qt::LeftButton);
+  }
+  Type(d->rowBox(1), "6000");
+  Type(d->rowBox(2), "2");
+  Type(d->rowBox(3), "3");
+  QTest::mouseClick(d->button("&Kuittaa  "), Qt::LeftButton);
+  QTest::mouseClick(d->button("Kuormitus valmis"), Qt::LeftButton);
+  Save(d->parentWidget(), folder, "3-distributed-loads");
+  QTest::mouseClick(d->button("P&iste- kuormat"), Qt::LeftButton);
+  PointLoadWindow* p = main.point();
+  Type(p->rowBox(1), "1500");
+  Type(p->rowBox(2), "4");
+  Type(p->rowBox(3), "2");
+  QTest::mouseClick(p->button(" &Kuittaa "), Qt::LeftButton);
+  Type(p->rowBox(1), "4500");
+  QTest::mouseClick(p->button(" &Kuittaa "), Qt::LeftButton);
+  Save(p->parentWidget(), folder, "4-point-loads");
+  QTest::mouseClick(m->button("&Laske"), Qt::LeftButton);
+  DiagramWindow* g = main.diagrams();
+  QTest::mouseMove(g->momentPicture(), g->momentPicture()->rect().center());
+  g->ReadOut(g->momentPicture()->toUser(g->momentPicture()->rect().center()).x());
+  Save(g->parentWidget(), folder, "5-diagrams");
+  Save(&main, folder, "6-main-diagrams");
+  return 0;
+}
