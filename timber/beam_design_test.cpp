@@ -2,6 +2,7 @@
 // given height or the search, the final pass and the report.
 #include <gtest/gtest.h>
 
+#include "design/design_run.h"
 #include "timber/design_case_fixture.h"
 #include "timber/timber_design_run.h"
 
@@ -171,6 +172,22 @@ TEST(TimberRun, KertoQWithoutHeightIsRefused) {
   EXPECT_TRUE(o.reportBlock.empty());
   choices.GivenHeight = 200;
   EXPECT_TRUE(RunTimberDesign(dc, r, choices, "KERTO-Q").ran);
+}
+
+TEST(TimberRun, DesignRunDispatchesLegacyCodeAndSettlesKcr) {
+  DesignCase dc = Member(3000, 1);
+  UniformLoad(dc, 1);
+  const AnalysisResults r = Analysed(dc);
+  DesignChoices choices;
+  choices.Material = "T24";
+  choices.GivenHeight = 150;
+  choices.ServiceClass = 1;
+  choices.KcrChoice = 1.0f;
+  const DesignOutcome o = DesignRun(dc, r, choices);
+  EXPECT_EQ(o.SectionCode, "C24");
+  EXPECT_TRUE(o.ran);
+  EXPECT_FLOAT_EQ(dc.Kcr, 0.67f);  // sawn timber in service class 1
+  EXPECT_EQ(o.reportBlock.rfind("C24 50 x 150 jako 1000", 0), 0u);
 }
 
 TEST(TimberRun, NoActiveClassGivesZeroAndOk) {

@@ -32,6 +32,7 @@ MomentAreas MomentAreasOf(std::span<const double> x, std::span<const double> M) 
 
 double MomentAreaRatio(const MomentAreas& areas, double L, double Mmax, double Mmin) {
   double alpha = 0;
+  if (L <= 0) return alpha;
   if (Mmax > 0) alpha = areas.positive / (L * Mmax);
   if (Mmin < 0) alpha = Larger(alpha, areas.negative / (L * std::fabs(Mmin)));
   return alpha;
