@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "steel/web_class_under_load.h"
 
 namespace tolver {
@@ -104,6 +106,35 @@ TEST(WebClassUnderLoad, StripsOfTheRootFillet) {
   EXPECT_EQ(strips.EdgesWithin(1008), 126);
   // Force of the top flange strips: 5 strips * 235 * 8 * 302
   EXPECT_NEAR(strips.TopForce(5), 5 * 235.0 * 8 * 302, 1e-6);
+}
+
+TEST(WebClassUnderLoad, ElasticZonesEqualTheStripByStripSums) {
+  const SteelSection s = Row("HEM", 900);
+  const double fy = 355;
+  const WebStrips st(s, fy);
+  const double m = st.m();
+  for (double f : {52.0, 202.0, 452.0, 602.0}) {
+    double C = 0, Sc = 0;
+    for (int i = 1; i * m <= f; ++i) {
+      const double z = i * m, F = fy * (f - z) / f * m * st.TopWidth(z);
+      C += F;
+      Sc += F * (z - m / 2);
+    }
+    const WebStrips::Zone top = st.ElasticTop(f);
+    EXPECT_NEAR(top.force, C, 1e-6 * C) << f;
+    EXPECT_NEAR(top.moment, Sc, 1e-6 * Sc) << f;
+    const double target = 0.5 * C;
+    double T = 0, St = 0;
+    for (int i = 1; i * m <= s.H - f; ++i) {
+      const double z = i * m, stress = std::min(fy, fy * (s.H - f - z) / f);
+      T += stress * m * st.BottomWidth(z);
+      St += stress * m * st.BottomWidth(z) * (z - m / 2);
+      if (T >= target) break;
+    }
+    const WebStrips::Zone bottom = st.ElasticBottom(f, target);
+    EXPECT_NEAR(bottom.force, T, 1e-6 * T) << f;
+    EXPECT_NEAR(bottom.moment, St, 1e-6 * St) << f;
+  }
 }
 
 }  // namespace

@@ -33,3 +33,7 @@ tolver_test(steel_tests
   steel/hollow_sections_test.cpp
   steel/steel_design_run_test.cpp
 )
+if(TOLVER_BUILD_BENCH)
+  add_executable(steel_design_bench bench/steel_design_bench.cpp)
+  target_link_libraries(steel_design_bench PRIVATE tolver_core benchmark::benchmark)
+endif()

@@ -49,49 +49,13 @@ int PlasticSearch(const SteelSection& s, const WebStrips& st, double fy, double 
   return 3;
 }
 
-struct Zone {
-  double force = 0, moment = 0;  // force and its first moment about the zone's edge fibre
-};
-
-// Compressed zone of the elastic check: stress fy (f - z) / f at the strip edges.
-Zone ElasticCompression(const WebStrips& st, double fy, double f) {
-  Zone zone;
-  const double m = st.m();
-  const int count = st.EdgesWithin(f);
-  for (int i = 1; i <= count; ++i) {
-    const double z = i * m;
-    const double F = fy * (f - z) / f * m * st.TopWidth(z);
-    zone.force += F;
-    zone.moment += F * (z - m / 2);
-  }
-  return zone;
-}
-
-// Tension zone from the bottom: stress fy (H - f - z') / f, not more than fy,
-// until the force reaches `target`.
-Zone ElasticTension(const SteelSection& s, const WebStrips& st, double fy, double f,
-                    double target) {
-  Zone zone;
-  const double m = st.m();
-  const int count = st.EdgesWithin(s.H - f);
-  for (int i = 1; i <= count; ++i) {
-    const double z = i * m;
-    const double stress = Smaller(fy, fy * (s.H - f - z) / f);
-    const double F = stress * m * st.BottomWidth(z);
-    zone.force += F;
-    zone.moment += F * (z - m / 2);
-    if (zone.force >= target) break;
-  }
-  return zone;
-}
-
 int ElasticSearch(const SteelSection& s, const WebStrips& st, double fy, double NEd, double MEd) {
   const double e = Epsilon(fy);
   const double ratio = WebDepth(s) / s.tw;
   for (double f = Int(s.tf + 0.66 * s.r); f <= s.H - 0.4 * s.tf; f += 10) {
     if (f <= 0) continue;
-    const Zone c = ElasticCompression(st, fy, f);
-    const Zone t = ElasticTension(s, st, fy, f, c.force - NEd);
+    const WebStrips::Zone c = st.ElasticTop(f);
+    const WebStrips::Zone t = st.ElasticBottom(f, c.force - NEd);
     const double zc = c.force > 0 ? c.moment / c.force : 0;
     const double zt = t.force > 0 ? t.moment / t.force : 0;
     const double lever = (s.H - zt) - zc;
@@ -105,16 +69,53 @@ int ElasticSearch(const SteelSection& s, const WebStrips& st, double fy, double 
 
 WebStrips::WebStrips(const SteelSection& s, double fy) : s_(s), fy_(fy), m_(s.tf / 5) {
   const int count = m_ > 0 ? EdgesWithin(s.H) : 0;
-  for (auto* v : {&topF_, &topS_, &botF_, &botS_}) v->assign(static_cast<std::size_t>(count + 1), 0.0);
+  for (auto* v : {&topF_, &topS_, &botF_, &botS_, &topW0_, &topW1_, &topW2_, &botW0_, &botW1_, &botW2_})
+    v->assign(static_cast<std::size_t>(count + 1), 0.0);
   for (int i = 1; i <= count; ++i) {
     const auto k = static_cast<std::size_t>(i);
-    const double z = i * m_;
-    const double Ft = fy_ * m_ * TopWidth(z), Fb = fy_ * m_ * BottomWidth(z);
+    const double z = i * m_, wt = TopWidth(z), wb = BottomWidth(z);
+    const double Ft = fy_ * m_ * wt, Fb = fy_ * m_ * wb;
     topF_[k] = topF_[k - 1] + Ft;
     topS_[k] = topS_[k - 1] + Ft * (z - m_ / 2);
     botF_[k] = botF_[k - 1] + Fb;
     botS_[k] = botS_[k - 1] + Fb * (z - m_ / 2);
+    topW0_[k] = topW0_[k - 1] + wt;
+    topW1_[k] = topW1_[k - 1] + wt * z;
+    topW2_[k] = topW2_[k - 1] + wt * z * z;
+    botW0_[k] = botW0_[k - 1] + wb;
+    botW1_[k] = botW1_[k - 1] + wb * z;
+    botW2_[k] = botW2_[k - 1] + wb * z * z;
   }
+}
+
+// Sum over the strips of w (D - z) and of w (D - z)(z - m/2), from the sums of w, w z, w z^2.
+WebStrips::Zone WebStrips::ElasticTop(double f) const {
+  const auto k = Index(EdgesWithin(f), topW0_);
+  const double h = m_ / 2, scale = fy_ * m_ / f;
+  const double W0 = topW0_[k], W1 = topW1_[k], W2 = topW2_[k];
+  return {scale * (f * W0 - W1), scale * (f * W1 - f * h * W0 - W2 + h * W1)};
+}
+
+// Bottom strips 1..count; strips 1..capped carry fy, the others fy (D - z')/f.
+WebStrips::Zone WebStrips::ElasticBottomCount(double f, int count, int capped) const {
+  capped = std::min(capped, count);
+  const auto c = Index(capped, botF_), k = Index(count, botW0_);
+  const double h = m_ / 2, scale = fy_ * m_ / f, D = s_.H - f;
+  const double W0 = botW0_[k] - botW0_[c], W1 = botW1_[k] - botW1_[c], W2 = botW2_[k] - botW2_[c];
+  return {botF_[c] + scale * (D * W0 - W1), botS_[c] + scale * (D * W1 - D * h * W0 - W2 + h * W1)};
+}
+
+WebStrips::Zone WebStrips::ElasticBottom(double f, double target) const {
+  const int count = EdgesWithin(s_.H - f);
+  const int capped = s_.H - 2 * f > 0 ? EdgesWithin(s_.H - 2 * f) : 0;
+  if (count == 0) return {};
+  int lo = 1, hi = count;  // the force grows with the count: the first reaching target
+  while (lo < hi) {
+    const int mid = (lo + hi) / 2;
+    if (ElasticBottomCount(f, mid, capped).force >= target) hi = mid;
+    else lo = mid + 1;
+  }
+  return ElasticBottomCount(f, lo, capped);
 }
 
 double WebStrips::TopWidth(double z) const {

@@ -32,6 +32,17 @@ class WebStrips {
   double BottomMoment(int count) const { return botS_[Index(count, botS_)]; }
   // The fewest bottom strips (at most `limit`) whose force reaches `target`.
   int BottomCountReaching(double target, int limit) const;
+
+  // Elastic zones for the stress fy at the top fibre and zero at depth f:
+  // force and first moment of the compressed strips (stress fy (f - z)/f at
+  // edge z, moment about the top) and of the tension strips from the bottom
+  // (fy (H - f - z')/f, not more than fy) up to the first count whose force
+  // reaches `target` (moment about the bottom).
+  struct Zone {
+    double force = 0, moment = 0;
+  };
+  Zone ElasticTop(double f) const;
+  Zone ElasticBottom(double f, double target) const;
   // Number of strip edges m, 2m ... not beyond depth d.
   int EdgesWithin(double d) const;
 
@@ -39,7 +50,10 @@ class WebStrips {
   static std::size_t Index(int count, const std::vector<double>& v);
   const SteelSection& s_;
   double fy_, m_;
+  Zone ElasticBottomCount(double f, int count, int capped) const;
   std::vector<double> topF_, topS_, botF_, botS_;  // index 0: nothing
+  // Sums of w, w z and w z^2 over the strips (edges z) from the top and the bottom.
+  std::vector<double> topW0_, topW1_, topW2_, botW0_, botW1_, botW2_;
 };
 
 // The web class of one combination: NEd in N (compression positive), MEd in
