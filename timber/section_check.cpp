@@ -26,6 +26,18 @@ double ClassUtilisation(const ClassCheck& c, bool column, double knownVdz) {
   return ka;
 }
 
+ClassUtilisations UtilisationsOf(const ClassCheck& c) {
+  ClassUtilisations u;
+  u.bending = c.res.MRd > 0 ? c.res.maxM / 1e6 / c.res.MRd : 0;
+  u.shear = c.res.VRd > 0 ? c.res.maxV / 1000 / c.res.VRd : 0;
+  u.combinedY = c.comb.uy();
+  u.combinedZ = c.comb.uz();
+  u.ltb = c.ltb.uLT;
+  u.ltbWithN = c.ltb.uLTN;
+  u.governing = c.KA;
+  return u;
+}
+
 int GoverningCombinedClass(const SectionCheck& s) {
   int governing = -1;
   for (int c = 0; c < kDurationClassCount; ++c) {

@@ -40,6 +40,19 @@ TimberCheckContext CheckContextOf(const TimberMemberInput& in);
 // shear, compression, combined and lateral buckling checks.
 double ClassUtilisation(const ClassCheck& c, bool column, double knownVdz);
 
+// The utilisations of one class as the report and the command-line tool
+// show them.
+struct ClassUtilisations {
+  double bending = 0;    // |M|max / MRd
+  double shear = 0;      // |V|max / VRd
+  double combinedY = 0;  // Larger(u6.23, u6.19)
+  double combinedZ = 0;  // Larger(u6.24, u6.20)
+  double ltb = 0;        // uLT
+  double ltbWithN = 0;   // uLTN
+  double governing = 0;  // KA of the class
+};
+ClassUtilisations UtilisationsOf(const ClassCheck& c);
+
 // The class with the largest u6.23 (strictly larger replaces), -1 when none.
 int GoverningCombinedClass(const SectionCheck& s);
 

@@ -24,6 +24,13 @@ TEST(SectionCheck, ClassUtilisationOfBeamAndColumn) {
   EXPECT_DOUBLE_EQ(ClassUtilisation(c, false, 0), 0.6);
   EXPECT_DOUBLE_EQ(ClassUtilisation(c, true, 0), 0.9);
   EXPECT_DOUBLE_EQ(ClassUtilisation(c, true, 19000), 0.95);  // Vd,z/VRd
+  c.KA = 0.9;
+  const ClassUtilisations u = UtilisationsOf(c);
+  EXPECT_DOUBLE_EQ(u.bending, 0.5);
+  EXPECT_DOUBLE_EQ(u.shear, 0.6);
+  EXPECT_DOUBLE_EQ(u.combinedZ, 0.9);
+  EXPECT_DOUBLE_EQ(u.ltb, 0.55);
+  EXPECT_DOUBLE_EQ(u.governing, 0.9);
 }
 
 TEST(SectionCheck, NoActiveClassGivesZero) {
