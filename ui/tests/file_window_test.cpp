@@ -1,0 +1,116 @@
+// The file window: captions, ".TVR" completion, the overwrite question,
+// the error text, and reading a file into the windows.
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "distributed_load_window.h"
+#include "entry_box.h"
+#include "file_window.h"
+#include "member_window.h"
+#include "ui_fixture.h"
+
+namespace {
+
+QByteArray Content(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void Save(Program& p, const QString& path) {
+  p.main.action("T&alletus Tiedostoon")->trigger();
+  p.ChooseFile(path);
+}
+
+}  // namespace
+
+class FileWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void CaptionsAndFilters() {
+    Program p;
+    p.main.action("Lue tiedosto")->trigger();
+    QFileDialog* d = p.main.fileWindow()->dialog();
+    QCOMPARE(d->windowTitle(), QString("AVAA"));
+    QVERIFY(d->testOption(QFileDialog::DontUseNativeDialog));
+    QCOMPARE(d->nameFilters(), QStringList({"Text Files (*.tvr)", "All Files (*.*)"}));
+    QCOMPARE(d->labelText(QFileDialog::FileName), QString("Tiedoston &Nimi:"));
+    QCOMPARE(d->labelText(QFileDialog::Reject), QString("Keskeytä"));
+    d->reject();
+    p.main.action("T&alletus Tiedostoon")->trigger();
+    QCOMPARE(d->windowTitle(), QString("TALLETA NIMELLÄ"));
+    d->reject();
+  }
+
+  void SavingCompletesTheNameOnlyWithoutAPoint() {
+    struct Case {
+      const char* name;
+      const char* file;
+    };
+    const Case cases[] = {{"palkki", "palkki.TVR"}, {"palkki.txt", "palkki.txt"}};
+    for (const Case& c : cases) {
+      Program p;
+      EnterSnowBeam(p);
+      QTemporaryDir dir;
+      Save(p, dir.filePath(c.name));
+      QVERIFY2(QFile::exists(dir.filePath(c.file)), c.file);
+      QVERIFY(p.dialogs.asked.isEmpty());
+    }
+  }
+
+  void OverwriteAsksAndNoKeepsTheFile() {
+    Program p;
+    EnterSnowBeam(p);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("vanha.TVR");
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("vanha sisalto");
+    old.close();
+    p.dialogs.answers = {false};
+    Save(p, path);
+    QCOMPARE(p.dialogs.asked, QStringList({"Korvaatko olemassaolevan tiedoston '" + path + "' ?"}));
+    QCOMPARE(Content(path), QByteArray("vanha sisalto"));
+    Save(p, path);  // Yes
+    QVERIFY(Content(path).startsWith("\"\""));
+  }
+
+  void UnreadableFileShowsTheSystemErrorText() {
+    Program p;
+    QTemporaryDir dir;
+    p.main.action("Lue tiedosto")->trigger();
+    p.ChooseFile(dir.filePath("puuttuu"));
+    QCOMPARE(p.dialogs.informed.size(), 1);
+    QVERIFY2(p.dialogs.informed.front().contains("puuttuu.TVR") &&
+                 p.dialogs.informed.front().contains("No such file or directory"),
+             qPrintable(p.dialogs.informed.front()));
+  }
+
+  void ReadingRebuildsTheWindowsWithClassCC2() {
+    Program p;
+    p.OpenMemberWindow();
+    p.Click(p.main.member()->classOption(2));  // CC3 before reading
+    const QString path = QStringLiteral(TOLVER_EXAMPLES_DIR "/palkki.TVR");
+    QVERIFY(p.main.OpenProjectFile(path));
+    MemberWindow* m = p.main.member();
+    QCOMPARE(m->windowTitle(), QString(kMemberCaption) + " [" + path + "]");
+    QVERIFY(m->classOption(1)->isChecked());
+    QCOMPARE(p.dc.ConsequenceClassName, std::string("CC2"));
+    // The example: "Kattopalkki KP1", load width 1000, one span of 6000, wind and snow.
+    QCOMPARE(m->memberIdBox()->text(), QString("Kattopalkki KP1"));
+    QCOMPARE(m->spanBox()->text(), QString("6000"));
+    QCOMPARE(m->tributaryBox()->text(), QString("1000"));
+    QCOMPARE(p.main.distributed()->categoryList(0)->currentText(),
+             QString("Rakennusten tuulikuormat"));
+    QCOMPARE(p.main.distributed()->categoryList(1)->currentText(),
+             QString("Lumikuorma sk<2.75 kN/m2"));
+    QVERIFY(m->supportOption(1)->isEnabled());
+    QVERIFY(!m->button("&Laske")->isEnabled());
+    p.Click(m->supportOption(1));
+    p.Click(m->button("&Laske"));
+    QVERIFY(p.main.ChildVisible(reinterpret_cast<QWidget*>(p.main.diagrams())));
+  }
+};
+
+QTEST_MAIN(FileWindowTest)
+#include "file_window_test.moc"
