@@ -121,7 +121,7 @@ TEST(CircularHollowSection, Class4ShellBuckling) {
   EXPECT_NEAR(c.McRd, 0.77 * s.Wx * 355 / 1.1 / 1000, 1e-6);
   EXPECT_EQ(c.bending.text.substr(0, 27), "Md,y / Meff,Rd [kNm]       ");
   EXPECT_EQ(c.interactionHeading, "Kestävyys M+N+V yhteisvaikutuksessa ilman nurjahdusta ");
-  // The stress line: 13 spaces are the label's own and "followed by eleven spaces"
+  // The stress line: its label followed by eleven spaces
   EXPECT_EQ(c.interaction.interactionResult.substr(0, 45),
             "NEd/A + My,Ed/Wel  oltava <= kT*fy           ");
 }

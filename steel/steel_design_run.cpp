@@ -24,11 +24,10 @@ struct RunContext {
   double fy = 235;
 };
 
-// Steel indicator and verdict: red when the largest design moment or shear
-// exceeds its resistance, and in the end by the verdict.
-void Verdict(DesignOutcome& o, double governing, double MEd, double MRd, double VEd, double VRd) {
+// Steel verdict and strength indicator. A design moment or shear above its
+// resistance has a utilisation above 1 and so shows red through the verdict.
+void Verdict(DesignOutcome& o, double governing) {
   o.GoverningUtilisation = governing;
-  o.StrengthIndicator = MEd > MRd || VEd > VRd ? kColourLightRed : kColourLightGreen;
   o.CheckVerdict = governing > 1 ? "yli" : "ok";
   o.StrengthIndicator = o.CheckVerdict == "yli" ? kColourLightRed : kColourLightGreen;
 }
@@ -85,7 +84,7 @@ void RolledDesign(RunContext& c, const std::string& code, DesignOutcome& o, Stee
   o.h = r.section.size;
   Deflections(c, r.section.Ix, o);
   const double g = SteelGoverningUtilisation(r.u, c.member.isColumn);
-  Verdict(o, g, r.cross.MyD, r.cross.McRd, c.loading.VEdMax, r.cross.VplRd);
+  Verdict(o, g);
   o.reportBlock = RolledReportBlock(r, c.loading, ReportContext(c, g, o.deflections.steelText));
 }
 
@@ -99,7 +98,7 @@ void RectangularDesign(RunContext& c, double t, DesignOutcome& o, SteelDesignDet
   d.utilisations = r.u;
   if (!s.valid) {  // no section: a clear failure, no division by its zero properties
     o.messages.push_back({kInvalidTubeMessage, MessageKind::Warning});
-    Verdict(o, kInvalidUtilisation, 0, 0, 0, 0);
+    Verdict(o, kInvalidUtilisation);
     o.reportBlock = InvalidTubeReportBlock(s, ReportContext(c, kInvalidUtilisation, ""));
     return;
   }
@@ -109,7 +108,9 @@ void RectangularDesign(RunContext& c, double t, DesignOutcome& o, SteelDesignDet
   d.information = RectangularInformationListing(s, r.checks);
   Deflections(c, s.Ix, o);
   const double g = SteelGoverningUtilisation(r.u, c.member.isColumn);
-  Verdict(o, g, c.loading.MEdMax / 1e6, r.checks.McRd, c.loading.VEdMax / 1000, r.checks.VcRd);
+  Verdict(o, g);
+  d.hollowSectionMarker =
+      r.checks.McRd > c.loading.MEdMax / 1e6 && r.checks.VcRd > c.loading.VEdMax / 1000;
   o.reportBlock = RectangularReportBlock(r, c.loading, ReportContext(c, g, o.deflections.steelText));
 }
 
@@ -127,7 +128,9 @@ void CircularDesign(RunContext& c, double t, DesignOutcome& o, SteelDesignDetail
   d.information = CircularInformationListing(s, r.checks);
   Deflections(c, s.I, o);
   const double g = SteelGoverningUtilisation(r.u, c.member.isColumn);
-  Verdict(o, g, c.loading.MEdMax / 1e6, r.checks.McRd, c.loading.VEdMax / 1000, r.checks.VbRd);
+  Verdict(o, g);
+  d.hollowSectionMarker =
+      r.checks.McRd > c.loading.MEdMax / 1e6 && r.checks.VbRd > c.loading.VEdMax / 1000;
   o.reportBlock = CircularReportBlock(r, c.loading, ReportContext(c, g, o.deflections.steelText));
 }
 

@@ -42,6 +42,9 @@ struct SteelDesignDetails {
   bool hasGraph = false;     // columns
   BucklingCurveGraphData graph;
   LtbCalculatorInput calculator;  // Lc, C1, C2 of the governing lateral-torsional buckling
+  // Hollow sections: Mc,Rd > MEd,max and Vc,Rd > VEd,max. Kept per run; the
+  // rolled beam's line on the reduced bending resistance does not depend on it.
+  bool hollowSectionMarker = false;
   std::string information;        // the text of "Lisätietoa "
 };
 

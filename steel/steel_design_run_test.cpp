@@ -197,7 +197,18 @@ TEST(SteelDesignRun, HollowSectionBeams) {
   o = RunSteelDesign(dc, r, ppu, "PPU", &d);
   EXPECT_EQ(o.reportBlock.rfind("PPU  Dxs 168.3x5  L= 6000  (PL=1) G= 20.13  I(cm4)=855", 0), 0u);
   EXPECT_EQ(d.utilisations.ltb, 0);
+  EXPECT_TRUE(d.hollowSectionMarker);
   EXPECT_TRUE(EndsEveryLineWithCrLf(o.reportBlock));
+}
+
+TEST(SteelDesignRun, WithoutAnAnalysisEndsInOrder) {
+  DesignCase dc = Member(1);
+  AnalysisResults empty;
+  SteelDesignDetails d;
+  const DesignOutcome o = RunSteelDesign(dc, empty, Steel("HEA", 235), "HEA", &d);
+  EXPECT_TRUE(o.ran);
+  EXPECT_EQ(d.row, 1);
+  EXPECT_EQ(o.CheckVerdict, "ok");
 }
 
 }  // namespace
