@@ -32,6 +32,7 @@ tolver_test(steel_tests
   steel/second_order_test.cpp
   steel/hollow_sections_test.cpp
   steel/steel_design_run_test.cpp
+  steel/steel_report_test.cpp
 )
 if(TOLVER_BUILD_BENCH)
   add_executable(steel_design_bench bench/steel_design_bench.cpp)

@@ -6,6 +6,9 @@ namespace tolver {
 namespace {
 
 const std::string kStars = "************";
+
+// Au is kept in cm2 (2 decimals, single precision) and shown as Int(100 Au) mm2.
+double WebAreaMm2(double AuCm2) { return Int(100.0f * static_cast<float>(AuCm2)); }
 const std::string kDashes(62, '-');
 
 std::string Close(const std::string& block, bool column) {
@@ -138,7 +141,7 @@ std::string RolledInformationListing(const SteelSection& s) {
   t += "Uuman paksuus tw..............................               = " + Single(s.tw) + kCrLf;
   t += "Laipan paksuus tf..........                                     = " + Single(s.tf) + kCrLf;
   t += "Leikkauspinta-alat Av/Au [mm2]............         = " + FormatFixed(s.Av, 0) + " / " +
-       Plain(Int(100 * s.Au)) + kCrLf;
+       Plain(WebAreaMm2(s.Au)) + kCrLf;
   t += "Poikkileikkauksen ala [mm2]............               = " + FormatFixed(s.A, 0) + kCrLf;
   t += std::string("Tarkista aina valitun profiilikoon ja lujuusluokan saatavuus!") + kCrLf;
   t += std::string("Teräslajeja esim. S235JRG2, S355JRG2, S355JRG3, S355J2G4") + kCrLf;
