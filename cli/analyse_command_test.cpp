@@ -170,3 +170,38 @@ TEST_F(AnalyseCommand, BrokenFilesNeverCrash) {
 
 }  // namespace
 }  // namespace tolver::cli
+
+namespace tolver::cli {
+namespace {
+
+TEST_F(AnalyseCommand, DesignsAGlulamBeamByHeightSearch) {
+  const std::string file = Save(StoredMember(1), "palkki.TVR");
+  const CliRun run = Cli({"design", file, "--material", "Liimapuu GL30c", "--width", "90",
+                          "--lateral-supports", "5", "--json"});
+  ASSERT_EQ(run.status, kExitOk) << run.err;
+  const auto j = nlohmann::json::parse(run.out);
+  EXPECT_EQ(j["section_code"], "GL30c");
+  EXPECT_EQ(j["b"], 90);
+  // Heights step by 45 mm from 225; the result passes.
+  EXPECT_EQ(static_cast<int>(j["h"].get<double>() - 225) % 45, 0);
+  EXPECT_EQ(j["verdict"], "ok");
+  EXPECT_LE(j["governing_utilisation"].get<double>(), 1.0);
+  EXPECT_TRUE(j["classes"].contains("G"));
+  EXPECT_TRUE(j["classes"].contains("KP"));
+  EXPECT_FALSE(j["classes"].contains("P"));
+  EXPECT_EQ(j["report"].get<std::string>().rfind("GL30c 90 x ", 0), 0u);
+  EXPECT_GT(j["deflections_mm"]["wfin"].get<double>(), j["deflections_mm"]["winst"].get<double>());
+}
+
+TEST_F(AnalyseCommand, DesignRefusesStaticsAndBadHeights) {
+  const std::string file = Save(StoredMember(1), "palkki.TVR");
+  EXPECT_EQ(Cli({"design", file, "--consequence-class", "Statics"}).status, kExitFailure);
+  EXPECT_EQ(Cli({"design", file, "--height", "abc"}).status, kExitUsage);
+  EXPECT_EQ(Cli({"design", file, "--grade", "S500"}).status, kExitUsage);
+  const CliRun text = Cli({"design", file, "--material", "C24", "--height", "?"});
+  EXPECT_EQ(text.status, kExitOk) << text.err;
+  EXPECT_EQ(text.out.rfind("C24 50 x ", 0), 0u) << text.out;
+}
+
+}  // namespace
+}  // namespace tolver::cli

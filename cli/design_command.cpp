@@ -45,7 +45,45 @@ ordered_json DeflectionsJson(const SectionDeflections& d) {
   return j;
 }
 
-ordered_json OutcomeJson(const DesignOutcome& o, const Messages& messages) {
+ordered_json TimberJson(const TimberDesignDetails& t) {
+  ordered_json j;
+  j["kh"] = t.check.kh;
+  j["kcr"] = t.kcrListText;
+  ordered_json classes = ordered_json::object();
+  for (int c = 0; c < kDurationClassCount; ++c) {
+    const ClassCheck& check = t.check.classes[c];
+    if (!check.active) continue;
+    const ClassUtilisations u = UtilisationsOf(check);
+    classes[std::string(RunCode(static_cast<DurationClass>(c)))] = {
+        {"bending", u.bending},     {"shear", u.shear}, {"combined_y", u.combinedY},
+        {"combined_z", u.combinedZ}, {"ltb", u.ltb},     {"ltb_with_n", u.ltbWithN},
+        {"governing", u.governing}};
+  }
+  j["classes"] = classes;
+  return j;
+}
+
+ordered_json SteelJson(const SteelDesignDetails& s) {
+  const SteelSectionSummary& x = s.section;
+  const SteelUtilisations& u = s.utilisations;
+  ordered_json j;
+  j["fy"] = s.fy;
+  j["section"] = {{"h", x.h},   {"b", x.b},   {"tw", x.tw}, {"tf", x.tf}, {"r", x.r},
+                  {"A", x.A},   {"Av", x.Av}, {"Wpl", x.Wpl}, {"Iy", x.Iy}, {"Iz", x.Iz},
+                  {"It", x.It}, {"Iw", x.Iw}, {"class_flange", x.class_flange},
+                  {"class_web_bending", x.class_web_bending},
+                  {"class_web_compression", x.class_web_compression}};
+  j["utilisations"] = {{"N", u.N},          {"V", u.V},           {"M", u.M},
+                       {"MNV", u.MNV},      {"buckling_y", u.bucklingY},
+                       {"buckling_z", u.bucklingZ}, {"ltb", u.ltb}, {"eq_6_61", u.eq61},
+                       {"eq_6_62", u.eq62}};
+  j["second_order_warning"] = s.second_order_warning;
+  j["rows_checked"] = s.rowsChecked;
+  return j;
+}
+
+ordered_json OutcomeJson(const DesignOutcome& o, const Messages& messages,
+                         const DesignDetails& details) {
   ordered_json j;
   j["section_code"] = o.SectionCode;
   j["b"] = o.b;
@@ -59,6 +97,8 @@ ordered_json OutcomeJson(const DesignOutcome& o, const Messages& messages) {
   for (const Message& m : messages) texts.push_back(m.text);
   j["messages"] = texts;
   j["deflections_mm"] = DeflectionsJson(o.deflections);
+  if (details.timber && o.ran) j.update(TimberJson(details.timberDetails));
+  if (details.steel && o.ran) j.update(SteelJson(details.steelDetails));
   return j;
 }
 
@@ -96,10 +136,11 @@ int RunDesignCommand(const DesignOptions& o, std::ostream& out, std::ostream& er
     err << "tolver-cli: Ei mitoitusta tällä tavoin lasketuille voimasuureille!\n";
     return kExitFailure;
   }
-  const DesignOutcome outcome = DesignRun(dc, results, ChoicesFor(o, dc));
+  DesignDetails details;
+  const DesignOutcome outcome = DesignRun(dc, results, ChoicesFor(o, dc), &details);
   messages.insert(messages.end(), outcome.messages.begin(), outcome.messages.end());
   if (o.analysis.json) {
-    out << OutcomeJson(outcome, messages).dump(2) << "\n";
+    out << OutcomeJson(outcome, messages, details).dump(2) << "\n";
   } else {
     for (const Message& m : messages) out << m.text << "\n";
     out << outcome.reportBlock;
