@@ -51,7 +51,8 @@ LateralTorsionalResult LateralTorsionalBuckling(const LtbSection& s, double fy, 
   }
   r.u = best;
   r.Mcr = bestMcr / 1e6;
-  r.MbRdGoverning = r.MbRd[static_cast<std::size_t>(r.governing)];
+  const auto g = static_cast<std::size_t>(r.governing);
+  r.MbRdGoverning = g < r.MbRd.size() ? r.MbRd[g] : 0;
   r.check.utilisation = RoundByMagnitude(RoundTo(best, 2));
   r.check.text = r.check.utilisation != 0 ? LtbLine(r, loading, Lcr) : " ";
   return r;

@@ -77,7 +77,8 @@ void RolledDesign(RunContext& c, const std::string& code, DesignOutcome& o, Stee
   d.hasGraph = c.member.isColumn;
   d.graph = r.graph;
   const auto k = static_cast<std::size_t>(r.ltb.governing);
-  d.calculator = {c.dc.SpanLength, c.loading.moments.C1[k], c.loading.moments.C2[k], 1, 1};
+  const MomentDistribution& md = c.loading.moments;
+  d.calculator = {c.dc.SpanLength, k < md.C1.size() ? md.C1[k] : 1.0, k < md.C2.size() ? md.C2[k] : 0.0, 1, 1};
   d.information = RolledInformationListing(r.section);
   SecondOrderMessage(r.secondOrder.warning, o, d);
   o.b = r.section.b;
