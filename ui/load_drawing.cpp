@@ -149,7 +149,7 @@ void DrawPointLoads(UserCanvas& c, const DesignCase& dc) {
   for (int i = 1; i <= count; ++i) {
     const tolver::PointLoad& p = dc.PointLoads[i];
     if (p.Gk == 0 && p.Qk1 == 0 && p.Qk2 == 0) continue;
-    DrawArrow(c, p.X, 40, 0, c.size().height() * 0.7, QColor(160, 0, 0));
+    DrawArrow(c, p.X, 80, 0, c.size().height() * 0.65, QColor(160, 0, 0));
     const double raise = i % 2 == 1 ? 400 : 0;
     const double x = ClampedLabelX(p.X, dc.MemberLength) + 4 / std::max(c.PixelsPerUnitX(), 1e-9);
     const QString texts[] = {ValueText(p.Gk, "Pysyvä"),

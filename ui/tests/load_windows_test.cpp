@@ -6,6 +6,7 @@
 #include "entry_box.h"
 #include "member_window.h"
 #include "point_load_window.h"
+#include "text_windows.h"
 #include "ui_fixture.h"
 #include "user_picture.h"
 
@@ -177,6 +178,16 @@ class LoadWindowsTest : public QObject {
     p.Click(w->button("&Nollaa Kuormat"));
     QCOMPARE(p.dc.PointLoadCount, 0);
     QCOMPARE(p.dc.PointLoads[1].Gk, 0.0);
+  }
+
+  void SchemeClickShowsTheLoadHelp() {
+    Program p;
+    ConfirmMember(p, "6000");
+    p.Click(p.main.member()->button("&Jatkuvat poikittais kuormat"));
+    QTest::mouseClick(p.main.distributed()->schemePicture(), Qt::LeftButton);
+    QVERIFY(p.main.information()->isVisible());
+    QVERIFY(p.main.information()->text().startsWith(
+        " Kuormat annetaan ominaisarvoina, ei siis kuorman osavarmuuskertoimilla kerrottuina!\n"));
   }
 
   void LoadWindowsRefuseWithoutLength() {

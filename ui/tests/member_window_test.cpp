@@ -5,6 +5,7 @@
 
 #include "entry_box.h"
 #include "member_window.h"
+#include "text_windows.h"
 #include "ui_fixture.h"
 #include "user_picture.h"
 
@@ -137,6 +138,37 @@ class MemberWindowTest : public QObject {
     p.Click(p.m->button(kValmis));
     const QImage column = p.m->supportPicture(2)->grab().toImage();
     QVERIFY(beam != column);  // the text "Lc=0.85  (0.7) Lc=5100" and the top arrow
+  }
+
+  void InnerColumnQuestionFromThreeMastColumns() {
+    struct Case {
+      const char* columns;
+      const char* answer;
+      int asked, inner;
+    };
+    const Case cases[] = {{"2", "K", 0, 0}, {"3", "k", 1, 1}, {"3", "e", 1, 0}};
+    for (const Case& c : cases) {
+      MemberProgram p;
+      p.Click(p.m->button(kValmis));
+      p.Click(p.m->supportOption(3));
+      p.Type(p.m->mastBox(), c.columns);
+      p.dialogs.textAnswers = {c.answer};
+      p.Click(p.m->button(kValmis));
+      QCOMPARE(p.dialogs.asked.size(), c.asked);
+      QCOMPARE(p.dc.IsInnerColumn, c.inner);
+    }
+  }
+
+  void F1InTheLoadWidthBoxShowsItsHelp() {
+    MemberProgram p;
+    p.Focus(p.m->tributaryBox());
+    QTest::keyClick(p.m->tributaryBox(), Qt::Key_F1);
+    QVERIFY(p.main.information()->isVisible());
+    const QString text = p.main.information()->text();
+    QVERIFY(text.startsWith("Jos palkille kohdistuu vain tasaisia kuormia,kannattaa"));
+    QVERIFY(text.contains("vastaaviksi. \nYksittäistä palkkia"));
+    QVERIFY(text.endsWith("tai palkkijakoon!"));
+    QCOMPARE(p.m->tributaryBox()->text(), QString("6000"));  // F1 is no typed key
   }
 
   void NewMemberAsksAndResets() {

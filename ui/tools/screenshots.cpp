@@ -9,6 +9,8 @@
 #include <QTest>
 
 #include "analysis/results.h"
+#include "bench/heavy_case.h"
+#include "io/project_file.h"
 #include "distributed_load_window.h"
 #include "diagram_window.h"
 #include "entry_box.h"
@@ -93,5 +95,14 @@ int main(int argc, char** argv) {
   g->ReadOut(g->momentPicture()->toUser(g->momentPicture()->rect().center()).x());
   Save(g->parentWidget(), folder, "5-diagrams");
   Save(&main, folder, "6-main-diagrams");
+
+  const QString heavy = folder + "/heavy.TVR";
+  if (!tolver::WriteProjectFile(heavy.toStdString(), tolver::HeavyCase()).ok) return 1;
+  main.OpenProjectFile(heavy);
+  QTest::mouseClick(m->supportOption(2), Qt::LeftButton, {}, QPoint(8, 10));
+  QTest::mouseClick(m->button("&Laske"), Qt::LeftButton);
+  Save(g->parentWidget(), folder, "8-heavy-diagrams");
+  QTest::mouseClick(m->button("&Poikittaiset piste- kuormat"), Qt::LeftButton);
+  Save(p->parentWidget(), folder, "9-heavy-point-loads");
   return 0;
 }
