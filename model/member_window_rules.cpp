@@ -1,5 +1,8 @@
 #include "model/member_window_rules.h"
 
+#include <cmath>
+
+#include "model/geometry.h"
 #include "model/numbers.h"
 
 namespace tolver {
@@ -27,6 +30,38 @@ std::string SupportPictureText(const DesignCase& dc, int option) {
     case 4: return "Lc=0.6 (0.5) Lc=" + FormatGeneral(0.6 * L);
     default: return {};
   }
+}
+
+void ChooseSupportOption(DesignCase& dc, int option, std::string_view mastColumnsEntry) {
+  if (option == 3) {
+    dc.MastColumnsInRow = ParseNumber(mastColumnsEntry);
+    if (dc.MastColumnsInRow == 0) dc.MastColumnsInRow = 1;
+  }
+  ChooseSupportType(dc, option);
+}
+
+void SupportPictureClicked(DesignCase& dc, int option) {
+  if (option < 2 || option > 4) return;
+  dc.StartFixed = 1;
+  dc.EndFixed = option == 4 ? 1 : 0;
+}
+
+void StoreBucklingLength(DesignCase& dc, std::string_view entry) {
+  dc.BucklingLength = std::round(ParseNumber(entry));
+}
+
+void KeepBucklingLengthOfOption(DesignCase& dc, int option, std::string_view entry) {
+  if (option >= 1 && option <= 4) dc.ChosenBucklingLength[option] = std::round(ParseNumber(entry));
+  dc.SupportType = 0;
+}
+
+void BeforeNewMemberQuestion(DesignCase& dc) {
+  for (int i = 1; i <= 10; ++i) dc.SpanStiffness[i] = 1;
+}
+
+void AfterNewMemberQuestion(DesignCase& dc) {
+  dc.StartFixed = dc.EndFixed = 0;
+  dc.SupportType = 0;
 }
 
 }  // namespace tolver

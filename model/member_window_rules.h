@@ -20,4 +20,23 @@ std::string SupportPictureText(const DesignCase& dc, int option);
 bool HasTopForce(const DesignCase& dc);
 bool HasBracketForce(const DesignCase& dc);
 
+// A support option chosen: option 3 reads the mast-column entry first
+// (0 counts as 1) to tell type 3 from 5.
+void ChooseSupportOption(DesignCase& dc, int option, std::string_view mastColumnsEntry);
+
+// Clicking support picture 2 or 3 fixes the foot, picture 4 both ends.
+void SupportPictureClicked(DesignCase& dc, int option);
+
+// Leaving a force or buckling-length box keeps the buckling length, whole.
+void StoreBucklingLength(DesignCase& dc, std::string_view entry);
+
+// The end of "Valmis": the selected option keeps the shown buckling length;
+// then no support type stays selected.
+void KeepBucklingLengthOfOption(DesignCase& dc, int option, std::string_view entry);
+
+// "Uusi pilari (palkki)": before the question, every stiffness becomes 1;
+// whatever the answer, both ends pinned and no support type afterwards.
+void BeforeNewMemberQuestion(DesignCase& dc);
+void AfterNewMemberQuestion(DesignCase& dc);
+
 }  // namespace tolver

@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-#include <cmath>
 
 #include "bracket_window.h"
 #include "diagram_window.h"
@@ -217,11 +216,8 @@ QWidget* MemberWindow::BuildSupports() {
     pictures_[i] = new UserPicture(box);
     pictures_[i]->setFixedSize(190, 46);
     pictures_[i]->setPainter([this, option](UserCanvas& c) { DrawSupportPicture(c, option); });
-    connect(pictures_[i], &UserPicture::pressed, this, [this, option] {
-      if (option == 1) return;
-      s_.dc.StartFixed = 1;
-      s_.dc.EndFixed = option == 4 ? 1 : 0;
-    });
+    connect(pictures_[i], &UserPicture::pressed, this,
+            [this, option] { SupportPictureClicked(s_.dc, option); });
     g->addWidget(supports_[i], i, 0);
     g->addWidget(pictures_[i], i, 1);
     connect(supports_[i], &QRadioButton::clicked, this, [this, option] { ChooseSupport(option); });
@@ -420,12 +416,10 @@ void MemberWindow::Valmis() {
   if (selected == 0) {
     button(kLaske)->setEnabled(false);
     SetLoadButtonsEnabled(false);
-  } else {
-    s_.dc.ChosenBucklingLength[selected] = std::round(ParseNumber(Std(buckling_->text())));
   }
+  KeepBucklingLengthOfOption(s_.dc, selected, Std(buckling_->text()));
   button(kLaske)->setEnabled(false);
   ClearSupportOptions();
-  s_.dc.SupportType = 0;
 }
 
 void MemberWindow::ChooseSupport(int option) {
@@ -436,10 +430,8 @@ void MemberWindow::ChooseSupport(int option) {
       p.setColor(QPalette::Base, kLightYellow);
       b->setPalette(p);
     }
-    s_.dc.MastColumnsInRow = ParseNumber(Std(mast_->text()));
-    if (s_.dc.MastColumnsInRow == 0) s_.dc.MastColumnsInRow = 1;
   }
-  ChooseSupportType(s_.dc, option);
+  ChooseSupportOption(s_.dc, option, Std(mast_->text()));
   if (option == 2 || option == 3) s_.results.axialTieForces = {};
   buckling_->setText(Qs(FormatGeneral(s_.dc.BucklingLength)));
   supports_[option - 1]->setChecked(true);
@@ -466,9 +458,7 @@ void MemberWindow::ForceBoxFocused() {
   SetSupportOptionsEnabled(false);
 }
 
-void MemberWindow::StoreBucklingBox() {
-  s_.dc.BucklingLength = std::round(ParseNumber(Std(buckling_->text())));
-}
+void MemberWindow::StoreBucklingBox() { StoreBucklingLength(s_.dc, Std(buckling_->text())); }
 
 void MemberWindow::ChooseClass(int index) {
   SetConsequenceClass(s_.dc, kClassOptions[index].cc);
@@ -505,7 +495,7 @@ void MemberWindow::ShowLoadWidthHelp() {
 }
 
 void MemberWindow::NewMember() {
-  for (int i = 1; i <= 10; ++i) s_.dc.SpanStiffness[i] = 1;
+  BeforeNewMemberQuestion(s_.dc);
   if (s_.dialogs.Ask("Nollataan palkin geometria? ", "NOLLAUS", Dialogs::Buttons::OkCancel)) {
     ResetDesignCase(s_.dc);
     ResetEntries();
@@ -515,9 +505,7 @@ void MemberWindow::NewMember() {
   }
   main_.HideChild(main_.diagrams());
   main_.HideChild(main_.bracket());
-  // Whatever the answer: no support type and both ends pinned again.
-  s_.dc.StartFixed = s_.dc.EndFixed = 0;
-  s_.dc.SupportType = 0;
+  AfterNewMemberQuestion(s_.dc);
   ClearSupportOptions();
   RefreshSupportPictures();
 }
