@@ -81,7 +81,7 @@ void PointLoadWindow::OpenFromMember() {
 void PointLoadWindow::ProposeTopLoad() {
   ShowRow();
   row_[1]->setText(Qs(FormatGeneral(s_.dc.SpanLength - 1)));
-  rowDirty_ = true;
+  StoreRow();
   row_[3]->setFocus(Qt::OtherFocusReason);
 }
 

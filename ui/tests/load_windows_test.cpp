@@ -163,6 +163,26 @@ class LoadWindowsTest : public QObject {
     }
   }
 
+  void PointLoadsFromTheDistributedWindowStartBelowTheTop() {
+    Program p;
+    ConfirmMember(p, "6000");
+    p.Click(p.main.member()->button("&Jatkuvat poikittais kuormat"));
+    DistributedLoadWindow* d = p.main.distributed();
+    p.Click(d->button(kKuittaaDist));
+    p.Click(d->button("P&iste- kuormat"));
+    PointLoadWindow* w = p.main.point();
+    QVERIFY(p.main.ChildVisible(w));
+    QCOMPARE(w->rowBox(1)->text(), QString("5999"));  // a wind load just below the top
+    QVERIFY(w->rowBox(3)->hasFocus());
+    QTest::keyClicks(w->rowBox(3), "1,5");
+    p.Click(w->button(kKuittaaPoint));
+    QCOMPARE(p.dc.PointLoads[1].X, 5999.0);
+    QCOMPARE(p.dc.PointLoads[1].Qk1, 1.5);
+    p.Click(w->button(" Ko&rjaa"));
+    QCOMPARE(Row(w), QStringList({"1", "5999", "0", "1.5", "0"}));
+    QCOMPARE(p.dc.PointLoadCount, 0);
+  }
+
   void ClearingThePointLoadsAsksFirst() {
     Program p;
     ConfirmMember(p, "6000");
