@@ -98,7 +98,7 @@ DiagramWindow::DiagramWindow(Session& session, MainWindow& main) : s_(session), 
   right->addWidget(listing_, 1);
   h->addLayout(right);
   h->addWidget(BuildButtons());
-  setFixedSize(sizeHint());
+  h->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 UserPicture* DiagramWindow::AddPicture(int height) {

@@ -111,7 +111,7 @@ DistributedLoadWindow::DistributedLoadWindow(Session& session, MainWindow& main)
             " Jatkuvat kuormat kN/m2 (tai kN/m jos palkki/pilari-jaoksi valittu 1000 mm) ",
             " X-koordinaatin voi antaa osoitinlaitteella. ");
   connect(schemePicture_, &UserPicture::pressed, this, &DistributedLoadWindow::ShowLoadHelp);
-  setFixedSize(sizeHint());
+  layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void DistributedLoadWindow::Reset() {

@@ -115,11 +115,11 @@ void DrawDimensionLine(UserCanvas& c, const DesignCase& dc) {
   const int supports = std::clamp<int>(dc.SupportCount, 0, 2);
   for (int i = 1; i <= supports; ++i) c.Line(dc.SupportX[i], y - tick, dc.SupportX[i], y + tick);
   c.Line(dc.MemberLength, y - tick, dc.MemberLength, y + tick);
+  const double above = y + tick + 14 / std::max(c.PixelsPerUnitY(), 1e-9);
   if (dc.SpanCount >= 1)
-    c.Text(dc.SupportX[1] + dc.SpanLengths[1] / 3, y - tick, Qs(FormatGeneral(dc.SpanLengths[1])));
+    c.Text(dc.SupportX[1] + dc.SpanLengths[1] / 3, above, Qs(FormatGeneral(dc.SpanLengths[1])));
   if (dc.RightOverhang > 0)
-    c.Text(dc.MemberLength - dc.RightOverhang * 2 / 3, y - tick,
-           Qs(FormatGeneral(dc.RightOverhang)));
+    c.Text(dc.MemberLength - dc.RightOverhang * 2 / 3, above, Qs(FormatGeneral(dc.RightOverhang)));
 }
 
 void DrawDistributedLoads(UserCanvas& c, const DesignCase& dc) {

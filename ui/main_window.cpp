@@ -116,6 +116,7 @@ void MainWindow::ShowChild(QWidget* child, bool atLeftEdge) {
   auto* sub = qobject_cast<QMdiSubWindow*>(child->parentWidget());
   if (!sub) return;
   sub->showNormal();
+  sub->adjustSize();
   if (atLeftEdge) sub->move(0, sub->y());
   sub->raise();
   area_->setActiveSubWindow(sub);

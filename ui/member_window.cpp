@@ -117,7 +117,7 @@ MemberWindow::MemberWindow(Session& session, MainWindow& main) : s_(session), ma
   layout->addLayout(middle);
   layout->addWidget(BuildIdentity());
   ConnectBoxes();
-  setFixedSize(sizeHint());
+  layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 QWidget* MemberWindow::BuildInputPanel() {

@@ -58,7 +58,7 @@ PointLoadWindow::PointLoadWindow(Session& session, MainWindow& main) : LoadWindo
           [this] { main_.ShowChild(main_.member()); });
   connect(AddButton("&Nollaa Kuormat"), &QPushButton::clicked, this, &PointLoadWindow::ClearLoads);
   BuildInfo(layout, " Pistekuormat [kN] ", " X-koordinaatin voi antaa osoitinlaitteella. ");
-  setFixedSize(sizeHint());
+  layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void PointLoadWindow::Reset() {
