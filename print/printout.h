@@ -1,0 +1,35 @@
+// The graphical printout of one calculation on one A4 page.
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <string>
+
+#include "analysis/results.h"
+#include "model/design_case.h"
+
+class QPainter;
+class QPrinter;
+
+namespace tolver {
+
+struct PrintInput {
+  const DesignCase* dc = nullptr;
+  const AnalysisResults* results = nullptr;
+  bool designDone = false;        // "&LASKE" has run since the loads were confirmed
+  std::string designSummary;      // the last report block of the design run
+  std::string materialCode;       // the section code of the last design ("" none)
+  QDate date = QDate::currentDate();
+};
+
+// Draws the page on a painter whose window is the page (2100 × 2970 units,
+// tenths of a millimetre, y downwards).
+void PrintCalculation(QPainter& painter, const PrintInput& in);
+
+// The page to a PDF file; false with the reason when it cannot be written.
+bool PrintCalculationToPdf(const QString& path, const PrintInput& in, QString* error);
+
+// The page to a printer; false with the platform's reason on failure.
+bool PrintCalculationToPrinter(QPrinter& printer, const PrintInput& in, QString* error);
+
+}  // namespace tolver
