@@ -14,6 +14,7 @@
 #include "io/text_encoding.h"
 #include "model/consequence_class.h"
 #include "model/numbers.h"
+#include "model/shown_entries.h"
 
 namespace tolver {
 namespace {
@@ -390,17 +391,11 @@ void SetStoredCategories(DesignCase& dc) {
   }
 }
 
-// The member window's boxes as they show the stored values.
+// The member window's boxes as they show the stored values; no buckling
+// length is kept for a support type.
 MemberEntries StoredEntries(const DesignCase& dc) {
-  MemberEntries entries;
-  entries.TributaryWidth = FormatGeneral(dc.TributaryWidth);
-  entries.SpanLength = FormatGeneral(dc.SpanCount == 0 ? dc.MemberLength : dc.SpanLengths[1]);
-  entries.MastColumnsInRow = FormatGeneral(dc.MastColumnsInRow);
-  entries.WindHeightAboveTop = FormatGeneral(dc.WindHeightAboveTop);
-  entries.NG = FormatGeneral(dc.SavedNG);
-  entries.NQ1 = FormatGeneral(dc.SavedNQ1);
-  entries.NQ2 = FormatGeneral(dc.SavedNQ2);
-  entries.E1 = FormatGeneral(dc.E1);
+  MemberEntries entries = MemberEntriesOfCase(dc);
+  entries.BucklingLength.clear();
   entries.SelectedSupportOption = 0;
   return entries;
 }
