@@ -22,8 +22,10 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 echo "== Fuzzing the project-file reader"
 bash fuzz/run_fuzz.sh "${TOLVER_FUZZ_SECONDS:-60}"
 
-echo "== Benchmark smoke run"
-./build/tolver_bench --benchmark_min_time=0.05 >/dev/null
+echo "== Benchmark smoke runs"
+for bench in tolver_bench timber_design_bench steel_design_bench; do
+  ./build/"$bench" --benchmark_min_time=0.01 --benchmark_repetitions=1 >/dev/null
+done
 
 echo "== Final unit test summary"
 ctest --test-dir build -j"$jobs" | tail -n 3
