@@ -198,6 +198,7 @@ TEST_F(AnalyseCommand, DesignRefusesStaticsAndBadHeights) {
   EXPECT_EQ(Cli({"design", file, "--consequence-class", "Statics"}).status, kExitFailure);
   EXPECT_EQ(Cli({"design", file, "--height", "abc"}).status, kExitUsage);
   EXPECT_EQ(Cli({"design", file, "--grade", "S500"}).status, kExitUsage);
+  EXPECT_EQ(Cli({"design", file, "--material", "Puu"}).status, kExitUsage);
   const CliRun text = Cli({"design", file, "--material", "C24", "--height", "?"});
   EXPECT_EQ(text.status, kExitOk) << text.err;
   EXPECT_EQ(text.out.rfind("C24 50 x ", 0), 0u) << text.out;

@@ -136,8 +136,15 @@ int RunDesignCommand(const DesignOptions& o, std::ostream& out, std::ostream& er
     err << "tolver-cli: Ei mitoitusta tällä tavoin lasketuille voimasuureille!\n";
     return kExitFailure;
   }
+  const DesignChoices choices = ChoicesFor(o, dc);
+  const std::string code = SectionCodeOf(choices.Material);
+  if (!IsTimberCode(code) && !IsRolledCode(code) && !IsTubeCode(code)) {
+    err << "tolver-cli: Palkkivalinta ei kelvollinen. valitse uudelleen. (" << choices.Material
+        << ")\n";
+    return o.material ? kExitUsage : kExitFailure;
+  }
   DesignDetails details;
-  const DesignOutcome outcome = DesignRun(dc, results, ChoicesFor(o, dc), &details);
+  const DesignOutcome outcome = DesignRun(dc, results, choices, &details);
   messages.insert(messages.end(), outcome.messages.begin(), outcome.messages.end());
   if (o.analysis.json) {
     out << OutcomeJson(outcome, messages, details).dump(2) << "\n";
