@@ -12,6 +12,7 @@
 
 #include "analysis/diagram_scale.h"
 #include "analysis/station_listing.h"
+#include "design_window.h"
 #include "diagram_painter.h"
 #include "distributed_load_window.h"
 #include "entry_box.h"
@@ -75,7 +76,12 @@ DiagramWindow::DiagramWindow(Session& session, MainWindow& main) : s_(session), 
   left->addLayout(vRow);
   loads_->setPainter([this](UserCanvas& c) { DrawDistributedLoads(c, s_.dc); });
   outline_->setPainter([this](UserCanvas& c) { DrawMemberOutline(c, s_.dc); });
-  moment_->setPainter([this](UserCanvas& c) { DrawMomentDiagram(c, s_.dc, s_.results); });
+  moment_->setPainter([this](UserCanvas& c) {
+    DrawMomentDiagram(c, s_.dc, s_.results);
+    const double s = MomentPlotDivisor(s_.results.runMaxima.M);
+    for (const DrawLine& l : pattern_)
+      c.Line(l.from.x, l.from.y / s, l.to.x, l.to.y / s, Qt::black, 1, Qt::DashLine);
+  });
   shear_->setPainter([this](UserCanvas& c) { DrawShearDiagram(c, s_.dc, s_.results); });
   for (UserPicture* p : {moment_, shear_})
     connect(p, &UserPicture::moved, this, [this](double x, double) { ReadOut(x); });
@@ -202,7 +208,12 @@ void DiagramWindow::Design() {
     s_.dialogs.Inform("Ei mitoitusta tällä tavoin lasketuille voimasuureille!");
     return;
   }
-  s_.dialogs.Inform(kNotYetAvailable);
+  main_.design()->OpenFromDiagrams();
+}
+
+void DiagramWindow::SetGoverningPattern(std::vector<DrawLine> lines) {
+  pattern_ = std::move(lines);
+  moment_->update();
 }
 
 void DiagramWindow::Print() {

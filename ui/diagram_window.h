@@ -6,6 +6,7 @@
 #include <array>
 
 #include "session.h"
+#include "timber/timber_drawings.h"
 
 class QLabel;
 class QListWidget;
@@ -27,6 +28,8 @@ class DiagramWindow : public QWidget {
   void FocusDesignButton();
   void ShowListing();
   void ReadOut(double x);
+  // The dashed governing pattern of the last column run (y = −M, N·mm).
+  void SetGoverningPattern(std::vector<tolver::DrawLine> lines);
 
   QListWidget* quantityList() const { return list_; }
   QPlainTextEdit* listing() const { return listing_; }
@@ -55,6 +58,7 @@ class DiagramWindow : public QWidget {
   QListWidget* list_;
   QPlainTextEdit* listing_;
   QList<QPushButton*> buttons_;
+  std::vector<tolver::DrawLine> pattern_;
 };
 
 extern const char kDiagramCaption[];

@@ -10,7 +10,8 @@ int main(int argc, char** argv) {
   tolver::DesignCase dc;
   tolver::AnalysisResults results;
   MessageBoxDialogs dialogs;
-  Session session{dc, results, dialogs};
+  std::string resultsText;
+  Session session{dc, results, dialogs, resultsText};
   MainWindow main(session);
   dialogs.setParent(&main);
   main.show();

@@ -10,6 +10,12 @@
 
 #include "analysis/analysis_driver.h"
 #include "bracket_window.h"
+#include "buckling_curve_window.h"
+#include "deflection_window.h"
+#include "design_window.h"
+#include "information_windows.h"
+#include "known_forces_window.h"
+#include "model/load_presence.h"
 #include "diagram_window.h"
 #include "distributed_load_window.h"
 #include "file_window.h"
@@ -105,10 +111,18 @@ void MainWindow::EnsureLoaded() {
   diagrams_ = new DiagramWindow(session_, *this);
   bracket_ = new BracketWindow(session_, *this);
   member_ = new MemberWindow(session_, *this);
+  design_ = new DesignWindow(session_, *this);
+  deflections_ = new DeflectionWindow(session_, *this);
+  buckling_ = new BucklingCurveWindow(*this);
+  knownForces_ = new KnownForcesWindow(session_, *this);
+  timberInformation_ = new TimberInformationWindow(this);
   for (QWidget* w : {static_cast<QWidget*>(distributed_), static_cast<QWidget*>(point_),
                      static_cast<QWidget*>(diagrams_), static_cast<QWidget*>(bracket_),
-                     static_cast<QWidget*>(member_)})
+                     static_cast<QWidget*>(member_), static_cast<QWidget*>(design_),
+                     static_cast<QWidget*>(deflections_), static_cast<QWidget*>(buckling_),
+                     static_cast<QWidget*>(knownForces_)})
     AddChild(w);
+  design_->setEnabled(false);
   member_->Load();
 }
 
@@ -174,13 +188,23 @@ void MainWindow::ShowDiagramsFromMenu() {
 
 void MainWindow::Analyse() {
   tolver::RunAnalysis(session_.dc, session_.results);
+  session_.resultsText.clear();
+  design_->ShowResultsText();
+  diagrams_->SetGoverningPattern({});
   ShowMessages(session_.dialogs, session_.results.messages);
+  if (session_.dc.IsStatics()) deflections_->ShowSummedDeflection();
+  else deflections_->ShowInstantDeflections();
   if (session_.dc.MemberKind == "Palkki") HideChild(bracket_);
   information_->SetText(Qs(session_.results.informationCaption),
                         Qs(session_.results.informationText));
   diagrams_->ShowForceDiagrams();
   SetChildEnabled(diagrams_, true);
   ShowChild(diagrams_);
+  if (tolver::WithoutAnyLoad(session_.dc, session_.results) &&
+      session_.dialogs.Ask(tolver::kKnownForcesOffer, "Tolver", Dialogs::Buttons::YesNo)) {
+    knownForces_->Prepare();
+    ShowChild(knownForces_);
+  }
 }
 
 void MainWindow::PrintGraphic() {
@@ -215,7 +239,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 bool MainWindow::OpenProjectFile(const QString& path) {
   EnsureLoaded();
-  return member_->ReadFile(path);
+  const bool read = member_->ReadFile(path);
+  if (read) design_->MarkFileRead();
+  return read;
 }
 
 void MainWindow::ShowInformation(const QString& text) {

@@ -19,6 +19,11 @@ class FileWindow;
 class AboutWindow;
 class BasisWindow;
 class InformationWindow;
+class DesignWindow;
+class DeflectionWindow;
+class BucklingCurveWindow;
+class KnownForcesWindow;
+class TimberInformationWindow;
 
 inline const QString kProgramVersion = QStringLiteral("1.0");
 
@@ -59,6 +64,11 @@ class MainWindow : public QMainWindow {
   AboutWindow* about() const { return about_; }
   BasisWindow* basis() const { return basis_; }
   InformationWindow* information() const { return information_; }
+  DesignWindow* design() const { return design_; }
+  DeflectionWindow* deflections() const { return deflections_; }
+  BucklingCurveWindow* buckling() const { return buckling_; }
+  KnownForcesWindow* knownForces() const { return knownForces_; }
+  TimberInformationWindow* timberInformation() const { return timberInformation_; }
   QMenu* windowMenu() const { return windowMenu_; }
   QAction* action(const QString& text) const;
   Session& session() { return session_; }
@@ -92,6 +102,11 @@ class MainWindow : public QMainWindow {
   AboutWindow* about_ = nullptr;
   BasisWindow* basis_ = nullptr;
   InformationWindow* information_ = nullptr;
+  DesignWindow* design_ = nullptr;
+  DeflectionWindow* deflections_ = nullptr;
+  BucklingCurveWindow* buckling_ = nullptr;
+  KnownForcesWindow* knownForces_ = nullptr;
+  TimberInformationWindow* timberInformation_ = nullptr;
 };
 
 extern const char kNotYetAvailable[];

@@ -2,6 +2,8 @@
 // beside it and the dialogs. The application object owns them.
 #pragma once
 
+#include <string>
+
 #include "analysis/results.h"
 #include "dialogs.h"
 #include "model/design_case.h"
@@ -10,4 +12,7 @@ struct Session {
   tolver::DesignCase& dc;
   tolver::AnalysisResults& results;
   Dialogs& dialogs;
+  // The text of the design window's Tulruutu: emptied by each analysis,
+  // appended by each design run.
+  std::string& resultsText;
 };

@@ -46,7 +46,8 @@ struct Program {
   tolver::DesignCase dc;
   tolver::AnalysisResults results;
   RecordingDialogs dialogs;
-  Session session{dc, results, dialogs};
+  std::string resultsText;
+  Session session{dc, results, dialogs, resultsText};
   MainWindow main{session};
   bool ended = false;
 };

@@ -49,7 +49,8 @@ int main(int argc, char** argv) {
   tolver::DesignCase dc;
   tolver::AnalysisResults results;
   PrintingDialogs dialogs;
-  Session session{dc, results, dialogs};
+  std::string resultsText;
+  Session session{dc, results, dialogs, resultsText};
   MainWindow main(session);
   main.show();
   main.activateWindow();

@@ -36,7 +36,8 @@ int main(int argc, char** argv) {
   tolver::DesignCase dc;
   tolver::AnalysisResults results;
   SilentDialogs dialogs;
-  Session session{dc, results, dialogs};
+  std::string resultsText;
+  Session session{dc, results, dialogs, resultsText};
   MainWindow main(session);
   main.show();
   if (!QTest::qWaitForWindowExposed(&main)) return 1;

@@ -1,0 +1,28 @@
+// What the design window's lists hold for a section family.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tolver {
+
+struct SizeLists {
+  std::vector<std::string> widths;   // Beelok
+  std::string shownWidth;
+  std::vector<std::string> heights;  // hoolok; "?" first where a search is offered
+  std::string shownHeight;
+};
+
+// The size lists of a section code ("C24", "GL30c", "KERTO-Q", "IPE", "SPU" ...).
+SizeLists SizeListsFor(std::string_view code);
+
+// The steel grades of Ailok: S235, S275, S355, and S420 for tubes.
+std::vector<std::string> SteelGradeList(bool tube);
+// fy of a grade text ("Luj luokka S355 fy 355" → 355); 235 when none is named.
+double SteelGradeOf(std::string_view text);
+
+// The deflection limit L/x typed or picked: a non-numeric or zero entry is 200.
+double DeflectionLimitOf(std::string_view text);
+
+}  // namespace tolver

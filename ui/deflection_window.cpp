@@ -1,0 +1,63 @@
+#include "deflection_window.h"
+
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+
+#include "design_window.h"
+#include "main_window.h"
+#include "user_picture.h"
+
+using namespace tolver;
+
+namespace {
+
+void DrawView(UserCanvas& c, const DeflectionView& v) {
+  if (v.xRight == v.xLeft || v.yTop == v.yBottom) return;
+  c.SetScale(v.xLeft, v.yTop, v.xRight, v.yBottom);
+  for (const ViewPolyline& line : v.lines) {
+    QVector<QPointF> points;
+    for (const ViewPoint& p : line.points) points.push_back({p.x, p.w});
+    c.Polyline(points, PaletteColour(line.colour), line.points.size() == 2 ? 1 : 1.5);
+  }
+}
+
+}  // namespace
+
+DeflectionWindow::DeflectionWindow(Session& session, MainWindow& main)
+    : s_(session), main_(main), picture_(new UserPicture(this)),
+      listing_(new QPlainTextEdit(this)) {
+  setObjectName("Taipumav");
+  setWindowTitle("Taipumakuvaaja");
+  picture_->setFixedSize(460, 260);
+  picture_->setPainter([this](UserCanvas& c) { DrawView(c, view_); });
+  listing_->setReadOnly(true);
+  listing_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  listing_->setFont(QFont("monospace", 8));
+  listing_->setFixedSize(420, 260);
+  auto* h = new QHBoxLayout(this);
+  h->addWidget(picture_);
+  h->addWidget(listing_);
+  h->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void DeflectionWindow::Show(DeflectionView view) {
+  view_ = std::move(view);
+  setWindowTitle(Qs(view_.caption));
+  QString text;
+  for (const std::string& line : view_.listing) text += Qs(line) + "\n";
+  listing_->setPlainText(text);
+  picture_->update();
+  main_.ShowChild(this);
+}
+
+void DeflectionWindow::ShowInstantDeflections() {
+  Show(InstantDeflectionView(s_.results, s_.dc.MemberLength));
+}
+
+void DeflectionWindow::ShowSummedDeflection() {
+  Show(SummedDeflectionView(s_.results, s_.dc.MemberLength));
+}
+
+void DeflectionWindow::ShowDesignDeflections(const SectionDeflections& d, bool steel) {
+  Show(DesignDeflectionView(d, s_.results.layout, s_.dc.MemberLength, steel));
+}

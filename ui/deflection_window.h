@@ -1,0 +1,38 @@
+// Taipumav: the deflection window after each analysis and design run.
+#pragma once
+
+#include <QWidget>
+
+#include "design/deflection_view.h"
+#include "session.h"
+
+class QPlainTextEdit;
+class MainWindow;
+class UserPicture;
+
+class DeflectionWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  DeflectionWindow(Session& session, MainWindow& main);
+
+  // The "pinst" envelope with EI = 1.
+  void ShowInstantDeflections();
+  // Statics: the sum of the nine components.
+  void ShowSummedDeflection();
+  // After a design run, in mm.
+  void ShowDesignDeflections(const tolver::SectionDeflections& d, bool steel);
+
+  const tolver::DeflectionView& view() const { return view_; }
+  QPlainTextEdit* listing() const { return listing_; }
+  UserPicture* picture() const { return picture_; }
+
+ private:
+  void Show(tolver::DeflectionView view);
+
+  Session& s_;
+  MainWindow& main_;
+  UserPicture* picture_;
+  QPlainTextEdit* listing_;
+  tolver::DeflectionView view_;
+};

@@ -1,0 +1,438 @@
+#include "design_window.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFileDialog>
+#include <QFrame>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "buckling_curve_window.h"
+#include "deflection_window.h"
+#include "design/design_window_lists.h"
+#include "design/section_codes.h"
+#include "diagram_window.h"
+#include "entry_box.h"
+#include "information_windows.h"
+#include "main_window.h"
+#include "member_window.h"
+#include "results_printer.h"
+#include "section_sketch.h"
+#include "user_picture.h"
+
+using namespace tolver;
+
+const char kDesignCaption[] = "Tolver           Pilarin mitoitus, Eurokoodi 5  ja Eurokoodi 3";
+
+namespace {
+
+const char* const kServiceClasses[] = {"Käyttöluokka 1 (Sisäkuiva)", "Käyttöluokka 2 (Ulkokuiva)",
+                                       "Käyttöluokka 3 (Kostea)"};
+const char* const kDurations[] = {"Qk1_Aikaluokka pitkäaikainen", "Qk1_Aikaluokka keskipitkä",
+                                  "Qk1_Aikaluokka lyhytaikainen", "Qk1_Aikaluokka hetkellinen"};
+const DurationClass kDurationOf[] = {DurationClass::LongTerm, DurationClass::MediumTerm,
+                                     DurationClass::ShortTerm, DurationClass::Instantaneous};
+const char* const kLimits[] = {"100", "150", "200", "250", "300", "350", "400", "500", "1000"};
+const char kKcrTip[] =
+    "Leikkausmitoituksessa sahatavaralla  kerroin kcr=0.67  jos rakenne kuivissa sisätiloissa "
+    "(käyttöluokka 1). RIL 205-1-2017  kohta 6.1.7";
+const char kSupportsTip[] =
+    "Koskee positiivisen poikittaiskuormituksen puoleista pilarin sivua (kaaviossa vasenta sivua)";
+const char kRefuseList[] = "Valitse alasvetovalikolla! Mene takaisin kuormituslomakkeelle.";
+const char kRefuseMaterial[] = "Valitse alasvetovalikolla!Mene takaisin kuormituslomakkeelle";
+const char kPrintQuestion[] =
+    "Tästä tulostetaan kirjoittimelle numeerisesti viimeisimmät lasketut palkkivaihtoehdot. Jos "
+    "haluat tulostaa myös rasituskuvaajat, mene takaisin kuormituspintoihin. Tulostatko? ";
+
+QComboBox* List(QWidget* parent, const char* name, bool editable = false) {
+  auto* list = new QComboBox(parent);
+  list->setObjectName(name);
+  list->setEditable(editable);
+  if (editable) list->setInsertPolicy(QComboBox::NoInsert);
+  return list;
+}
+
+void Fill(QComboBox* list, const std::vector<std::string>& items) {
+  list->clear();
+  for (const std::string& item : items) list->addItem(Qs(item));
+}
+
+bool Printable(const QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return false;
+  const auto* key = static_cast<const QKeyEvent*>(event);
+  return !key->text().isEmpty() && key->text().at(0).isPrint();
+}
+
+void SetBackground(QWidget* w, const QColor& colour) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::Base, colour);
+  w->setPalette(p);
+}
+
+}  // namespace
+
+QColor PaletteColour(int index) {
+  static const QColor kColours[16] = {
+      {0, 0, 0},       {0, 0, 128},   {0, 128, 0},   {0, 128, 128}, {128, 0, 0},   {128, 0, 128},
+      {128, 128, 0},   {192, 192, 192}, {128, 128, 128}, {0, 0, 255}, {0, 255, 0},  {0, 255, 255},
+      {255, 0, 0},     {255, 0, 255}, {255, 255, 0}, {255, 255, 255}};
+  return kColours[index & 15];
+}
+
+DesignWindow::DesignWindow(Session& session, MainWindow& main) : s_(session), main_(main) {
+  setObjectName("mitoitus");
+  setWindowTitle(QString::fromUtf8(kDesignCaption));
+  results_ = new QPlainTextEdit(this);
+  results_->setObjectName("Tulruutu");
+  results_->setReadOnly(true);
+  results_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  results_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  results_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  results_->setFont(QFont("monospace", 8));
+  results_->setMinimumSize(640, 330);
+  indicator_ = new QFrame(this);
+  indicator_->setObjectName("Lujuusvaroitus");
+  indicator_->setFixedWidth(12);
+  indicator_->setAutoFillBackground(true);
+  deflectionIndicator_ = new QFrame(this);
+  deflectionIndicator_->setObjectName("Taipumavaroitus");
+  deflectionIndicator_->hide();
+  auto* grid = new QGridLayout(this);
+  grid->addWidget(BuildChoices(), 0, 0, 2, 1);
+  grid->addWidget(results_, 0, 1);
+  grid->addWidget(indicator_, 0, 2);
+  grid->addWidget(BuildButtons(), 1, 1, 1, 2);
+  grid->setSizeConstraint(QLayout::SetFixedSize);
+  FillFixedLists();
+  SetIndicator(kColourLightGreen);
+  PalkkivalinnanToimenpiteet();
+}
+
+QWidget* DesignWindow::BuildChoices() {
+  auto* box = new QWidget(this);
+  auto* g = new QGridLayout(box);
+  g->setContentsMargins(0, 0, 0, 0);
+  g->setVerticalSpacing(3);
+  material_ = List(box, "Palkkivalinta");
+  for (const MaterialEntry& e : kMaterialList) material_->addItem(Qs(e.listText));
+  material_->setCurrentIndex(1);
+  connect(material_, &QComboBox::activated, this, &DesignWindow::PalkkivalinnanToimenpiteet);
+  sketch_ = new UserPicture(box);
+  sketch_->setObjectName("Picture1");
+  sketch_->setFixedSize(90, 110);
+  sketch_->setPainter([this](UserCanvas& c) { DrawSectionSketch(c, shownFamily_); });
+  height_ = List(box, "hoolok", true);
+  width_ = List(box, "Beelok", true);
+  thickness_ = new QLineEdit(box);
+  thickness_->setObjectName("Teelok");
+  thicknessLabel_ = new QLabel("t=", box);
+  thicknessLabel_->setObjectName("Text2");
+  finalHeight_ = new QLineEdit(box);
+  finalHeight_->setObjectName("Text1");
+  finalHeight_->setReadOnly(true);
+  // An editable list hands its focus and keys to its line edit directly.
+  for (QWidget* w : {static_cast<QWidget*>(height_), static_cast<QWidget*>(width_),
+                     static_cast<QWidget*>(thickness_)})
+    w->installEventFilter(this);
+  service_ = List(box, "Koslok");
+  duration_ = List(box, "Ailok");
+  kcr_ = List(box, "kcrlok");
+  kcr_->setToolTip(QString::fromUtf8(kKcrTip));
+  limitTitle_ = new QLineEdit("Kokonaistaipuma sall L/", box);
+  limitTitle_->setObjectName("Taipsel");
+  limitTitle_->setReadOnly(true);
+  limit_ = List(box, "Taiplok", true);
+  floor_ = List(box, "lattialok");
+  floor_->addItem("Lattia");
+  supportsTitle_ = new QLabel("Poikittaisia välitukia kpl (ks. aloituskaavio)", box);
+  supportsTitle_->setObjectName("Poikkituentaotsikko");
+  supports_ = List(box, "Tukivälicombo");
+  supports_->setToolTip(QString::fromUtf8(kSupportsTip));
+  supportsTitle_->setToolTip(supports_->toolTip());
+  hint_ = new QLineEdit(box);
+  hint_->setObjectName("Text3");
+  hint_->setReadOnly(true);
+  hint_->setText("Voit antaa myös: 2x170 3x170 jne.");
+  hint_->setToolTip("Voit antaa\r\nmyös:\r\n2x170\r\n3x170 jne.\r\njne.\r\n");
+  for (QWidget* w : {static_cast<QWidget*>(material_), static_cast<QWidget*>(service_),
+                     static_cast<QWidget*>(duration_), static_cast<QWidget*>(limitTitle_)})
+    w->installEventFilter(this);
+  connect(service_, &QComboBox::activated, this, &DesignWindow::PickService);
+  connect(duration_, &QComboBox::activated, this, &DesignWindow::PickDuration);
+  connect(kcr_, &QComboBox::activated, this, &DesignWindow::PickKcr);
+  connect(limit_, &QComboBox::activated, this, [this] { PickLimit(); });
+  connect(limit_->lineEdit(), &QLineEdit::editingFinished, this, [this] { PickLimit(); });
+  int row = 0;
+  g->addWidget(material_, row++, 0, 1, 4);
+  g->addWidget(sketch_, row, 0, 3, 1);
+  g->addWidget(new QLabel("h=", box), row, 1);
+  g->addWidget(height_, row, 2);
+  g->addWidget(finalHeight_, row++, 3);
+  g->addWidget(new QLabel("b=", box), row, 1);
+  g->addWidget(width_, row++, 2);
+  g->addWidget(thicknessLabel_, row, 1);
+  g->addWidget(thickness_, row++, 2);
+  g->addWidget(hint_, row++, 0, 1, 4);
+  for (QWidget* w : {static_cast<QWidget*>(service_), static_cast<QWidget*>(duration_),
+                     static_cast<QWidget*>(kcr_)})
+    g->addWidget(w, row++, 0, 1, 4);
+  g->addWidget(limitTitle_, row, 0, 1, 2);
+  g->addWidget(limit_, row++, 2, 1, 2);
+  g->addWidget(floor_, row++, 0, 1, 4);
+  g->addWidget(supportsTitle_, row++, 0, 1, 4);
+  g->addWidget(supports_, row++, 0, 1, 2);
+  g->setRowStretch(row, 1);
+  return box;
+}
+
+QWidget* DesignWindow::BuildButtons() {
+  auto* box = new QWidget(this);
+  auto* h = new QHBoxLayout(box);
+  h->setContentsMargins(0, 0, 0, 0);
+  auto add = [&](const char* name, const QString& text, auto slot) {
+    auto* b = new QPushButton(text, box);
+    b->setObjectName(name);
+    connect(b, &QPushButton::clicked, this, slot);
+    h->addWidget(b);
+    buttons_.push_back(b);
+  };
+  add("Laskentanappula", "&LASKE", &DesignWindow::Laske);
+  add("Command1", "T&akaisin ", [this] { main_.ShowChild(main_.diagrams()); });
+  add("Tulostusnappula", "&Tulosta", &DesignWindow::Print);
+  add("Command3", "Lisätietoa ", &DesignWindow::ShowInformationListing);
+  add("Command2", "L&opeta ", [this] { main_.AskEndProgram(); });
+  return box;
+}
+
+QPushButton* DesignWindow::button(const QString& text) const {
+  for (QPushButton* b : buttons_)
+    if (b->text() == text) return b;
+  return nullptr;
+}
+
+void DesignWindow::FillFixedLists() {
+  for (const char* text : kServiceClasses) service_->addItem(QString::fromUtf8(text));
+  service_->setCurrentIndex(1);
+  kcr_->addItems({"kcr=0.67", "kcr=1.00"});
+  for (const char* text : kLimits) limit_->addItem(text);
+  limit_->setCurrentText("300");
+  for (int i = 0; i <= 12; ++i) supports_->addItem(QString::number(i));
+  supports_->setCurrentIndex(0);
+  SetGrades(false, false);
+}
+
+void DesignWindow::SetGrades(bool steel, bool tube) {
+  const bool wasTube = duration_->count() == 4 && steelGrades_;
+  if (steel && steelGrades_ && wasTube == tube) return;
+  if (!steel && !steelGrades_ && duration_->count() > 0) return;
+  duration_->clear();
+  if (steel) {
+    Fill(duration_, SteelGradeList(tube));
+  } else {
+    for (const char* text : kDurations) duration_->addItem(QString::fromUtf8(text));
+    duration_->setCurrentIndex(1);
+    choices_.LeadingDurationClass = DurationClass::MediumTerm;
+  }
+  if (steel) choices_.SteelGrade = 235;
+  steelGrades_ = steel;
+}
+
+void DesignWindow::PalkkivalinnanToimenpiteet() {
+  const std::string text = Std(material_->currentText());
+  const std::string code = SectionCodeOf(text);
+  if (!IsTimberCode(code) && !IsRolledCode(code) && !IsTubeCode(code)) {
+    s_.dialogs.Inform(" Palkkivalinta ei kelvollinen. valitse uudelleen.");
+    return;
+  }
+  s_.dc.MaterialSelection = text;
+  ShowFamilyControls(code);
+  if (code != shownFamily_) {
+    shownFamily_ = code;
+    FillSizeLists(code);
+    if (fileRead_) TarkistaLuettu();
+  }
+  sketch_->update();
+}
+
+void DesignWindow::ShowFamilyControls(const std::string& code) {
+  const bool timber = IsTimberCode(code), tube = IsTubeCode(code);
+  thickness_->setVisible(tube);
+  thicknessLabel_->setVisible(tube);
+  service_->setVisible(timber);
+  kcr_->setVisible(material_->currentIndex() < 6);
+  width_->setVisible(!IsRolledCode(code));  // a rolled row fixes b
+  height_->setVisible(code != "PPU");
+  floor_->setVisible(false);
+  SetGrades(!timber, tube);
+}
+
+void DesignWindow::FillSizeLists(const std::string& code) {
+  const SizeLists lists = SizeListsFor(code);
+  Fill(width_, lists.widths);
+  width_->setCurrentText(Qs(lists.shownWidth));
+  Fill(height_, lists.heights);
+  height_->setCurrentText(Qs(lists.shownHeight));
+  if (IsTubeCode(code) && thickness_->text().isEmpty()) thickness_->setText("0");
+}
+
+void DesignWindow::TarkistaLuettu() {
+  const tolver::DesignCase& dc = s_.dc;
+  if (dc.SectionB > 0) width_->setCurrentText(Qs(FormatGeneral(dc.SectionB, 7)));
+  height_->setCurrentText(dc.SectionH > 0 ? Qs(FormatGeneral(dc.SectionH)) : QString("?"));
+  thickness_->setText(Qs(FormatGeneral(dc.SectionT)));
+  supports_->setCurrentIndex(std::clamp<int>(dc.LateralSupportCount, 0, 12));
+}
+
+void DesignWindow::PickService(int index) {
+  choices_.ServiceClass = index + 1;
+  kcr_->setCurrentIndex(PresetKcr(index + 1) < 1 ? 0 : 1);
+  PickKcr(kcr_->currentIndex());
+}
+
+void DesignWindow::PickDuration(int index) {
+  if (steelGrades_) choices_.SteelGrade = SteelGradeOf(Std(duration_->itemText(index)));
+  else if (index >= 0 && index < 4) choices_.LeadingDurationClass = kDurationOf[index];
+}
+
+void DesignWindow::PickKcr(int index) {
+  choices_.KcrChoice = index == 1 ? 1.0f : 0.67f;
+  s_.dc.Kcr = choices_.KcrChoice;
+}
+
+void DesignWindow::PickLimit() {
+  const double limit = DeflectionLimitOf(Std(limit_->currentText()));
+  choices_.DeflectionLimit = limit;
+  const QString shown = Qs(FormatGeneral(limit));
+  if (limit_->currentText() != shown) limit_->setCurrentText(shown);
+}
+
+bool DesignWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == material_ || watched == service_ || watched == duration_) {
+    if (!Printable(event)) return false;
+    s_.dialogs.Inform(watched == material_ ? kRefuseMaterial : kRefuseList);
+    return true;
+  }
+  if (watched == limitTitle_) {
+    if (!Printable(event)) return false;
+    s_.dialogs.Inform("Valitse alasvetovalikolla!");
+    return true;
+  }
+  auto* list = qobject_cast<QComboBox*>(watched);
+  QLineEdit* box = list ? list->lineEdit() : qobject_cast<QLineEdit*>(watched);
+  if (!box) return false;
+  if (event->type() == QEvent::FocusIn) {
+    SetBackground(box, kLightYellow);
+    box->setProperty("fresh", true);
+  } else if (event->type() == QEvent::FocusOut) {
+    SetBackground(box, Qt::white);
+    ReadSizeBox(box);
+  } else if (Printable(event) && box->property("fresh").toBool()) {
+    box->setProperty("fresh", false);
+    box->clear();
+  }
+  return false;
+}
+
+void DesignWindow::ReadSizeBox(QObject* box) {
+  if (box == width_->lineEdit())
+    s_.dc.SectionB = static_cast<float>(ParseNumber(Std(width_->currentText())));
+  else if (box == height_->lineEdit())
+    s_.dc.SectionH = choices_.GivenHeight = ParseNumber(Std(height_->currentText()));
+  else if (box == thickness_)
+    s_.dc.SectionT = ParseNumber(Std(thickness_->text()));
+}
+
+DesignChoices DesignWindow::ReadChoices() {
+  choices_.GivenHeight = ParseNumber(Std(height_->currentText()));
+  choices_.LateralSupportCount = static_cast<int>(ParseNumber(Std(supports_->currentText())));
+  choices_.Material = Std(material_->currentText());
+  choices_.Width = ParseNumber(Std(width_->currentText()));
+  choices_.Thickness = ParseNumber(Std(thickness_->text()));
+  choices_.ServiceClass = service_->currentIndex() + 1;
+  choices_.KcrChoice = kcr_->currentIndex() == 1 ? 1.0f : 0.67f;
+  PickDuration(duration_->currentIndex());
+  PickLimit();
+  s_.dc.SectionB = static_cast<float>(choices_.Width);
+  s_.dc.SectionH = choices_.GivenHeight;
+  s_.dc.SectionT = choices_.Thickness;
+  return choices_;
+}
+
+void DesignWindow::Laske() {
+  const DesignChoices choices = ReadChoices();
+  PalkkivalinnanToimenpiteet();
+  const std::string code = SectionCodeOf(choices.Material);
+  if (IsTubeCode(code)) thickness_->setFocus(Qt::OtherFocusReason);
+  details_ = DesignDetails();
+  outcome_ = DesignRun(s_.dc, s_.results, choices, &details_);
+  fileRead_ = false;
+  ShowMessages(s_.dialogs, outcome_.messages);
+  if (outcome_.ran) ShowRun();
+  main_.ShowChild(this);
+}
+
+void DesignWindow::ShowRun() {
+  const std::string& code = outcome_.SectionCode;
+  if (details_.timber && !details_.timberDetails.kcrListText.empty())
+    kcr_->setCurrentText(Qs(details_.timberDetails.kcrListText));
+  if (IsTubeCode(code)) thickness_->setText(Qs(FormatGeneral(outcome_.t)));
+  if (code != "PPU") height_->setCurrentText(Qs(FormatGeneral(outcome_.h)));
+  finalHeight_->setText(Qs(FormatGeneral(outcome_.h)));
+  SetIndicator(outcome_.StrengthIndicator);
+  AppendReportBlock(s_.resultsText, outcome_.reportBlock);
+  ShowResultsText();
+  if (!s_.dc.Known.Mode || !details_.timber)
+    main_.deflections()->ShowDesignDeflections(outcome_.deflections, !details_.timber);
+  main_.diagrams()->SetGoverningPattern(details_.timber ? details_.timberDetails.governingPattern
+                                                        : std::vector<DrawLine>{});
+  main_.buckling()->ShowRun(details_);
+}
+
+void DesignWindow::SetIndicator(int colour) {
+  indicatorColour_ = colour;
+  QPalette p = indicator_->palette();
+  p.setColor(QPalette::Window, PaletteColour(colour));
+  indicator_->setPalette(p);
+}
+
+void DesignWindow::ShowResultsText() {
+  results_->setPlainText(Qs(s_.resultsText));
+  results_->moveCursor(QTextCursor::End);
+}
+
+void DesignWindow::OpenFromDiagrams() {
+  ShowResultsText();
+  main_.ShowChild(this);
+  main_.SetChildEnabled(this, true);
+  if (fileRead_ && !s_.dc.MaterialSelection.empty()) {
+    const int index = material_->findText(Qs(s_.dc.MaterialSelection));
+    if (index >= 0) {
+      material_->setCurrentIndex(index);
+      shownFamily_.clear();
+      PalkkivalinnanToimenpiteet();
+    }
+  }
+  main_.SetChildEnabled(main_.member(), true);
+}
+
+void DesignWindow::Print() {
+  if (!s_.dialogs.Ask(QString::fromUtf8(kPrintQuestion), "Tolver", Dialogs::Buttons::YesNo))
+    return;
+  auto ask = askPdfName_ ? askPdfName_ : [this] {
+    return QFileDialog::getSaveFileName(this, "Tallenna tuloste PDF-tiedostoksi", QString(),
+                                        "PDF (*.pdf)");
+  };
+  PrintResultsText(results_->toPlainText(), ask);
+}
+
+void DesignWindow::ShowInformationListing() {
+  if (details_.timber)
+    main_.timberInformation()->ShowListing(details_.timberDetails, s_.dc.SpanLength);
+  else if (details_.steel)
+    ShowSteelInformation(*main_.information(), details_.steelDetails);
+}

@@ -1,0 +1,104 @@
+// mitoitus: the design window. The user picks the material or section
+// family, the sizes and factors, presses "&LASKE" and reads Tulruutu.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+#include "design/design_run.h"
+#include "session.h"
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class MainWindow;
+class UserPicture;
+
+class DesignWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  DesignWindow(Session& session, MainWindow& main);
+
+  // The diagram window's design button.
+  void OpenFromDiagrams();
+  // A project file was read: the next opening shows its selections.
+  void MarkFileRead() { fileRead_ = true; }
+  // "&LASKE".
+  void Laske();
+  // The selection action of Palkkivalinta.
+  void PalkkivalinnanToimenpiteet();
+  // Shows the sizes stored in the design case.
+  void TarkistaLuettu();
+  void ShowResultsText();
+
+  // Where "&Tulosta" writes when no printer is set up (tests name a file).
+  void setPdfNameAsker(std::function<QString()> ask) { askPdfName_ = std::move(ask); }
+
+  QComboBox* materialList() const { return material_; }
+  QComboBox* heightList() const { return height_; }
+  QComboBox* widthList() const { return width_; }
+  QLineEdit* thicknessBox() const { return thickness_; }
+  QLineEdit* finalHeightBox() const { return finalHeight_; }
+  QComboBox* serviceList() const { return service_; }
+  QComboBox* durationList() const { return duration_; }
+  QComboBox* kcrList() const { return kcr_; }
+  QComboBox* deflectionLimitList() const { return limit_; }
+  QComboBox* floorList() const { return floor_; }
+  QComboBox* supportCountList() const { return supports_; }
+  QPlainTextEdit* resultsBox() const { return results_; }
+  QFrame* strengthIndicator() const { return indicator_; }
+  QPushButton* button(const QString& text) const;
+  int indicatorColour() const { return indicatorColour_; }
+  const tolver::DesignDetails& lastDetails() const { return details_; }
+  const tolver::DesignOutcome& lastOutcome() const { return outcome_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QWidget* BuildChoices();
+  QWidget* BuildButtons();
+  void FillFixedLists();
+  void ShowFamilyControls(const std::string& code);
+  void FillSizeLists(const std::string& code);
+  void SetGrades(bool steel, bool tube);
+  void PickService(int index);
+  void PickDuration(int index);
+  void PickKcr(int index);
+  void PickLimit();
+  void ReadSizeBox(QObject* box);
+  tolver::DesignChoices ReadChoices();
+  bool TubeDimensionsGiven(const std::string& code);
+  void ShowRun();
+  void SetIndicator(int colour);
+  void Print();
+  void ShowInformationListing();
+
+  Session& s_;
+  MainWindow& main_;
+  QComboBox *material_, *height_, *width_, *service_, *duration_, *kcr_, *limit_, *floor_,
+      *supports_;
+  QLineEdit *thickness_, *finalHeight_, *limitTitle_, *hint_;
+  QLabel *thicknessLabel_, *supportsTitle_;
+  UserPicture* sketch_;
+  QPlainTextEdit* results_;
+  QFrame *indicator_, *deflectionIndicator_;
+  QList<QPushButton*> buttons_;
+  tolver::DesignChoices choices_;
+  tolver::DesignDetails details_;
+  tolver::DesignOutcome outcome_;
+  std::string shownFamily_;
+  bool steelGrades_ = false;
+  bool fileRead_ = false;
+  int indicatorColour_ = 0;
+  std::function<QString()> askPdfName_;
+};
+
+// The standard 16-colour palette.
+QColor PaletteColour(int index);
+
+extern const char kDesignCaption[];

@@ -1,0 +1,73 @@
+// The stability information windows: Ohjeitapuu (timber listing and the
+// kcrit calculator), the Mcr and Mb,Rd calculator shown in Ohjeita, and
+// Form1 with the formulas.
+#pragma once
+
+#include <QDialog>
+
+#include "steel/critical_moment.h"
+#include "steel/steel_design_run.h"
+#include "timber/timber_design_run.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class InformationWindow;
+
+extern const char kSteelInformationCaption[];
+
+// Form1
+class FormulaWindow : public QDialog {
+  Q_OBJECT
+ public:
+  explicit FormulaWindow(QWidget* parent);
+};
+
+// The calculator of Ohjeita for a rolled section.
+class LtbCalculatorPanel : public QWidget {
+  Q_OBJECT
+ public:
+  explicit LtbCalculatorPanel(QWidget* parent);
+  void SetSection(const tolver::LtbCalculatorSection& section,
+                  const tolver::LtbCalculatorInput& input);
+  void Calculate();
+  // LcLok, C1lok, C2lok, Kzlok, Kwlok
+  QLineEdit* input(int i) const { return inputs_[i]; }
+  QLineEdit* mcrBox() const { return mcr_; }
+  QLineEdit* mbRdBox() const { return mbRd_; }
+  FormulaWindow* formulas() const { return formulas_; }
+
+ private:
+  tolver::LtbCalculatorSection section_;
+  QLineEdit* inputs_[5];
+  QLineEdit *mcr_, *mbRd_;
+  FormulaWindow* formulas_;
+};
+
+// Ohjeitapuu
+class TimberInformationWindow : public QDialog {
+  Q_OBJECT
+ public:
+  explicit TimberInformationWindow(QWidget* parent);
+  void ShowListing(const tolver::TimberDesignDetails& d, double L);
+  void CalculateKcrit();
+  QPlainTextEdit* labels() const { return left_; }
+  QPlainTextEdit* values() const { return right_; }
+  // b, h, L, E0,05
+  QLineEdit* input(int i) const { return inputs_[i]; }
+  QComboBox* materialList() const { return material_; }
+  QComboBox* loadCaseList() const { return loadCase_; }
+  QLineEdit* kcritBox() const { return kcrit_; }
+
+ private:
+  QPlainTextEdit *left_, *right_;
+  QComboBox *material_, *loadCase_;
+  QLineEdit* inputs_[4];
+  QLineEdit* kcrit_;
+  double fmk_ = 0;
+};
+
+// "Lisätietoa " of a steel run: the listing in Ohjeita, and for a rolled
+// section the calculator filled from the design.
+void ShowSteelInformation(InformationWindow& window, const tolver::SteelDesignDetails& d);

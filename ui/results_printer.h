@@ -1,0 +1,10 @@
+// "&Tulosta" of the design window: the results text on A4 pages.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+// Prints to the default printer; when none is set up, writes a PDF file
+// whose name askPdfName gives (an empty name prints nothing). False when
+// nothing was printed.
+bool PrintResultsText(const QString& text, const std::function<QString()>& askPdfName);

@@ -1,0 +1,294 @@
+// The design window as the user drives it: the lists, "&LASKE", Tulruutu,
+// the indicator, the deflection window, the information windows and the
+// known-forces window.
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+
+#include "deflection_window.h"
+#include "design_window.h"
+#include "diagram_window.h"
+#include "entry_box.h"
+#include "information_windows.h"
+#include "known_forces_window.h"
+#include "member_window.h"
+#include "text_windows.h"
+#include "ui_fixture.h"
+
+namespace {
+
+struct DesignProgram : Program {
+  // The snow beam analysed, the design window opened from the diagram window.
+  DesignProgram() {
+    EnterSnowBeam(*this);
+    Click(main.diagrams()->button(kDesignButtonText));
+    w = main.design();
+  }
+  void Laske() { Click(w->button("&LASKE")); }
+  DesignWindow* w = nullptr;
+};
+
+QStringList Items(const QComboBox* list) {
+  QStringList items;
+  for (int i = 0; i < list->count(); ++i) items << list->itemText(i);
+  return items;
+}
+
+}  // namespace
+
+class DesignWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void OpensWithItsDefaults() {
+    DesignProgram p;
+    QVERIFY(p.main.ChildVisible(p.w));
+    QCOMPARE(p.w->windowTitle(), QString(kDesignCaption));
+    QCOMPARE(p.w->materialList()->currentText(), QString("Sahatavarapalkki C24"));
+    QCOMPARE(p.w->materialList()->count(), 15);
+    QCOMPARE(p.w->materialList()->itemText(14), QString("Pyöreä putkipalkki "));
+    QCOMPARE(p.w->heightList()->currentText(), QString("?"));
+    QCOMPARE(p.w->widthList()->currentText(), QString("50"));
+    QCOMPARE(p.w->serviceList()->currentText(), QString("Käyttöluokka 2 (Ulkokuiva)"));
+    QCOMPARE(p.w->durationList()->currentText(), QString("Qk1_Aikaluokka keskipitkä"));
+    QCOMPARE(p.w->deflectionLimitList()->currentText(), QString("300"));
+    QCOMPARE(p.w->supportCountList()->count(), 13);
+    QVERIFY(p.w->kcrList()->toolTip().startsWith("Leikkausmitoituksessa sahatavaralla  kerroin"));
+    QVERIFY(!p.w->thicknessBox()->isVisible());
+    QVERIFY(!p.w->floorList()->isVisible());
+    for (const char* text : {"&LASKE", "T&akaisin ", "&Tulosta", "L&opeta ", "Lisätietoa "})
+      QVERIFY2(p.w->button(text), text);
+  }
+
+  void GlulamFillsTheHeightListWithTheSearchAnd41Heights() {
+    DesignProgram p;
+    p.Pick(p.w->materialList(), "Liimapuu GL30c");
+    const QStringList heights = Items(p.w->heightList());
+    QCOMPARE(heights.size(), 42);
+    QCOMPARE(heights.first(), QString("?"));
+    QCOMPARE(heights.at(1), QString("225"));
+    QCOMPARE(heights.last(), QString("2025"));
+    QCOMPARE(p.w->heightList()->currentText(), QString("?"));
+    QCOMPARE(p.dc.MaterialSelection, std::string("Liimapuu GL30c"));
+  }
+
+  void SteelAndTubesChangeTheControls() {
+    DesignProgram p;
+    p.Pick(p.w->materialList(), "Valssattu palkki HEM");
+    QCOMPARE(Items(p.w->durationList()).size(), 3);
+    QVERIFY(!p.w->kcrList()->isVisible());
+    QVERIFY(!p.w->widthList()->isVisible());
+    p.Pick(p.w->materialList(), "Pyöreä putkipalkki ");
+    QCOMPARE(p.w->durationList()->itemText(3), QString("Luj luokka S420 fy 420"));
+    QVERIFY(p.w->thicknessBox()->isVisible());
+    QVERIFY(!p.w->heightList()->isVisible());
+    QVERIFY(!p.w->serviceList()->isVisible());
+  }
+
+  void OneETypedIntoTheDeflectionLimitBecomes200() {
+    DesignProgram p;
+    QLineEdit* box = p.w->deflectionLimitList()->lineEdit();
+    p.Focus(box);
+    box->selectAll();
+    QTest::keyClicks(box, "1e");
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(p.w->deflectionLimitList()->currentText(), QString("200"));
+  }
+
+  void TypingIntoTheListsIsRefused() {
+    DesignProgram p;
+    const struct {
+      QWidget* list;
+      const char* message;
+    } cases[] = {
+        {p.w->materialList(), "Valitse alasvetovalikolla!Mene takaisin kuormituslomakkeelle"},
+        {p.w->serviceList(), "Valitse alasvetovalikolla! Mene takaisin kuormituslomakkeelle."},
+        {p.w->durationList(), "Valitse alasvetovalikolla! Mene takaisin kuormituslomakkeelle."},
+    };
+    for (const auto& c : cases) {
+      p.dialogs.informed.clear();
+      const QString before = static_cast<QComboBox*>(c.list)->currentText();
+      p.Focus(c.list);
+      QTest::keyClick(c.list, Qt::Key_K);
+      QCOMPARE(p.dialogs.informed, QStringList{QString::fromUtf8(c.message)});
+      QCOMPARE(static_cast<QComboBox*>(c.list)->currentText(), before);
+    }
+  }
+
+  void SizeBoxTurnsYellowAndTheFirstKeyClears() {
+    DesignProgram p;
+    QLineEdit* box = p.w->widthList()->lineEdit();
+    p.Focus(p.w->widthList());
+    QCOMPARE(box->palette().color(QPalette::Base), kLightYellow);
+    QTest::keyClicks(p.w->widthList(), "75");
+    QCOMPARE(box->text(), QString("75"));
+    p.Focus(p.w->supportCountList());
+    QCOMPARE(box->palette().color(QPalette::Base), QColor(Qt::white));
+    QCOMPARE(p.dc.SectionB, 75.0f);
+  }
+
+  void CircularTubeWithoutWallThicknessGivesOnlyTheMessage() {
+    DesignProgram p;
+    p.Pick(p.w->materialList(), "Pyöreä putkipalkki ");
+    p.Type(p.w->thicknessBox(), "0");
+    p.dialogs.informed.clear();
+    p.Laske();
+    QCOMPARE(p.dialogs.informed, QStringList{"Anna putken ulkohalkaisija ja seinämävahvuus(t)"});
+    QVERIFY(p.w->resultsBox()->toPlainText().isEmpty());
+    QVERIFY(p.resultsText.empty());
+  }
+
+  // Snow beam: Md = (1.15·2 + 1.5·3)·6²/8 = 30.6 kNm. No sawn height
+  // carries it: the search ends a step past 275 at 300, "yli", light red. The IPE
+  // search finds a row that passes: light green.
+  void TimberSearchThenIpeAppendTwoBlocks() {
+    DesignProgram p;
+    p.Laske();
+    const QString first = p.w->resultsBox()->toPlainText();
+    QVERIFY2(first.startsWith("C24 50 x 300 jako 1000  CC2  RC2  KFI=1  Käyttöluokka 2"),
+             qPrintable(first.left(120)));
+    QCOMPARE(p.w->heightList()->currentText(), QString("300"));
+    QCOMPARE(p.w->finalHeightBox()->text(), QString("300"));
+    QCOMPARE(p.w->lastOutcome().CheckVerdict, std::string("yli"));
+    QCOMPARE(p.w->indicatorColour(), 12);
+    QCOMPARE(p.w->strengthIndicator()->palette().color(QPalette::Window), QColor(255, 0, 0));
+    QCOMPARE(p.main.deflections()->windowTitle(),
+             QString("Tolver  Max/Min-taipumat winst,max winst,min  / wfin,max, wfin,min [mm] "));
+
+    p.Pick(p.w->materialList(), "Valssattu palkki IPE");
+    QCOMPARE(p.w->heightList()->currentText(), QString("?"));
+    p.Laske();
+    const QString both = p.w->resultsBox()->toPlainText();
+    QVERIFY(both.startsWith(first));
+    const QString second = both.mid(first.size());
+    QVERIFY2(second.startsWith("IPE "), qPrintable(second.left(80)));
+    QVERIFY2(second.contains(" Mmit/taiv  kestävyys [kNm] 30.600"), qPrintable(second));
+    QCOMPARE(p.w->lastOutcome().CheckVerdict, std::string("ok"));
+    QCOMPARE(p.w->indicatorColour(), 10);
+    QCOMPARE(p.main.deflections()->windowTitle(),
+             QString("Tolver  Max/Min-taipumat winst,max winst,min / tavall,max tavall,min [mm]"));
+
+    // A new analysis empties the box.
+    p.Click(p.main.member()->button("&Laske"));
+    QVERIFY(p.w->resultsBox()->toPlainText().isEmpty());
+  }
+
+  void SteelCalculatorLimitsC1() {
+    DesignProgram p;
+    p.Pick(p.w->materialList(), "Valssattu palkki IPE");
+    p.Laske();
+    p.Click(p.w->button("Lisätietoa "));
+    InformationWindow* info = p.main.information();
+    QVERIFY(info->isVisible());
+    QCOMPARE(info->windowTitle(), QString("        Tolver   PILARIN/PALKIN LASKENTA-ARVOJA  "));
+    auto* calc = info->findChild<LtbCalculatorPanel*>();
+    QVERIFY(calc && calc->isVisible());
+    auto mcr = [&](const char* c1, const char* c2) {
+      calc->input(1)->setText(c1);
+      calc->input(2)->setText(c2);
+      calc->Calculate();
+      return calc->mcrBox()->text();
+    };
+    calc->input(0)->setText("6000");
+    // C1 > 3.5 → 2.5; C2 > 2.2 → C1 = 2.5; C1 < 1 → 1.
+    QCOMPARE(mcr("4", "0"), mcr("2.5", "0"));
+    QCOMPARE(mcr("1.5", "2.3"), mcr("2.5", "2.3"));
+    QCOMPARE(mcr("0.5", "0"), mcr("1", "0"));
+    QVERIFY(mcr("1.5", "0") != mcr("1", "0"));
+    QVERIFY(!calc->mbRdBox()->text().isEmpty());
+  }
+
+  void TimberInformationListingHasTwoColumns() {
+    DesignProgram p;
+    p.Focus(p.w->heightList());
+    QTest::keyClicks(p.w->heightList(), "200");
+    p.Laske();
+    p.Click(p.w->button("Lisätietoa "));
+    TimberInformationWindow* info = p.main.timberInformation();
+    QVERIFY(info->isVisible());
+    QCOMPARE(info->windowTitle(), QString("        Tolver   PILARIN/PALKIN LASKENTA-ARVOJA   "));
+    QCOMPARE(info->labels()->toPlainText().count('\n'), info->values()->toPlainText().count('\n'));
+    QCOMPARE(info->input(1)->text(), QString("200"));
+    info->CalculateKcrit();
+    QVERIFY(!info->kcritBox()->text().isEmpty());
+  }
+
+  void PrintsTheResultsTextToANamedPdf() {
+    DesignProgram p;
+    p.Laske();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("tulos.pdf");
+    p.w->setPdfNameAsker([&] { return pdf; });
+    p.Click(p.w->button("&Tulosta"));
+    QVERIFY(p.dialogs.asked.last().startsWith("Tästä tulostetaan kirjoittimelle numeerisesti"));
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.read(5) == "%PDF-");
+  }
+};
+
+class KnownForcesTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void MomentSignSelectsTheOption() {
+    Program p;
+    p.OpenMemberWindow();
+    KnownForcesWindow* k = p.main.knownForces();
+    QCOMPARE(k->box(1)->text(), QString("-150"));
+    QCOMPARE(k->durationList()->currentText(), QString("Hetkellinen"));
+    p.Focus(k->box(1));
+    p.Focus(k->box(2));
+    QVERIFY(k->option(1)->isChecked());  // V
+    p.Type(k->box(1), "150");
+    k->option(2)->setChecked(true);
+    p.Focus(k->box(2));
+    QVERIFY(k->option(0)->isChecked());  // P
+  }
+
+  void LaskeWithoutLoadsOffersTheWindowAndDesigns() {
+    Program p;
+    p.OpenMemberWindow();
+    MemberWindow* m = p.main.member();
+    p.Type(m->spanBox(), "3000");
+    p.Click(m->button(" Rakennepituus ja normaalikuormat     &Valmis"));
+    p.Click(m->supportOption(1));
+    p.Click(m->button("&Laske"));
+    QVERIFY(p.dialogs.asked.contains(
+        "Pilarille ei ole annettu kuormia. Lasketaanko pilari tunnetuilla voimasuureilla?"));
+    KnownForcesWindow* k = p.main.knownForces();
+    QVERIFY(p.main.ChildVisible(k));
+    QCOMPARE(k->titleLabel()->text(), QString("Päistään tuettu pilari"));
+    p.Click(k->valmisButton());
+    QVERIFY(p.dc.Known.Mode);
+    QCOMPARE(p.dc.Known.LoadSide, std::string("V"));
+    QCOMPARE(p.dc.Known.Mdy, -150.0);
+    QVERIFY(!m->isEnabled());
+    DesignWindow* w = p.main.design();
+    QVERIFY(p.main.ChildVisible(w));
+    p.Pick(w->materialList(), "Liimapuu GL30c");
+    p.Focus(w->heightList());
+    QTest::keyClicks(w->heightList(), "900");
+    p.Click(w->button("&LASKE"));
+    QVERIFY2(w->resultsBox()->toPlainText().startsWith("Pilari GL30c 90 x 900"),
+             qPrintable(w->resultsBox()->toPlainText().left(100)));
+  }
+};
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  int status = 0;
+  {
+    DesignWindowTest t;
+    status |= QTest::qExec(&t, argc, argv);
+  }
+  {
+    KnownForcesTest t;
+    status |= QTest::qExec(&t, argc, argv);
+  }
+  return status;
+}
+
+#include "design_window_test.moc"
