@@ -5,6 +5,9 @@
 
 #include "cli/analyse_command.h"
 #include "cli/design_command.h"
+#ifdef TOLVER_HAS_PRINT
+#include "cli/print_command.h"
+#endif
 
 namespace tolver::cli {
 namespace {
@@ -53,6 +56,14 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   DesignOptions design;
   CLI::App* designCmd = app.add_subcommand("design", "Laskee voimasuureet ja mitoittaa rakenneosan");
   AddDesignOptions(designCmd, design);
+#ifdef TOLVER_HAS_PRINT
+  PrintOptions print;
+  CLI::App* printCmd =
+      app.add_subcommand("print", "Kirjoittaa graafisen tulosteen PDF-tiedostoksi");
+  AddDesignOptions(printCmd, print.design);
+  printCmd->add_option("--pdf", print.pdf, "Kirjoitettava PDF-tiedosto")->required();
+  printCmd->add_flag("--english", print.english, "Tulostuskieli englanti");
+#endif
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -72,6 +83,15 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     }
     return RunDesignCommand(design, out, err);
   }
+#ifdef TOLVER_HAS_PRINT
+  if (printCmd->parsed()) {
+    if (!HeightIsValid(print.design.height)) {
+      err << "tolver-cli: --height on korkeus millimetreinä tai ?\n";
+      return kExitUsage;
+    }
+    return RunPrintCommand(print, out, err);
+  }
+#endif
   return RunAnalyseCommand(analyse, out, err);
 }
 

@@ -89,6 +89,11 @@ std::string FormatGeneral(double x, int digits) {
   return s;
 }
 
+std::string FormatGeneralSigned(double x) {
+  const std::string s = FormatGeneral(x);
+  return s[0] == '-' ? s : " " + s;
+}
+
 std::string FormatFixed(double x, int decimals) {
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%.*f", decimals, x);

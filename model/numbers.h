@@ -34,6 +34,10 @@ std::string FormatFileNumber(double x, int digits);
 // single-precision value), but with the leading zero ("0.5") that the windows show.
 std::string FormatGeneral(double x, int digits = 15);
 
+// The general format with the sign place: a blank before a non-negative
+// value (" 1.15", "-2").
+std::string FormatGeneralSigned(double x);
+
 // Fixed format with the given number of decimals ("0.50", "-3.142").
 std::string FormatFixed(double x, int decimals);
 

@@ -73,6 +73,13 @@ TEST(Numbers, DisplayFormats) {
   EXPECT_EQ(FormatScientific(0), "0.00E+00");
 }
 
+TEST(Numbers, SignedGeneralFormatKeepsTheSignPlace) {
+  EXPECT_EQ(FormatGeneralSigned(1.15), " 1.15");
+  EXPECT_EQ(FormatGeneralSigned(0), " 0");
+  EXPECT_EQ(FormatGeneralSigned(-2.5), "-2.5");
+  EXPECT_EQ(FormatGeneralSigned(0.5), " 0.5");
+}
+
 TEST(Numbers, WholePercentage) {
   EXPECT_EQ(FormatPercent(0.853), "85 %");
   EXPECT_EQ(FormatPercent(1.237), "124 %");

@@ -7,6 +7,7 @@
 
 #include "analysis/results.h"
 #include "model/design_case.h"
+#include "print/page_texts.h"
 
 class QPainter;
 class QPrinter;
@@ -20,7 +21,11 @@ struct PrintInput {
   std::string designSummary;      // the last report block of the design run
   std::string materialCode;       // the section code of the last design ("" none)
   QDate date = QDate::currentDate();
+  std::vector<PlacedText>* printed = nullptr;  // receives every PrintText call
 };
+
+// One line of text at font size 8, its top at (x, y) on the page.
+void PrintText(QPainter& painter, double x, double y, const QString& text);
 
 // Draws the page on a painter whose window is the page (2100 × 2970 units,
 // tenths of a millimetre, y downwards).

@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(g++ cmake make pkg-config libgtest-dev libgmock-dev googletest libbenchmark-dev
-          nlohmann-json3-dev libcli11-dev clang libclang-rt-14-dev qt6-base-dev "$@")
+          nlohmann-json3-dev libcli11-dev clang libclang-rt-14-dev qt6-base-dev poppler-utils "$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,111 @@
+#include "print/printout.h"
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+
+#include "design/design_run.h"
+#include "print/print_test_cases.h"
+
+namespace tolver {
+namespace {
+
+// Runs of blanks as one: pdftotext does not keep the spacing of a line.
+std::string Squeezed(const std::string& s) {
+  std::string out;
+  for (char c : s)
+    if (c != ' ' || out.empty() || out.back() != ' ') out += c;
+  return out;
+}
+
+// The text of a PDF file by pdftotext (poppler-utils).
+std::string PdfText(const QString& path) {
+  const std::string command = "pdftotext -layout '" + path.toStdString() + "' -";
+  std::string text;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[4096];
+    std::size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) text.append(buffer, n);
+    pclose(pipe);
+  }
+  return Squeezed(text);
+}
+
+class Printout : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    static int argc = 1;
+    static char name[] = "print_tests";
+    static char* argv[] = {name, nullptr};
+    if (!QGuiApplication::instance()) new QGuiApplication(argc, argv);
+  }
+  QTemporaryDir dir;
+  std::vector<PlacedText> printed;
+
+  const PlacedText* Printed(const std::string& text) const {
+    const auto it = std::find_if(printed.begin(), printed.end(),
+                                 [&](const PlacedText& t) { return t.text == text; });
+    return it == printed.end() ? nullptr : &*it;
+  }
+};
+
+TEST_F(Printout, DesignedBeamCarriesHeaderFactorsReactionsAndSummary) {
+  DesignCase dc = test::SnowBeam();
+  dc.MemberId = "P1";
+  dc.DesignerName = "Insinööri";
+  const AnalysisResults r = test::Analysed(dc);
+  DesignChoices choices;
+  choices.Material = "Sahatavarapalkki C24";
+  const DesignOutcome outcome = DesignRun(dc, r, choices);
+  ASSERT_TRUE(outcome.ran);
+  PrintInput in{&dc, &r, true, outcome.reportBlock, outcome.SectionCode, QDate(2026, 12, 12), &printed};
+  const QString path = dir.filePath("sivu.pdf");
+  QString error;
+  ASSERT_TRUE(PrintCalculationToPdf(path, in, &error)) << error.toStdString();
+  const std::string text = PdfText(path);
+  for (const std::string& expected :
+       {std::string("12-12-2026 Pvm"), std::string("Palkin/pilarin tunnus: P1"),
+        std::string("Tolver v.1.0   Laskennan suoritti: Insinööri"),
+        std::string("CC2 Pysyvän kuorman osavarm kerr= 1.15 /0.9/ 1.35  Muuttuvan kuorman osavarm kerr= 1.5"),
+        std::string("Max tukivoimat [kN]  20.396  20.400"), std::string("g,q1,q2 [kN/m2]  G,Q1,Q2 [kN]"),
+        SummaryLines(outcome.reportBlock).front().substr(0, 20)})
+    EXPECT_NE(text.find(Squeezed(expected)), std::string::npos) << expected << "\n" << text;
+  const PlacedText* factors = Printed(FactorLine(dc));
+  ASSERT_NE(factors, nullptr);
+  EXPECT_EQ(factors->x, 200);
+  EXPECT_EQ(factors->y, 870);
+  const PlacedText* summary = Printed(SummaryLines(outcome.reportBlock).front());
+  ASSERT_NE(summary, nullptr);
+  EXPECT_GT(summary->y, 1750 + 250);
+}
+
+TEST_F(Printout, ColumnPrintsNoReactionsAndSaysWhenNothingIsTransverse) {
+  DesignCase dc = test::Column();
+  const AnalysisResults r = test::Analysed(dc);
+  PrintInput in{&dc, &r, false, "", "", QDate(2026, 1, 2), &printed};
+  const QString path = dir.filePath("pilari.pdf");
+  ASSERT_TRUE(PrintCalculationToPdf(path, in, nullptr));
+  const std::string text = PdfText(path);
+  EXPECT_NE(text.find("02-01-2026 Pvm"), std::string::npos) << text;
+  EXPECT_NE(text.find("Ei poikittaista kuormitusta"), std::string::npos) << text;
+  EXPECT_EQ(text.find("tukivoimat"), std::string::npos) << text;
+  EXPECT_NE(Printed("NG1=10"), nullptr);
+  EXPECT_NE(Printed("Konsolikuormat"), nullptr);
+}
+
+TEST_F(Printout, UnwritablePathIsRefused) {
+  DesignCase dc = test::SnowBeam();
+  const AnalysisResults r = test::Analysed(dc);
+  PrintInput in;
+  in.dc = &dc;
+  in.results = &r;
+  QString error;
+  EXPECT_FALSE(PrintCalculationToPdf("/nonexistent-dir/x.pdf", in, &error));
+  EXPECT_FALSE(error.isEmpty());
+}
+
+}  // namespace
+}  // namespace tolver
