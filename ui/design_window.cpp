@@ -146,6 +146,7 @@ QWidget* DesignWindow::BuildChoices() {
   limitTitle_ = new QLineEdit("Kokonaistaipuma sall L/", box);
   limitTitle_->setObjectName("Taipsel");
   limitTitle_->setReadOnly(true);
+  limitTitle_->setMinimumWidth(limitTitle_->fontMetrics().horizontalAdvance(limitTitle_->text()) + 12);
   limit_ = List(box, "Taiplok", true);
   floor_ = List(box, "lattialok");
   floor_->addItem("Lattia");
@@ -173,7 +174,8 @@ QWidget* DesignWindow::BuildChoices() {
   g->addWidget(new QLabel("h=", box), row, 1);
   g->addWidget(height_, row, 2);
   g->addWidget(finalHeight_, row++, 3);
-  g->addWidget(new QLabel("b=", box), row, 1);
+  widthLabel_ = new QLabel("b=", box);
+  g->addWidget(widthLabel_, row, 1);
   g->addWidget(width_, row++, 2);
   g->addWidget(thicknessLabel_, row, 1);
   g->addWidget(thickness_, row++, 2);
@@ -266,6 +268,7 @@ void DesignWindow::ShowFamilyControls(const std::string& code) {
   service_->setVisible(timber);
   kcr_->setVisible(material_->currentIndex() < 6);
   width_->setVisible(!IsRolledCode(code));  // a rolled row fixes b
+  widthLabel_->setVisible(!IsRolledCode(code));
   height_->setVisible(code != "PPU");
   floor_->setVisible(false);
   SetGrades(!timber, tube);
@@ -384,8 +387,14 @@ void DesignWindow::ShowRun() {
   if (code != "PPU") height_->setCurrentText(Qs(FormatGeneral(outcome_.h)));
   finalHeight_->setText(Qs(FormatGeneral(outcome_.h)));
   SetIndicator(outcome_.StrengthIndicator);
+  const int blockStart = static_cast<int>(Qs(s_.resultsText).size());
   AppendReportBlock(s_.resultsText, outcome_.reportBlock);
   ShowResultsText();
+  // The new block from its first line.
+  QTextCursor cursor = results_->textCursor();
+  cursor.setPosition(blockStart);
+  results_->setTextCursor(cursor);
+  results_->ensureCursorVisible();
   if (!s_.dc.Known.Mode || !details_.timber)
     main_.deflections()->ShowDesignDeflections(outcome_.deflections, !details_.timber);
   main_.diagrams()->SetGoverningPattern(details_.timber ? details_.timberDetails.governingPattern

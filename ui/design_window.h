@@ -83,7 +83,7 @@ class DesignWindow : public QWidget {
   QComboBox *material_, *height_, *width_, *service_, *duration_, *kcr_, *limit_, *floor_,
       *supports_;
   QLineEdit *thickness_, *finalHeight_, *limitTitle_, *hint_;
-  QLabel *thicknessLabel_, *supportsTitle_;
+  QLabel *thicknessLabel_, *widthLabel_, *supportsTitle_;
   UserPicture* sketch_;
   QPlainTextEdit* results_;
   QFrame *indicator_, *deflectionIndicator_;

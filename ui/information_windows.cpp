@@ -82,12 +82,12 @@ LtbCalculatorPanel::LtbCalculatorPanel(QWidget* parent)
   connect(calculate, &QPushButton::clicked, this, &LtbCalculatorPanel::Calculate);
   auto* show = new QPushButton("Näytä  kiepahduskestävyyden Mb,Rd laskentakaavat", this);
   connect(show, &QPushButton::clicked, formulas_, &QDialog::show);
-  g->addWidget(calculate, 1, 0, 1, 4);
-  g->addWidget(new QLabel("Mcr [kNm]=", this), 1, 4);
-  g->addWidget(mcr_, 1, 5);
-  g->addWidget(new QLabel("Mb,Rd [kNm]=", this), 1, 6);
-  g->addWidget(mbRd_, 1, 7);
-  g->addWidget(show, 2, 0, 1, 6);
+  g->addWidget(calculate, 1, 0, 1, 6);
+  g->addWidget(show, 1, 6, 1, 4);
+  g->addWidget(new QLabel("Mcr [kNm]=", this), 2, 0, 1, 2);
+  g->addWidget(mcr_, 2, 2, 1, 2);
+  g->addWidget(new QLabel("Mb,Rd [kNm]=", this), 2, 4, 1, 2);
+  g->addWidget(mbRd_, 2, 6, 1, 2);
 }
 
 void LtbCalculatorPanel::SetSection(const LtbCalculatorSection& section,

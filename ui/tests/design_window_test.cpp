@@ -4,10 +4,16 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 
+#include "buckling_curve_window.h"
 #include "deflection_window.h"
+#include "distributed_load_window.h"
+#include "io/project_file.h"
+#include "user_picture.h"
 #include "design_window.h"
 #include "diagram_window.h"
 #include "entry_box.h"
@@ -29,6 +35,27 @@ struct DesignProgram : Program {
   void Laske() { Click(w->button("&LASKE")); }
   DesignWindow* w = nullptr;
 };
+
+// The snow beam with NG = 20 kN at the top: a column.
+void EnterSnowColumn(Program& p) {
+  p.OpenMemberWindow();
+  MemberWindow* m = p.main.member();
+  p.Type(m->tributaryBox(), "1000");
+  p.Type(m->spanBox(), "6000");
+  p.Type(m->forceBox(0), "20");
+  p.Click(m->button(" Rakennepituus ja normaalikuormat     &Valmis"));
+  p.Click(m->supportOption(1));
+  p.Click(m->button("&Jatkuvat poikittais kuormat"));
+  DistributedLoadWindow* d = p.main.distributed();
+  p.Pick(d->categoryList(0), "Lumikuorma sk<2.75 kN/m2");
+  p.Type(d->rowBox(1), "0");
+  p.Type(d->rowBox(2), "2");
+  p.Type(d->rowBox(3), "3");
+  p.Click(d->button("&Kuittaa  "));
+  p.Click(d->button("&Kuittaa  "));
+  p.Click(d->button("Kuormitus valmis"));
+  p.Click(m->button("&Laske"));
+}
 
 QStringList Items(const QComboBox* list) {
   QStringList items;
@@ -213,6 +240,72 @@ class DesignWindowTest : public QObject {
     QCOMPARE(info->input(1)->text(), QString("200"));
     info->CalculateKcrit();
     QVERIFY(!info->kcritBox()->text().isEmpty());
+  }
+
+  void AnalysisShowsTheInstantDeflections() {
+    DesignProgram p;
+    DeflectionWindow* d = p.main.deflections();
+    QVERIFY(p.main.ChildVisible(d));
+    QCOMPARE(d->windowTitle(),
+             QString(" Tolver  Max/min-taipumat w_inst   (x (mm)  w(mm) (EI=1) )"));
+    QVERIFY(d->listing()->toPlainText().startsWith("0 "));
+  }
+
+  // A column run: the kc–λ window of timber, the dashed pattern in the
+  // moment diagram, then the χ–λ̄ window of steel.
+  void ColumnRunsShowTheBucklingCurvesAndThePattern() {
+    Program p;
+    EnterSnowColumn(p);
+    const QImage before = p.main.diagrams()->momentPicture()->grab().toImage();
+    p.Click(p.main.diagrams()->button(kDesignButtonText));
+    DesignWindow* w = p.main.design();
+    p.Pick(w->materialList(), "Liimapuu GL30c");
+    p.Click(w->button("&LASKE"));
+    QVERIFY2(w->resultsBox()->toPlainText().startsWith("Pilari GL30c "),
+             qPrintable(p.dialogs.informed.join("|")));
+    BucklingCurveWindow* b = p.main.buckling();
+    QVERIFY(p.main.ChildVisible(b));
+    QVERIFY(!b->steel());
+    QCOMPARE(b->windowTitle(), QString("Tolver  Nurjahduskertoimet kc,y kc,z "));
+    QVERIFY(!w->lastDetails().timberDetails.governingPattern.empty());
+    QVERIFY(p.main.diagrams()->momentPicture()->grab().toImage() != before);
+    p.Pick(w->materialList(), "Valssattu palkki HEA");
+    p.Click(w->button("&LASKE"));
+    QVERIFY(b->steel());
+    QVERIFY(b->windowTitle().startsWith("Tolver  Nurjahduskäyrät teräsprofiileiile."));
+  }
+
+  void ReadFileShowsItsSelections() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("pilari.TVR");
+    {
+      DesignProgram first;
+      first.dc.MaterialSelection = "Liimapuu GL30c";
+      first.dc.SectionB = 115;
+      first.dc.SectionH = 585;
+      first.dc.LateralSupportCount = 2;
+      QVERIFY(tolver::WriteProjectFile(path.toStdString(), first.dc).ok);
+    }
+    Program p;
+    QVERIFY(p.main.OpenProjectFile(path));
+    p.Click(p.main.member()->supportOption(1));
+    p.Click(p.main.member()->button("&Laske"));
+    p.Click(p.main.diagrams()->button(kDesignButtonText));
+    DesignWindow* w = p.main.design();
+    QCOMPARE(w->materialList()->currentText(), QString("Liimapuu GL30c"));
+    QCOMPARE(w->widthList()->currentText(), QString("115"));
+    QCOMPARE(w->heightList()->currentText(), QString("585"));
+    QCOMPARE(w->supportCountList()->currentText(), QString("2"));
+  }
+
+  void TakaisinAndLopeta() {
+    DesignProgram p;
+    p.Click(p.w->button("T&akaisin "));
+    QCOMPARE(p.main.findChild<QMdiArea*>()->activeSubWindow()->widget(),
+             static_cast<QWidget*>(p.main.diagrams()));
+    p.Click(p.w->button("L&opeta "));
+    QCOMPARE(p.dialogs.asked.last(), QString("Lopetatko todella laskennan ?"));
+    QVERIFY(p.ended);
   }
 
   void PrintsTheResultsTextToANamedPdf() {
