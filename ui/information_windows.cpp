@@ -171,12 +171,18 @@ void TimberInformationWindow::CalculateKcrit() {
 }
 
 void ShowSteelInformation(InformationWindow& window, const SteelDesignDetails& d) {
-  window.SetText(QString::fromUtf8(kSteelInformationCaption), Qs(d.information));
   auto* panel = window.findChild<LtbCalculatorPanel*>();
   if (!panel) {
     panel = new LtbCalculatorPanel(&window);
     window.layout()->addWidget(panel);
+    // The notes of the other windows come without the calculator.
+    auto* text = window.findChild<QPlainTextEdit*>();
+    QObject::connect(text, &QPlainTextEdit::textChanged, panel, [panel, text] {
+      if (text->toPlainText() != panel->property("listing").toString()) panel->hide();
+    });
   }
+  panel->setProperty("listing", Qs(d.information));
+  window.SetText(QString::fromUtf8(kSteelInformationCaption), Qs(d.information));
   panel->setVisible(IsRolledCode(d.code));
   const SteelSectionSummary& s = d.section;
   panel->SetSection({s.Iz, s.It, s.Iw, s.h, s.b, s.Wpl, d.fy}, d.calculator);

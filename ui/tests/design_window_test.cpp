@@ -225,6 +225,9 @@ class DesignWindowTest : public QObject {
     QCOMPARE(mcr("0.5", "0"), mcr("1", "0"));
     QVERIFY(mcr("1.5", "0") != mcr("1", "0"));
     QVERIFY(!calc->mbRdBox()->text().isEmpty());
+    // A note of another window hides the calculator.
+    p.main.ShowInformation("Kuormat annetaan ominaisarvoina");
+    QVERIFY(!calc->isVisible());
   }
 
   void TimberInformationListingHasTwoColumns() {
@@ -249,6 +252,27 @@ class DesignWindowTest : public QObject {
     QCOMPARE(d->windowTitle(),
              QString(" Tolver  Max/min-taipumat w_inst   (x (mm)  w(mm) (EI=1) )"));
     QVERIFY(d->listing()->toPlainText().startsWith("0 "));
+  }
+
+  // Statics: the summed deflection with EI = 1 peaks at about 5·q·L⁴/384 =
+  // 5 · 5 N/mm · 6000⁴ / 384 = 8.4375e13, drawn /10⁸; no design window.
+  void StaticsShowsTheSummedDeflectionAndNoDesign() {
+    Program p;
+    EnterSnowBeam(p);
+    MemberWindow* m = p.main.member();
+    p.Click(m->classOption(3));
+    p.Click(m->button(" Rakennepituus ja normaalikuormat     &Valmis"));
+    p.Click(m->supportOption(1));
+    p.Click(m->button("&Laske"));
+    DeflectionWindow* d = p.main.deflections();
+    QCOMPARE(d->windowTitle(), QString(" Taipumat (x (mm)  w (mm) ), EI=1"));
+    double mid = 0;
+    for (const tolver::ViewPoint& point : d->view().lines.at(1).points)
+      mid = std::max(mid, point.w);
+    QVERIFY2(std::abs(mid - 843750) < 0.02 * 843750, qPrintable(QString::number(mid)));
+    QVERIFY(d->listing()->toPlainText().startsWith(" x="));
+    p.Click(p.main.diagrams()->button(kDesignButtonText));
+    QVERIFY(!p.main.ChildVisible(p.main.design()));
   }
 
   // A column run: the kc–λ window of timber, the dashed pattern in the
