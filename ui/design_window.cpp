@@ -155,11 +155,12 @@ QWidget* DesignWindow::BuildChoices() {
   supports_ = List(box, "Tukivälicombo");
   supports_->setToolTip(QString::fromUtf8(kSupportsTip));
   supportsTitle_->setToolTip(supports_->toolTip());
-  hint_ = new QLineEdit(box);
+  hint_ = new QPlainTextEdit(box);
   hint_->setObjectName("Text3");
   hint_->setReadOnly(true);
-  hint_->setText("Voit antaa myös: 2x170 3x170 jne.");
-  hint_->setToolTip("Voit antaa\r\nmyös:\r\n2x170\r\n3x170 jne.\r\njne.\r\n");
+  hint_->setPlainText(QString::fromUtf8("Voit antaa\r\nmyös:\r\n2x170\r\n3x170 jne.\r\njne.\r\n"));
+  hint_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  hint_->setFixedSize(80, 96);
   for (QWidget* w : {static_cast<QWidget*>(material_), static_cast<QWidget*>(service_),
                      static_cast<QWidget*>(duration_), static_cast<QWidget*>(limitTitle_)})
     w->installEventFilter(this);
@@ -173,13 +174,14 @@ QWidget* DesignWindow::BuildChoices() {
   g->addWidget(sketch_, row, 0, 3, 1);
   g->addWidget(new QLabel("h=", box), row, 1);
   g->addWidget(height_, row, 2);
-  g->addWidget(finalHeight_, row++, 3);
+  g->addWidget(finalHeight_, row, 3);
+  g->addWidget(hint_, row + 1, 3, 3, 1);
+  ++row;
   widthLabel_ = new QLabel("b=", box);
   g->addWidget(widthLabel_, row, 1);
   g->addWidget(width_, row++, 2);
   g->addWidget(thicknessLabel_, row, 1);
   g->addWidget(thickness_, row++, 2);
-  g->addWidget(hint_, row++, 0, 1, 4);
   for (QWidget* w : {static_cast<QWidget*>(service_), static_cast<QWidget*>(duration_),
                      static_cast<QWidget*>(kcr_)})
     g->addWidget(w, row++, 0, 1, 4);
