@@ -201,6 +201,27 @@ std::string EnglishCategoryName(const std::string& category) {
   return category;
 }
 
+namespace {
+
+bool IsClosingRule(const std::string& line) {
+  const std::size_t n = line.size();
+  if ((n == 86 || n == 12) && line.find_first_not_of('*') == std::string::npos) return true;
+  return n == 62 && line.find_first_not_of('-') == std::string::npos;
+}
+
+}  // namespace
+
+std::string LastReportBlock(const std::string& resultsText) {
+  const std::vector<std::string> lines = SummaryLines(resultsText);
+  if (lines.empty()) return {};
+  std::size_t start = lines.size() - 1;  // the closing rule of the last block
+  while (start > 0 && !IsClosingRule(lines[start - 1])) --start;
+  std::string block;
+  for (std::size_t i = start; i < lines.size(); ++i) block += lines[i] + "\r\n";
+  while (block.rfind("\r\n", 0) == 0) block.erase(0, 2);
+  return block;
+}
+
 std::vector<std::string> SummaryLines(const std::string& block) {
   std::vector<std::string> lines;
   std::string line;

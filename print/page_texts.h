@@ -49,6 +49,10 @@ std::string DurationLetters(const std::string& duration, bool english);
 // English name of a load category (Finnish text when it has none).
 std::string EnglishCategoryName(const std::string& category);
 
+// The last block of the results text: the text after the closing rule of
+// the block before it (a line of 86 or 12 asterisks or 62 dashes).
+std::string LastReportBlock(const std::string& resultsText);
+
 // The lines of a report block (CR LF or LF), trailing empty lines dropped.
 std::vector<std::string> SummaryLines(const std::string& block);
 

@@ -129,6 +129,19 @@ TEST(PageTexts, ListingOfAColumnWithoutTransverseLoads) {
                                       "2 Y-suunnan tukia (esim. seinäorret)  "}));
 }
 
+TEST(PageTexts, LastReportBlockFollowsTheRuleOfTheBlockBefore) {
+  const std::string timberRule(86, '*');
+  const std::string steelRule(62, '-');
+  const std::string first = "C24 50 x 200\r\n-- Leikkaus --\r\nPY: 1\r\n\r\n" + timberRule + "\r\n\r\n";
+  const std::string second = "IPE 200  L= 6000\r\n\r\n******************\r\nKA= 0.5\r\n\r\n" +
+                             steelRule + "\r\n\r\n";
+  EXPECT_EQ(LastReportBlock(""), "");
+  EXPECT_EQ(LastReportBlock(first),
+            "C24 50 x 200\r\n-- Leikkaus --\r\nPY: 1\r\n\r\n" + timberRule + "\r\n");
+  EXPECT_EQ(LastReportBlock(first + second),
+            "IPE 200  L= 6000\r\n\r\n******************\r\nKA= 0.5\r\n\r\n" + steelRule + "\r\n");
+}
+
 TEST(PageTexts, SummaryLinesAndSectionPictures) {
   EXPECT_EQ(SummaryLines("C24 50 x 200\r\nPY: x\r\n\r\n***\r\n\r\n"),
             (std::vector<std::string>{"C24 50 x 200", "PY: x", "", "***"}));

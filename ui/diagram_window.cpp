@@ -222,5 +222,5 @@ void DiagramWindow::Print() {
                       "Kirjoitintulostus", Dialogs::Buttons::OkCancel))
     return;
   s_.dc.AnalysisDone = true;
-  s_.dialogs.Inform(kNotYetAvailable);
+  main_.PrintNow();
 }

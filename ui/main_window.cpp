@@ -3,12 +3,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScreen>
 
 #include "analysis/analysis_driver.h"
+#include "design/section_codes.h"
+#include "print/print_job.h"
 #include "bracket_window.h"
 #include "buckling_curve_window.h"
 #include "deflection_window.h"
@@ -51,6 +54,9 @@ MainWindow::MainWindow(Session& session, QWidget* parent)
     move(frame.topLeft());
   }
   endProgram_ = [] { QApplication::exit(0); };
+  askPdfPath_ = [this] {
+    return QFileDialog::getSaveFileName(this, "Tulosta PDF-tiedostoon", QString(), "PDF (*.pdf)");
+  };
   about_ = new AboutWindow(this);
   basis_ = new BasisWindow(this);
   information_ = new InformationWindow(this);
@@ -216,9 +222,20 @@ void MainWindow::PrintGraphic() {
                             Dialogs::Buttons::OkCancel))
     return;
   if (session_.dc.AnalysisDone)
-    session_.dialogs.Inform(kNotYetAvailable);
+    PrintNow();
   else
     session_.dialogs.Ask("Laske palkki ensin", "Tolver", Dialogs::Buttons::OkCancel);
+}
+
+void MainWindow::PrintNow() {
+  tolver::PrintInput in;
+  in.dc = &session_.dc;
+  in.results = &session_.results;
+  in.designSummary = tolver::LastReportBlock(session_.resultsText);
+  in.designDone = !in.designSummary.empty();
+  if (in.designDone) in.materialCode = tolver::SectionCodeOf(session_.dc.MaterialSelection);
+  QString error;
+  if (!tolver::PrintWithNotice(this, in, askPdfPath_, &error)) session_.dialogs.Inform(error);
 }
 
 void MainWindow::EndProgram() { endProgram_(); }

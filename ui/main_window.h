@@ -54,6 +54,10 @@ class MainWindow : public QMainWindow {
 
   // Replaces quitting the application (tests).
   void setEndProgram(std::function<void()> end) { endProgram_ = std::move(end); }
+  // The graphical printout of the current calculation, after the questions.
+  void PrintNow();
+  // Replaces the file dialog that names the PDF file (tests).
+  void setAskPdfPath(std::function<QString()> ask) { askPdfPath_ = std::move(ask); }
 
   MemberWindow* member() const { return member_; }
   DistributedLoadWindow* distributed() const { return distributed_; }
@@ -93,6 +97,7 @@ class MainWindow : public QMainWindow {
   QMenu* windowMenu_ = nullptr;
   QList<QAction*> actions_;
   std::function<void()> endProgram_;
+  std::function<QString()> askPdfPath_;
   MemberWindow* member_ = nullptr;
   DistributedLoadWindow* distributed_ = nullptr;
   PointLoadWindow* point_ = nullptr;

@@ -258,11 +258,14 @@ QWidget* MemberWindow::BuildIdentity() {
   info_ = new QPlainTextEdit(box);
   info_->setReadOnly(true);
   info_->setFixedHeight(64);
+  // Shown: the only way to choose the English printout.
   language_ = new QCheckBox("Tulostuskieli englanti", box);
-  language_->hide();
+  connect(language_, &QCheckBox::toggled, this,
+          [this](bool on) { s_.dc.OutputLanguage = on ? "englanti" : "suomi"; });
   g->addWidget(memberId_, 0, 0);
   g->addWidget(designer_, 0, 1);
   g->addWidget(info_, 1, 0, 1, 2);
+  g->addWidget(language_, 2, 0, 1, 2);
   return box;
 }
 
@@ -340,7 +343,7 @@ void MemberWindow::Load() {
   SetSupportOptionsEnabled(false);
   info_->setPlainText(QString::fromUtf8(kMemberStartText));
   info_->show();
-  language_->hide();
+  language_->setChecked(false);
   for (QWidget* w : {static_cast<QWidget*>(main_.distributed()),
                      static_cast<QWidget*>(main_.point()), static_cast<QWidget*>(main_.diagrams())})
     main_.SetChildEnabled(w, false);

@@ -50,6 +50,7 @@ class MemberWindow : public QWidget {
   QPushButton* button(const QString& text) const;
   QLabel* bracketSummary() const { return bracketSummary_; }
   QPlainTextEdit* infoBox() const { return info_; }
+  QCheckBox* languageBox() const { return language_; }
   UserPicture* supportPicture(int option) const { return pictures_[option - 1]; }
   QLineEdit* memberIdBox() const { return memberId_; }
 

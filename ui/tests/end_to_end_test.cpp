@@ -1,8 +1,14 @@
 // A user's whole road: member, loads, "&Laske", the listing, save and read back.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
 #include <QListWidget>
+#include <QPrinterInfo>
+#include <QProcess>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 
+#include "design_window.h"
 #include "diagram_window.h"
 #include "entry_box.h"
 #include "file_window.h"
@@ -17,6 +23,18 @@ QString MidspanLine(const Program& p) {
   for (const QString& line : lines)
     if (line.startsWith("3.00")) return line;
   return QString();
+}
+
+// The text of a PDF by pdftotext, blanks squeezed as pdftotext loses them.
+QString PdfText(const QString& path) {
+  QProcess p;
+  p.start("pdftotext", {"-layout", path, "-"});
+  p.waitForFinished(30000);
+  return QString::fromUtf8(p.readAllStandardOutput()).simplified();
+}
+
+bool Holds(const QString& pdfText, const QString& line) {
+  return pdfText.contains(line.simplified());
 }
 
 }  // namespace
@@ -56,6 +74,60 @@ class EndToEndTest : public QObject {
     p.Click(m->supportOption(1));
     p.Click(m->button("&Laske"));
     QCOMPARE(MidspanLine(p), QString("3.00   30.600"));
+  }
+
+  // The snow beam designed in C24 with the height search and then in IPE,
+  // printed from "Tulosta" → "&Graafinen" into a PDF file, then in English
+  // from the diagram window.
+  void SnowBeamDesignedTwiceAndPrinted() {
+    if (!QPrinterInfo::defaultPrinter().isNull()) QSKIP("a default printer is set up");
+    Program p;
+    QTemporaryDir dir;
+    QString asked;
+    p.main.setAskPdfPath([&] { return asked; });
+    EnterSnowBeam(p);
+    QLineEdit* id = p.main.member()->memberIdBox();
+    id->setText("KP1");
+    emit id->editingFinished();
+    QCOMPARE(p.dc.MemberId, std::string("KP1"));
+    p.dc.DesignerName = "Insinööri";
+    p.Click(p.main.diagrams()->button(kDesignButtonText));
+    DesignWindow* w = p.main.design();
+    QCOMPARE(w->heightList()->currentText(), QString("?"));
+    p.Click(w->button("&LASKE"));
+    QVERIFY(p.session.resultsText.rfind("C24 50 x ", 0) == 0);
+    p.Pick(w->materialList(), "Valssattu palkki IPE");
+    p.Click(w->button("&LASKE"));
+    const QString ipe = Qs(p.session.resultsText).section("IPE ", 1).section("  ", 0, 0);
+    QVERIFY(!ipe.isEmpty());
+
+    asked = dir.filePath("palkki.pdf");
+    p.dialogs.answers = {true};
+    p.main.action("&Graafinen")->trigger();
+    QCOMPARE(p.dialogs.asked.last(), QString("Tulostus oletuskirjoittimella"));
+    QVERIFY(QFileInfo::exists(asked));
+    const QString fi = PdfText(asked);
+    for (const QString& line :
+         {QString("Palkin/pilarin tunnus: KP1"), QString("Tolver v.1.0   Laskennan suoritti: Insinööri"),
+          QDate::currentDate().toString("dd-MM-yyyy") + " Pvm",
+          QString("CC2 Pysyvän kuorman osavarm kerr= 1.15 /0.9/ 1.35  Muuttuvan kuorman osavarm kerr= 1.5"),
+          QString("Max tukivoimat [kN]  20.396  20.400"), QString("Min tukivoimat  [kN]  5.399  5.400"),
+          "IPE " + ipe, QString("g,q1,q2 [kN/m2]  G,Q1,Q2 [kN]")})
+      QVERIFY2(Holds(fi, line), qPrintable(line + "\n" + fi));
+    QVERIFY2(!fi.contains("C24 50 x "), "only the last design is printed");
+
+    QCheckBox* english = p.main.member()->languageBox();
+    QVERIFY(english->isVisibleTo(p.main.member()));
+    english->setChecked(true);
+    QCOMPARE(p.dc.OutputLanguage, std::string("englanti"));
+    asked = dir.filePath("english.pdf");
+    p.dialogs.answers = {true};
+    p.Click(p.main.diagrams()->button("Graafinen tulostus"));
+    const QString en = PdfText(asked);
+    for (const char* line : {"Beam Id: KP1", "Structural Engineer: Insinööri",
+                             "Load factor of dead load= 1.15  Load factor of imposed load= 1.5",
+                             "Max reactions of beam [kN]  20.396  20.400"})
+      QVERIFY2(Holds(en, line), qPrintable(QString(line) + "\n" + en));
   }
 };
 

@@ -1,0 +1,57 @@
+#include "print/print_job.h"
+
+#include <QCoreApplication>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace tolver {
+
+PrintingNotice::PrintingNotice(QWidget* parent) : QWidget(parent, Qt::Tool) {
+  setObjectName("TulostusKaynnissa");
+  setWindowTitle(QString::fromUtf8("Tulostus käynnissä, odota ..."));
+  setFixedSize(320, 40);
+}
+
+void PrintingNotice::ShowOver(const QWidget* window) {
+  if (window) {
+    QRect frame(QPoint(), size());
+    frame.moveCenter(window->frameGeometry().center());
+    move(frame.topLeft());
+  }
+  show();
+  raise();
+  QCoreApplication::processEvents();
+}
+
+namespace {
+
+PrintingNotice& NoticeOf(QWidget* window) {
+  auto* notice = window ? window->findChild<PrintingNotice*>() : nullptr;
+  if (!notice) notice = new PrintingNotice(window);
+  return *notice;
+}
+
+}  // namespace
+
+bool PrintWithNotice(QWidget* window, const PrintInput& in, const AskPdfPath& askPdfPath,
+                     QString* error) {
+  PrintingNotice& notice = NoticeOf(window);
+  bool ok = true;
+  if (QPrinterInfo::defaultPrinter().isNull()) {
+    const QString path = askPdfPath ? askPdfPath() : QString();
+    if (path.isEmpty()) return true;
+    notice.ShowOver(window);
+    ok = PrintCalculationToPdf(path, in, error);
+  } else {
+    QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, window);
+    if (dialog.exec() != QDialog::Accepted) return true;
+    notice.ShowOver(window);
+    ok = PrintCalculationToPrinter(printer, in, error);
+  }
+  notice.hide();
+  return ok;
+}
+
+}  // namespace tolver
