@@ -146,6 +146,7 @@ QWidget* DesignWindow::BuildChoices() {
   limitTitle_ = new QLineEdit("Kokonaistaipuma sall L/", box);
   limitTitle_->setObjectName("Taipsel");
   limitTitle_->setReadOnly(true);
+  limitTitle_->setMinimumWidth(limitTitle_->fontMetrics().horizontalAdvance(limitTitle_->text()) + 12);
   limit_ = List(box, "Taiplok", true);
   floor_ = List(box, "lattialok");
   floor_->addItem("Lattia");
@@ -154,11 +155,12 @@ QWidget* DesignWindow::BuildChoices() {
   supports_ = List(box, "Tukivälicombo");
   supports_->setToolTip(QString::fromUtf8(kSupportsTip));
   supportsTitle_->setToolTip(supports_->toolTip());
-  hint_ = new QLineEdit(box);
+  hint_ = new QPlainTextEdit(box);
   hint_->setObjectName("Text3");
   hint_->setReadOnly(true);
-  hint_->setText("Voit antaa myös: 2x170 3x170 jne.");
-  hint_->setToolTip("Voit antaa\r\nmyös:\r\n2x170\r\n3x170 jne.\r\njne.\r\n");
+  hint_->setPlainText(QString::fromUtf8("Voit antaa\r\nmyös:\r\n2x170\r\n3x170 jne.\r\njne.\r\n"));
+  hint_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  hint_->setFixedSize(80, 96);
   for (QWidget* w : {static_cast<QWidget*>(material_), static_cast<QWidget*>(service_),
                      static_cast<QWidget*>(duration_), static_cast<QWidget*>(limitTitle_)})
     w->installEventFilter(this);
@@ -172,12 +174,14 @@ QWidget* DesignWindow::BuildChoices() {
   g->addWidget(sketch_, row, 0, 3, 1);
   g->addWidget(new QLabel("h=", box), row, 1);
   g->addWidget(height_, row, 2);
-  g->addWidget(finalHeight_, row++, 3);
-  g->addWidget(new QLabel("b=", box), row, 1);
+  g->addWidget(finalHeight_, row, 3);
+  g->addWidget(hint_, row + 1, 3, 3, 1);
+  ++row;
+  widthLabel_ = new QLabel("b=", box);
+  g->addWidget(widthLabel_, row, 1);
   g->addWidget(width_, row++, 2);
   g->addWidget(thicknessLabel_, row, 1);
   g->addWidget(thickness_, row++, 2);
-  g->addWidget(hint_, row++, 0, 1, 4);
   for (QWidget* w : {static_cast<QWidget*>(service_), static_cast<QWidget*>(duration_),
                      static_cast<QWidget*>(kcr_)})
     g->addWidget(w, row++, 0, 1, 4);
@@ -266,6 +270,7 @@ void DesignWindow::ShowFamilyControls(const std::string& code) {
   service_->setVisible(timber);
   kcr_->setVisible(material_->currentIndex() < 6);
   width_->setVisible(!IsRolledCode(code));  // a rolled row fixes b
+  widthLabel_->setVisible(!IsRolledCode(code));
   height_->setVisible(code != "PPU");
   floor_->setVisible(false);
   SetGrades(!timber, tube);
@@ -384,8 +389,14 @@ void DesignWindow::ShowRun() {
   if (code != "PPU") height_->setCurrentText(Qs(FormatGeneral(outcome_.h)));
   finalHeight_->setText(Qs(FormatGeneral(outcome_.h)));
   SetIndicator(outcome_.StrengthIndicator);
+  const int blockStart = static_cast<int>(Qs(s_.resultsText).size());
   AppendReportBlock(s_.resultsText, outcome_.reportBlock);
   ShowResultsText();
+  // The new block from its first line.
+  QTextCursor cursor = results_->textCursor();
+  cursor.setPosition(blockStart);
+  results_->setTextCursor(cursor);
+  results_->ensureCursorVisible();
   if (!s_.dc.Known.Mode || !details_.timber)
     main_.deflections()->ShowDesignDeflections(outcome_.deflections, !details_.timber);
   main_.diagrams()->SetGoverningPattern(details_.timber ? details_.timberDetails.governingPattern

@@ -82,8 +82,9 @@ class DesignWindow : public QWidget {
   MainWindow& main_;
   QComboBox *material_, *height_, *width_, *service_, *duration_, *kcr_, *limit_, *floor_,
       *supports_;
-  QLineEdit *thickness_, *finalHeight_, *limitTitle_, *hint_;
-  QLabel *thicknessLabel_, *supportsTitle_;
+  QLineEdit *thickness_, *finalHeight_, *limitTitle_;
+  QPlainTextEdit* hint_;
+  QLabel *thicknessLabel_, *widthLabel_, *supportsTitle_;
   UserPicture* sketch_;
   QPlainTextEdit* results_;
   QFrame *indicator_, *deflectionIndicator_;

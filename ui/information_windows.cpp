@@ -82,12 +82,12 @@ LtbCalculatorPanel::LtbCalculatorPanel(QWidget* parent)
   connect(calculate, &QPushButton::clicked, this, &LtbCalculatorPanel::Calculate);
   auto* show = new QPushButton("Näytä  kiepahduskestävyyden Mb,Rd laskentakaavat", this);
   connect(show, &QPushButton::clicked, formulas_, &QDialog::show);
-  g->addWidget(calculate, 1, 0, 1, 4);
-  g->addWidget(new QLabel("Mcr [kNm]=", this), 1, 4);
-  g->addWidget(mcr_, 1, 5);
-  g->addWidget(new QLabel("Mb,Rd [kNm]=", this), 1, 6);
-  g->addWidget(mbRd_, 1, 7);
-  g->addWidget(show, 2, 0, 1, 6);
+  g->addWidget(calculate, 1, 0, 1, 6);
+  g->addWidget(show, 1, 6, 1, 4);
+  g->addWidget(new QLabel("Mcr [kNm]=", this), 2, 0, 1, 2);
+  g->addWidget(mcr_, 2, 2, 1, 2);
+  g->addWidget(new QLabel("Mb,Rd [kNm]=", this), 2, 4, 1, 2);
+  g->addWidget(mbRd_, 2, 6, 1, 2);
 }
 
 void LtbCalculatorPanel::SetSection(const LtbCalculatorSection& section,
@@ -171,12 +171,18 @@ void TimberInformationWindow::CalculateKcrit() {
 }
 
 void ShowSteelInformation(InformationWindow& window, const SteelDesignDetails& d) {
-  window.SetText(QString::fromUtf8(kSteelInformationCaption), Qs(d.information));
   auto* panel = window.findChild<LtbCalculatorPanel*>();
   if (!panel) {
     panel = new LtbCalculatorPanel(&window);
     window.layout()->addWidget(panel);
+    // The notes of the other windows come without the calculator.
+    auto* text = window.findChild<QPlainTextEdit*>();
+    QObject::connect(text, &QPlainTextEdit::textChanged, panel, [panel, text] {
+      if (text->toPlainText() != panel->property("listing").toString()) panel->hide();
+    });
   }
+  panel->setProperty("listing", Qs(d.information));
+  window.SetText(QString::fromUtf8(kSteelInformationCaption), Qs(d.information));
   panel->setVisible(IsRolledCode(d.code));
   const SteelSectionSummary& s = d.section;
   panel->SetSection({s.Iz, s.It, s.Iw, s.h, s.b, s.Wpl, d.fy}, d.calculator);

@@ -4,10 +4,17 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QTemporaryDir>
 
+#include "buckling_curve_window.h"
 #include "deflection_window.h"
+#include "distributed_load_window.h"
+#include "io/project_file.h"
+#include "user_picture.h"
 #include "design_window.h"
 #include "diagram_window.h"
 #include "entry_box.h"
@@ -29,6 +36,27 @@ struct DesignProgram : Program {
   void Laske() { Click(w->button("&LASKE")); }
   DesignWindow* w = nullptr;
 };
+
+// The snow beam with NG = 20 kN at the top: a column.
+void EnterSnowColumn(Program& p) {
+  p.OpenMemberWindow();
+  MemberWindow* m = p.main.member();
+  p.Type(m->tributaryBox(), "1000");
+  p.Type(m->spanBox(), "6000");
+  p.Type(m->forceBox(0), "20");
+  p.Click(m->button(" Rakennepituus ja normaalikuormat     &Valmis"));
+  p.Click(m->supportOption(1));
+  p.Click(m->button("&Jatkuvat poikittais kuormat"));
+  DistributedLoadWindow* d = p.main.distributed();
+  p.Pick(d->categoryList(0), "Lumikuorma sk<2.75 kN/m2");
+  p.Type(d->rowBox(1), "0");
+  p.Type(d->rowBox(2), "2");
+  p.Type(d->rowBox(3), "3");
+  p.Click(d->button("&Kuittaa  "));
+  p.Click(d->button("&Kuittaa  "));
+  p.Click(d->button("Kuormitus valmis"));
+  p.Click(m->button("&Laske"));
+}
 
 QStringList Items(const QComboBox* list) {
   QStringList items;
@@ -198,6 +226,9 @@ class DesignWindowTest : public QObject {
     QCOMPARE(mcr("0.5", "0"), mcr("1", "0"));
     QVERIFY(mcr("1.5", "0") != mcr("1", "0"));
     QVERIFY(!calc->mbRdBox()->text().isEmpty());
+    // A note of another window hides the calculator.
+    p.main.ShowInformation("Kuormat annetaan ominaisarvoina");
+    QVERIFY(!calc->isVisible());
   }
 
   void TimberInformationListingHasTwoColumns() {
@@ -215,6 +246,93 @@ class DesignWindowTest : public QObject {
     QVERIFY(!info->kcritBox()->text().isEmpty());
   }
 
+  void AnalysisShowsTheInstantDeflections() {
+    DesignProgram p;
+    DeflectionWindow* d = p.main.deflections();
+    QVERIFY(p.main.ChildVisible(d));
+    QCOMPARE(d->windowTitle(),
+             QString(" Tolver  Max/min-taipumat w_inst   (x (mm)  w(mm) (EI=1) )"));
+    QVERIFY(d->listing()->toPlainText().startsWith("0 "));
+  }
+
+  // Statics: the summed deflection with EI = 1 peaks at about 5·q·L⁴/384 =
+  // 5 · 5 N/mm · 6000⁴ / 384 = 8.4375e13, drawn /10⁸; no design window.
+  void StaticsShowsTheSummedDeflectionAndNoDesign() {
+    Program p;
+    EnterSnowBeam(p);
+    MemberWindow* m = p.main.member();
+    p.Click(m->classOption(3));
+    p.Click(m->button(" Rakennepituus ja normaalikuormat     &Valmis"));
+    p.Click(m->supportOption(1));
+    p.Click(m->button("&Laske"));
+    DeflectionWindow* d = p.main.deflections();
+    QCOMPARE(d->windowTitle(), QString(" Taipumat (x (mm)  w (mm) ), EI=1"));
+    double mid = 0;
+    for (const tolver::ViewPoint& point : d->view().lines.at(1).points)
+      mid = std::max(mid, point.w);
+    QVERIFY2(std::abs(mid - 843750) < 0.02 * 843750, qPrintable(QString::number(mid)));
+    QVERIFY(d->listing()->toPlainText().startsWith(" x="));
+    p.Click(p.main.diagrams()->button(kDesignButtonText));
+    QVERIFY(!p.main.ChildVisible(p.main.design()));
+  }
+
+  // A column run: the kc–λ window of timber, the dashed pattern in the
+  // moment diagram, then the χ–λ̄ window of steel.
+  void ColumnRunsShowTheBucklingCurvesAndThePattern() {
+    Program p;
+    EnterSnowColumn(p);
+    const QImage before = p.main.diagrams()->momentPicture()->grab().toImage();
+    p.Click(p.main.diagrams()->button(kDesignButtonText));
+    DesignWindow* w = p.main.design();
+    p.Pick(w->materialList(), "Liimapuu GL30c");
+    p.Click(w->button("&LASKE"));
+    QVERIFY2(w->resultsBox()->toPlainText().startsWith("Pilari GL30c "),
+             qPrintable(p.dialogs.informed.join("|")));
+    BucklingCurveWindow* b = p.main.buckling();
+    QVERIFY(p.main.ChildVisible(b));
+    QVERIFY(!b->steel());
+    QCOMPARE(b->windowTitle(), QString("Tolver  Nurjahduskertoimet kc,y kc,z "));
+    QVERIFY(!w->lastDetails().timberDetails.governingPattern.empty());
+    QVERIFY(p.main.diagrams()->momentPicture()->grab().toImage() != before);
+    p.Pick(w->materialList(), "Valssattu palkki HEA");
+    p.Click(w->button("&LASKE"));
+    QVERIFY(b->steel());
+    QVERIFY(b->windowTitle().startsWith("Tolver  Nurjahduskäyrät teräsprofiileiile."));
+  }
+
+  void ReadFileShowsItsSelections() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("pilari.TVR");
+    {
+      DesignProgram first;
+      first.dc.MaterialSelection = "Liimapuu GL30c";
+      first.dc.SectionB = 115;
+      first.dc.SectionH = 585;
+      first.dc.LateralSupportCount = 2;
+      QVERIFY(tolver::WriteProjectFile(path.toStdString(), first.dc).ok);
+    }
+    Program p;
+    QVERIFY(p.main.OpenProjectFile(path));
+    p.Click(p.main.member()->supportOption(1));
+    p.Click(p.main.member()->button("&Laske"));
+    p.Click(p.main.diagrams()->button(kDesignButtonText));
+    DesignWindow* w = p.main.design();
+    QCOMPARE(w->materialList()->currentText(), QString("Liimapuu GL30c"));
+    QCOMPARE(w->widthList()->currentText(), QString("115"));
+    QCOMPARE(w->heightList()->currentText(), QString("585"));
+    QCOMPARE(w->supportCountList()->currentText(), QString("2"));
+  }
+
+  void TakaisinAndLopeta() {
+    DesignProgram p;
+    p.Click(p.w->button("T&akaisin "));
+    QCOMPARE(p.main.findChild<QMdiArea*>()->activeSubWindow()->widget(),
+             static_cast<QWidget*>(p.main.diagrams()));
+    p.Click(p.w->button("L&opeta "));
+    QCOMPARE(p.dialogs.asked.last(), QString("Lopetatko todella laskennan ?"));
+    QVERIFY(p.ended);
+  }
+
   void PrintsTheResultsTextToANamedPdf() {
     DesignProgram p;
     p.Laske();
@@ -226,6 +344,11 @@ class DesignWindowTest : public QObject {
     QFile file(pdf);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.read(5) == "%PDF-");
+    QProcess text;
+    text.start("pdftotext", {"-layout", pdf, "-"});
+    if (!text.waitForFinished(20000)) QSKIP("pdftotext is not installed");
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    QVERIFY2(printed.contains("C24 50 x 300 jako 1000"), qPrintable(printed.left(200)));
   }
 };
 

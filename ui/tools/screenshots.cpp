@@ -12,7 +12,11 @@
 #include "bench/heavy_case.h"
 #include "io/project_file.h"
 #include "distributed_load_window.h"
+#include "buckling_curve_window.h"
+#include "deflection_window.h"
+#include "design_window.h"
 #include "diagram_window.h"
+#include "text_windows.h"
 #include "entry_box.h"
 #include "main_window.h"
 #include "member_window.h"
@@ -96,6 +100,25 @@ int main(int argc, char** argv) {
   g->ReadOut(g->momentPicture()->toUser(g->momentPicture()->rect().center()).x());
   Save(g->parentWidget(), folder, "5-diagrams");
   Save(&main, folder, "6-main-diagrams");
+  Save(main.deflections()->parentWidget(), folder, "6b-deflections-analysis");
+  QTest::mouseClick(g->button(kDesignButtonText), Qt::LeftButton);
+  DesignWindow* w = main.design();
+  w->materialList()->setCurrentIndex(5);
+  emit w->materialList()->activated(5);
+  QTest::mouseClick(w->button("&LASKE"), Qt::LeftButton);
+  Save(w->parentWidget(), folder, "7a-design-glulam");
+  Save(main.deflections()->parentWidget(), folder, "7b-deflections-glulam");
+  Save(main.buckling()->parentWidget(), folder, "7c-buckling-timber");
+  Save(g->parentWidget(), folder, "7d-diagrams-governing-pattern");
+  w->materialList()->setCurrentIndex(10);
+  emit w->materialList()->activated(10);
+  QTest::mouseClick(w->button("&LASKE"), Qt::LeftButton);
+  Save(w->parentWidget(), folder, "7e-design-hea");
+  Save(main.buckling()->parentWidget(), folder, "7f-buckling-steel");
+  Save(main.deflections()->parentWidget(), folder, "7g-deflections-steel");
+  QTest::mouseClick(w->button("Lisätietoa "), Qt::LeftButton);
+  Save(main.information(), folder, "7h-information-steel");
+  Save(&main, folder, "7i-main-design");
 
   const QString heavy = folder + "/heavy.TVR";
   if (!tolver::WriteProjectFile(heavy.toStdString(), tolver::HeavyCase()).ok) return 1;
