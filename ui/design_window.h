@@ -47,6 +47,7 @@ class DesignWindow : public QWidget {
   QComboBox* durationList() const { return duration_; }
   QComboBox* kcrList() const { return kcr_; }
   QComboBox* deflectionLimitList() const { return limit_; }
+  QLineEdit* deflectionLimitTitle() const { return limitTitle_; }
   QComboBox* floorList() const { return floor_; }
   QComboBox* supportCountList() const { return supports_; }
   QPlainTextEdit* resultsBox() const { return results_; }

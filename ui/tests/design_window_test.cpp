@@ -145,6 +145,46 @@ class DesignWindowTest : public QObject {
     }
   }
 
+  void TypingIntoTheDeflectionTitleIsRefused() {
+    DesignProgram p;
+    p.Focus(p.w->deflectionLimitTitle());
+    QTest::keyClick(p.w->deflectionLimitTitle(), Qt::Key_5);
+    QCOMPARE(p.dialogs.informed.last(), QString("Valitse alasvetovalikolla!"));
+    QCOMPARE(p.w->deflectionLimitTitle()->text(), QString("Kokonaistaipuma sall L/"));
+  }
+
+  // The service class presets kcr; C30 in class 1 with "kcr=1.00" is
+  // designed with 0.67, which the list shows afterwards.
+  void ServiceClassPresetsKcrAndTheRunShowsTheKcrUsed() {
+    DesignProgram p;
+    p.Pick(p.w->serviceList(), "Käyttöluokka 1 (Sisäkuiva)");
+    QCOMPARE(p.w->kcrList()->currentText(), QString("kcr=0.67"));
+    p.Pick(p.w->serviceList(), "Käyttöluokka 3 (Kostea)");
+    QCOMPARE(p.w->kcrList()->currentText(), QString("kcr=1.00"));
+    p.Pick(p.w->materialList(), "Sahatavarapalkki C30");
+    p.Pick(p.w->serviceList(), "Käyttöluokka 1 (Sisäkuiva)");
+    p.Pick(p.w->kcrList(), "kcr=1.00");
+    p.Laske();
+    QCOMPARE(p.w->kcrList()->currentText(), QString("kcr=0.67"));
+    QVERIFY(p.w->resultsBox()->toPlainText().contains("kcr=0.67"));
+  }
+
+  // A rectangular tube 100 × 100 with t = 60: t is limited to B/2 = 50.
+  void RectangularTubeWallLimitedToHalfTheWidth() {
+    DesignProgram p;
+    p.Pick(p.w->materialList(), "Suorakaideputkipalkki ");
+    QVERIFY(p.w->thicknessBox()->isVisible());
+    p.Focus(p.w->heightList());
+    QTest::keyClicks(p.w->heightList(), "100");
+    p.Focus(p.w->widthList());
+    QTest::keyClicks(p.w->widthList(), "100");
+    p.Type(p.w->thicknessBox(), "60");
+    p.Laske();
+    QCOMPARE(p.w->thicknessBox()->text(), QString("50"));
+    QVERIFY2(p.w->resultsBox()->toPlainText().startsWith("SPU  HxBxs 100x100x50"),
+             qPrintable(p.w->resultsBox()->toPlainText().left(80)));
+  }
+
   void SizeBoxTurnsYellowAndTheFirstKeyClears() {
     DesignProgram p;
     QLineEdit* box = p.w->widthList()->lineEdit();
