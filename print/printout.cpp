@@ -88,25 +88,25 @@ void DrawMember(Page& g) {
   if (g.dc.NG > 0 || g.dc.NQ1 > 0 || g.dc.NQ2 > 0) Arrow(g, {g.X(L) + 6, kMemberY}, {-1, 0}, 90);
 }
 
-QPolygonF Band(const Page& g, int last, double lowerShare, double upperShare) {
-  // shares pick the parts: 0 none, 1 gk, 2 gk + qk1, 3 all
-  const auto height = [](const DistributedLoadPoint& p, double share) {
-    double h = 0;
-    if (share >= 1) h += std::fabs(p.Gk);
-    if (share >= 2) h += std::fabs(p.Qk1);
-    if (share >= 3) h += std::fabs(p.Qk2);
-    return h;
-  };
+// The height of the first `parts` load parts (gk, qk1, qk2) at a breakpoint.
+double PartsHeight(const DistributedLoadPoint& p, int parts) {
+  const double values[] = {std::fabs(p.Gk), std::fabs(p.Qk1), std::fabs(p.Qk2)};
+  double h = 0;
+  for (int k = 0; k < parts && k < 3; ++k) h += values[k];
+  return h;
+}
+
+// The band between the tops of `lower` and `upper` parts, breakpoints 1..last.
+QPolygonF Band(const Page& g, int last, int lower, int upper) {
   QPolygonF band;
   const double L = g.dc.MemberLength;
-  for (int i = 1; i <= last; ++i) {
-    const auto& p = g.dc.DistributedLoads[i];
-    band << QPointF(g.X(std::min(p.X, L)), g.layout.loadTop - height(p, upperShare) * g.layout.loadScale);
-  }
-  for (int i = last; i >= 1; --i) {
-    const auto& p = g.dc.DistributedLoads[i];
-    band << QPointF(g.X(std::min(p.X, L)), g.layout.loadTop - height(p, lowerShare) * g.layout.loadScale);
-  }
+  const auto point = [&](int i, int parts) {
+    const DistributedLoadPoint& p = g.dc.DistributedLoads[i];
+    return QPointF(g.X(std::min(p.X, L)),
+                   g.layout.loadTop - PartsHeight(p, parts) * g.layout.loadScale);
+  };
+  for (int i = 1; i <= last; ++i) band << point(i, upper);
+  for (int i = last; i >= 1; --i) band << point(i, lower);
   return band;
 }
 
@@ -139,9 +139,10 @@ void DrawLoads(Page& g) {
 void DrawColumnScheme(Page& g) {
   if (g.dc.MemberKind != "Pilari") return;
   const std::vector<std::string> texts = ColumnSchemeTexts(g.dc);
+  // Right of the load drawing, above the top-force arrow.
   const double x = g.X(g.dc.MemberLength) + 30;
   for (std::size_t k = 0; k < texts.size(); ++k)
-    g.Text(x, kMemberY - 40 + static_cast<double>(k) * kPrintLineStep, texts[k]);
+    g.Text(x, kMemberY - 75 + static_cast<double>(k) * kPrintLineStep, texts[k]);
 }
 
 // One diagram: the run envelope, the thin class envelopes and the grid.
@@ -251,13 +252,13 @@ void PrintCalculation(QPainter& painter, const PrintInput& in) {
   if (!in.dc || !in.results) return;
   Page g{painter, in, *in.dc, *in.results, LayoutFor(*in.dc, *in.results, in.designDone)};
   painter.setRenderHint(QPainter::Antialiasing);
-  PrintTexts(g);
   if (g.dc.MemberLength > 0) {
     DrawMember(g);
     DrawLoads(g);
     DrawColumnScheme(g);
     DrawDiagrams(g);
   }
+  PrintTexts(g);  // last, so that grid lines do not cross them
   PrintSummary(g);
   // At the height of the Part's place, in the right margin beside the diagrams.
   DrawSectionPicture(painter, PictureFor(in.materialCode), QPointF(1880, 1370));
