@@ -153,6 +153,8 @@ bool MainWindow::ChildVisible(QWidget* child) const {
 
 void MainWindow::SetChildEnabled(QWidget* child, bool enabled) {
   if (child) child->setEnabled(enabled);
+  // A changed input disables the design window with the diagrams.
+  if (child && child == diagrams_ && !enabled && design_) design_->setEnabled(false);
 }
 
 void MainWindow::UpdateWindowMenu() {

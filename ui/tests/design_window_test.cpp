@@ -363,6 +363,18 @@ class DesignWindowTest : public QObject {
     QCOMPARE(w->supportCountList()->currentText(), QString("2"));
   }
 
+  void ChangedInputDisablesTheWindowUntilTheNextAnalysis() {
+    DesignProgram p;
+    QVERIFY(p.w->isEnabled());
+    p.Click(p.main.member()->classOption(2));
+    QVERIFY(!p.w->isEnabled());
+    p.Click(p.main.member()->button(" Rakennepituus ja normaalikuormat     &Valmis"));
+    p.Click(p.main.member()->supportOption(1));
+    p.Click(p.main.member()->button("&Laske"));
+    p.Click(p.main.diagrams()->button(kDesignButtonText));
+    QVERIFY(p.w->isEnabled());
+  }
+
   void TakaisinAndLopeta() {
     DesignProgram p;
     p.Click(p.w->button("T&akaisin "));
