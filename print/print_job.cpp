@@ -27,7 +27,9 @@ void PrintingNotice::ShowOver(const QWidget* window) {
 namespace {
 
 PrintingNotice& NoticeOf(QWidget* window) {
-  auto* notice = window ? window->findChild<PrintingNotice*>() : nullptr;
+  // By name: the class has no meta-object of its own for findChild.
+  auto* notice =
+      window ? dynamic_cast<PrintingNotice*>(window->findChild<QWidget*>("TulostusKaynnissa")) : nullptr;
   if (!notice) notice = new PrintingNotice(window);
   return *notice;
 }

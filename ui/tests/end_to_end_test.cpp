@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "design_window.h"
+#include "print/print_job.h"
 #include "diagram_window.h"
 #include "entry_box.h"
 #include "file_window.h"
@@ -115,6 +116,12 @@ class EndToEndTest : public QObject {
           "IPE " + ipe, QString("g,q1,q2 [kN/m2]  G,Q1,Q2 [kN]")})
       QVERIFY2(Holds(fi, line), qPrintable(line + "\n" + fi));
     QVERIFY2(!fi.contains("C24 50 x "), "only the last design is printed");
+    // The notice was placed over the main window and is hidden again.
+    auto* notice = dynamic_cast<tolver::PrintingNotice*>(p.main.findChild<QWidget*>("TulostusKaynnissa"));
+    QVERIFY(notice);
+    QCOMPARE(notice->windowTitle(), QString("Tulostus käynnissä, odota ..."));
+    QVERIFY(!notice->isVisible());
+    QVERIFY((notice->frameGeometry().center() - p.main.frameGeometry().center()).manhattanLength() <= 6);
 
     QCheckBox* english = p.main.member()->languageBox();
     QVERIFY(english->isVisibleTo(p.main.member()));
