@@ -136,6 +136,26 @@ class EndToEndTest : public QObject {
                              "Max reactions of beam [kN]  20.396  20.400"})
       QVERIFY2(Holds(en, line), qPrintable(QString(line) + "\n" + en));
   }
+
+  // Cancel prints nothing; a confirmed load since the analysis asks to
+  // calculate first; neither asks for a file.
+  void PrintingGuards() {
+    Program p;
+    int asked = 0;
+    p.main.setAskPdfPath([&] {
+      ++asked;
+      return QString();
+    });
+    EnterSnowBeam(p);
+    p.dialogs.answers = {false};
+    p.main.action("&Graafinen")->trigger();
+    p.dc.AnalysisDone = false;
+    p.dialogs.answers = {true, true};
+    p.main.action("&Graafinen")->trigger();
+    QCOMPARE(p.dialogs.asked, QStringList({"Tulostus oletuskirjoittimella",
+                                           "Tulostus oletuskirjoittimella", "Laske palkki ensin"}));
+    QCOMPARE(asked, 0);
+  }
 };
 
 QTEST_MAIN(EndToEndTest)
