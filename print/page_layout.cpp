@@ -59,6 +59,11 @@ PageLayout LayoutFor(const DesignCase& dc, const AnalysisResults& r, bool design
 
 double PageX(const PageLayout& p, double x) { return p.left + x * p.xScale; }
 
+double PointArrowLength(const PageLayout& p, const PointLoad& load) {
+  const double total = std::fabs(load.Gk) + std::fabs(load.Qk1) + std::fabs(load.Qk2);
+  return std::clamp(total * p.loadScale, 40.0, p.loadHeight);
+}
+
 namespace {
 
 bool Differs(const std::vector<float>& a, const std::vector<float>& b) {

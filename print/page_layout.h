@@ -38,6 +38,10 @@ double LargestDistributedLoad(const DesignCase& dc);
 
 double PageX(const PageLayout& p, double x);
 
+// Length of a point load's arrow: its total load to the load scale, kept
+// between 40 units and the load height so that every arrow shows.
+double PointArrowLength(const PageLayout& p, const PointLoad& load);
+
 // The duration classes whose envelopes the diagrams add in thin lines: in a
 // Eurocode case the permanent loads alone, and each of the long-term,
 // medium-term and short-term classes that exists and differs from the

@@ -40,6 +40,17 @@ TEST(PageLayout, ScalesOfABeam) {
   EXPECT_NEAR(p.shearScale, 225 / 20400.0, 1e-9);
 }
 
+// Load scale 30 units per kN/m2 for the snow beam: 3 kN gives 90 units,
+// 1 kN would give 30 (raised to 40), 10 kN 300 (kept at 150).
+TEST(PageLayout, PointLoadArrowsFollowTheLoadScaleWithinLimits) {
+  DesignCase dc = test::SnowBeam();
+  const PageLayout p = LayoutFor(dc, test::Analysed(dc), false);
+  const std::pair<PointLoad, double> cases[] = {{{1000, 1, 2, 0}, 90},
+                                                {{1000, 1, 0, 0}, 40},
+                                                {{1000, 4, -6, 0}, 150}};
+  for (const auto& [load, length] : cases) EXPECT_DOUBLE_EQ(PointArrowLength(p, load), length);
+}
+
 // No transverse load: no moment, no shear, no breakpoints.
 TEST(PageLayout, ScalesOfAColumnWithoutTransverseLoads) {
   DesignCase dc = test::Column();

@@ -132,7 +132,7 @@ void DrawLoads(Page& g) {
   for (int i = 1; i <= points; ++i) {
     const PointLoad& p = g.dc.PointLoads[i];
     if (p.Gk == 0 && p.Qk1 == 0 && p.Qk2 == 0) continue;
-    Arrow(g, {g.X(p.X), kMemberY - 6}, {0, 1}, g.layout.loadHeight);
+    Arrow(g, {g.X(p.X), kMemberY - 6}, {0, 1}, PointArrowLength(g.layout, p));
   }
 }
 
