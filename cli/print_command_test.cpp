@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "print/pdf_text_for_tests.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -25,25 +27,7 @@ int Cli(std::vector<std::string> args, std::string* err = nullptr) {
   return status;
 }
 
-// Runs of blanks as one: pdftotext does not keep the spacing of a line.
-std::string Squeezed(const std::string& s) {
-  std::string out;
-  for (char c : s)
-    if (c != ' ' || out.empty() || out.back() != ' ') out += c;
-  return out;
-}
-
-std::string PdfText(const fs::path& path) {
-  const std::string command = "pdftotext -layout '" + path.string() + "' -";
-  std::string text;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    std::size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) text.append(buffer, n);
-    pclose(pipe);
-  }
-  return Squeezed(text);
-}
+std::string PdfText(const fs::path& path) { return tolver::PdfText(path.string()); }
 
 class PrintCommand : public ::testing::Test {
  protected:

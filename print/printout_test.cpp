@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "print/pdf_text_for_tests.h"
+
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -13,26 +15,7 @@
 namespace tolver {
 namespace {
 
-// Runs of blanks as one: pdftotext does not keep the spacing of a line.
-std::string Squeezed(const std::string& s) {
-  std::string out;
-  for (char c : s)
-    if (c != ' ' || out.empty() || out.back() != ' ') out += c;
-  return out;
-}
-
-// The text of a PDF file by pdftotext (poppler-utils).
-std::string PdfText(const QString& path) {
-  const std::string command = "pdftotext -layout '" + path.toStdString() + "' -";
-  std::string text;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    std::size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) text.append(buffer, n);
-    pclose(pipe);
-  }
-  return Squeezed(text);
-}
+std::string PdfText(const QString& path) { return tolver::PdfText(path.toStdString()); }
 
 class Printout : public ::testing::Test {
  protected:

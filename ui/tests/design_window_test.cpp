@@ -38,25 +38,7 @@ struct DesignProgram : Program {
 };
 
 // The snow beam with NG = 20 kN at the top: a column.
-void EnterSnowColumn(Program& p) {
-  p.OpenMemberWindow();
-  MemberWindow* m = p.main.member();
-  p.Type(m->tributaryBox(), "1000");
-  p.Type(m->spanBox(), "6000");
-  p.Type(m->forceBox(0), "20");
-  p.Click(m->button(" Rakennepituus ja normaalikuormat     &Valmis"));
-  p.Click(m->supportOption(1));
-  p.Click(m->button("&Jatkuvat poikittais kuormat"));
-  DistributedLoadWindow* d = p.main.distributed();
-  p.Pick(d->categoryList(0), "Lumikuorma sk<2.75 kN/m2");
-  p.Type(d->rowBox(1), "0");
-  p.Type(d->rowBox(2), "2");
-  p.Type(d->rowBox(3), "3");
-  p.Click(d->button("&Kuittaa  "));
-  p.Click(d->button("&Kuittaa  "));
-  p.Click(d->button("Kuormitus valmis"));
-  p.Click(m->button("&Laske"));
-}
+void EnterSnowColumn(Program& p) { EnterSnowBeam(p, "20"); }
 
 QStringList Items(const QComboBox* list) {
   QStringList items;

@@ -68,11 +68,12 @@ QStringList Program::MenuItemsEnabled(QMenu* menu) {
   return enabled;
 }
 
-void EnterSnowBeam(Program& p) {
+void EnterSnowBeam(Program& p, const QString& topForce) {
   p.OpenMemberWindow();
   MemberWindow* m = p.main.member();
   p.Type(m->tributaryBox(), "1000");
   p.Type(m->spanBox(), "6000");
+  if (!topForce.isEmpty()) p.Type(m->forceBox(0), topForce);
   p.Click(m->button(" Rakennepituus ja normaalikuormat     &Valmis"));
   p.Click(m->supportOption(1));
   p.Click(m->button("&Jatkuvat poikittais kuormat"));

@@ -52,5 +52,6 @@ struct Program {
   bool ended = false;
 };
 
-// A 6000 mm pinned beam, load width 1000, gk 2 and qk1 3 kN/m of snow.
-void EnterSnowBeam(Program& p);
+// A 6000 mm pinned beam, load width 1000, gk 2 and qk1 3 kN/m of snow; a
+// top force NG (kN) makes it a column.
+void EnterSnowBeam(Program& p, const QString& topForce = QString());
