@@ -89,6 +89,22 @@ void RolledDesign(RunContext& c, const std::string& code, DesignOutcome& o, Stee
   o.reportBlock = RolledReportBlock(r, c.loading, ReportContext(c, g, o.deflections.steelText));
 }
 
+// What both tubes do after their checks: the second-order message, the graph,
+// the deflections, the verdict and the hollow-section marker. Returns the
+// governing utilisation.
+template <class TubeResult>
+double FinishTube(RunContext& c, const TubeResult& r, double I, double McRd, double VRd,
+                  DesignOutcome& o, SteelDesignDetails& d) {
+  SecondOrderMessage(r.secondOrder.warning, o, d);
+  d.hasGraph = c.member.isColumn;
+  d.graph = r.graph;
+  Deflections(c, I, o);
+  const double g = SteelGoverningUtilisation(r.u, c.member.isColumn);
+  Verdict(o, g);
+  d.hollowSectionMarker = McRd > c.loading.MEdMax / 1e6 && VRd > c.loading.VEdMax / 1000;
+  return g;
+}
+
 void RectangularDesign(RunContext& c, double t, DesignOutcome& o, SteelDesignDetails& d) {
   const double H = c.choices.GivenHeight, B = c.choices.Width;
   const RhsResult r = RectangularHollowDesign(H, B, t, c.fy, c.member, c.loading);
@@ -103,15 +119,8 @@ void RectangularDesign(RunContext& c, double t, DesignOutcome& o, SteelDesignDet
     o.reportBlock = InvalidTubeReportBlock(s, ReportContext(c, kInvalidUtilisation, ""));
     return;
   }
-  SecondOrderMessage(r.secondOrder.warning, o, d);
-  d.hasGraph = c.member.isColumn;
-  d.graph = r.graph;
   d.information = RectangularInformationListing(s, r.checks);
-  Deflections(c, s.Ix, o);
-  const double g = SteelGoverningUtilisation(r.u, c.member.isColumn);
-  Verdict(o, g);
-  d.hollowSectionMarker =
-      r.checks.McRd > c.loading.MEdMax / 1e6 && r.checks.VcRd > c.loading.VEdMax / 1000;
+  const double g = FinishTube(c, r, s.Ix, r.checks.McRd, r.checks.VcRd, o, d);
   o.reportBlock = RectangularReportBlock(r, c.loading, ReportContext(c, g, o.deflections.steelText));
 }
 
@@ -123,15 +132,8 @@ void CircularDesign(RunContext& c, double t, DesignOutcome& o, SteelDesignDetail
   d.section = {D, D, t, t, 0, s.A, s.Av * 100, s.Wpl, s.I, s.I, 2 * s.I, 0,
                s.sectionClass, s.sectionClass, s.sectionClass};
   d.utilisations = r.u;
-  SecondOrderMessage(r.secondOrder.warning, o, d);
-  d.hasGraph = c.member.isColumn;
-  d.graph = r.graph;
   d.information = CircularInformationListing(s, r.checks);
-  Deflections(c, s.I, o);
-  const double g = SteelGoverningUtilisation(r.u, c.member.isColumn);
-  Verdict(o, g);
-  d.hollowSectionMarker =
-      r.checks.McRd > c.loading.MEdMax / 1e6 && r.checks.VbRd > c.loading.VEdMax / 1000;
+  const double g = FinishTube(c, r, s.I, r.checks.McRd, r.checks.VbRd, o, d);
   o.reportBlock = CircularReportBlock(r, c.loading, ReportContext(c, g, o.deflections.steelText));
 }
 
