@@ -72,6 +72,9 @@ C1C2 ReadSubTable(const std::vector<C1C2Row>& rows, double mu) {
 }
 
 C1C2 LookupC1C2(const C1C2Table& table, double psi, double mu, MomentShape shape) {
+  // A degenerate moment diagram (0/0, inf/inf) reads as a uniform moment.
+  if (!std::isfinite(psi)) psi = 1.0;
+  if (!std::isfinite(mu)) mu = 0.0;
   if (shape == MomentShape::Pmom) {
     const double c1 = 1.77 - 1.04 * psi + 0.25 * psi * psi;
     return {std::clamp(c1, 1.0, 2.6), 0.0};

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace tolver {
 namespace {
 
@@ -108,6 +110,21 @@ TEST(C1C2Table, ComputedSubTablesFollowTheMechanics) {
   // A central point load with small end moments tends to the simple beam 1.35 / 0.55.
   const C1C2 point = LookupC1C2(t, 0.2, 2, MomentShape::Pistek);
   EXPECT_NEAR(point.C1, 1.35, 0.1);
+}
+
+}  // namespace
+}  // namespace tolver
+
+namespace tolver {
+namespace {
+
+TEST(LookupC1C2, DegenerateRatiosReadAsAUniformMoment) {
+  const C1C2Table table = LoadC1C2Table();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const C1C2 uniform = LookupC1C2(table, 1.0, 0.0, MomentShape::Pistek);
+  const C1C2 degenerate = LookupC1C2(table, nan, nan, MomentShape::Pistek);
+  EXPECT_EQ(degenerate.C1, uniform.C1);
+  EXPECT_EQ(degenerate.C2, uniform.C2);
 }
 
 }  // namespace
