@@ -433,12 +433,17 @@ FileResult WriteProjectFile(const std::string& path, const DesignCase& dc) {
   return result;
 }
 
-// The member window's defaults come first; the stored fields overwrite them,
-// except the partial factors, which are those of CC2 again afterwards.
 FileResult ReadProjectFile(const std::string& path, DesignCase& dc, const AskText& ask) {
   FileResult result;
   std::string bytes;
   if (!ReadFileBytes(CompleteProjectPath(path), bytes, result.error)) return result;
+  return ReadProjectBytes(bytes, dc, ask);
+}
+
+// The member window's defaults come first; the stored fields overwrite them,
+// except the partial factors, which are those of CC2 again afterwards.
+FileResult ReadProjectBytes(std::string_view bytes, DesignCase& dc, const AskText& ask) {
+  FileResult result;
   DesignCase loaded = dc;
   ReopenMemberWindow(loaded);
   if (!ParseProjectText(DecodeFileText(bytes), loaded, result.error)) return result;

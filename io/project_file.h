@@ -50,4 +50,8 @@ bool ParseProjectText(std::string_view utf8Text, DesignCase& dc, std::string& er
 // the inner-column question. On failure dc is unchanged.
 FileResult ReadProjectFile(const std::string& path, DesignCase& dc, const AskText& ask = {});
 
+// The same from the file's bytes (Windows-1252 or UTF-8): the one reading
+// path of the windows, the command-line tool and the fuzzers.
+FileResult ReadProjectBytes(std::string_view bytes, DesignCase& dc, const AskText& ask = {});
+
 }  // namespace tolver
