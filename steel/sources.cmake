@@ -34,6 +34,7 @@ tolver_test(steel_tests
   steel/steel_design_run_test.cpp
   steel/steel_report_test.cpp
 )
+target_compile_definitions(steel_tests PRIVATE TOLVER_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
 if(TOLVER_BUILD_BENCH)
   add_executable(steel_design_bench bench/steel_design_bench.cpp)
   target_link_libraries(steel_design_bench PRIVATE tolver_core benchmark::benchmark)

@@ -4,6 +4,7 @@
 
 #include "analysis/analysis_driver.h"
 #include "design/design_run.h"
+#include "io/project_file.h"
 #include "model/geometry.h"
 #include "steel/second_order.h"
 #include "steel/steel_report.h"
@@ -199,6 +200,41 @@ TEST(SteelDesignRun, HollowSectionBeams) {
   EXPECT_EQ(d.utilisations.ltb, 0);
   EXPECT_TRUE(d.hollowSectionMarker);
   EXPECT_TRUE(EndsEveryLineWithCrLf(o.reportBlock));
+}
+
+// A project file of tests/fixtures, analysed with the given support type (the
+// fixtures store a pinned-pinned fixity: start and end not fixed -> type 1).
+void AnalyseFixture(const std::string& name, int supportType, DesignCase& dc, AnalysisResults& r) {
+  dc = NewDesignCase();
+  const FileResult read = ReadProjectFile(std::string(TOLVER_FIXTURES_DIR) + "/" + name, dc);
+  ASSERT_TRUE(read.ok) << read.error;
+  ChooseSupportType(dc, SupportOptionOf(supportType));
+  RunAnalysis(dc, r);
+}
+
+// hem140_beam, --support 1 --material HEM --grade S235. L = 2000, g = 70, q = 110
+// kN/m (category B, CC2): qd = 1.15*70 + 1.5*110 = 245.5 kN/m, M = 245.5*2^2/8 =
+// 122.75 kNm. HEM 140 with Wpl,y = 493.8 cm3: Mpl = 116.04 kNm, 122.75/116.04 =
+// 1.058 -> 1.06 "yli" (with the old 548 cm3: 128.78 kNm, "ok"). HEM 160 (Wpl
+// 674): 158.39 kNm, 0.775 -> the search stops there.
+TEST(SteelDesignRun, Hem140BeamFailsWithThePublishedModulus) {
+  DesignCase dc;
+  AnalysisResults r;
+  AnalyseFixture("hem140_beam.TVR", 1, dc, r);
+  DesignChoices choices = Steel("HEM", 235);
+  choices.LateralSupportCount = dc.LateralSupportCount;
+  SteelDesignDetails d;
+  const DesignOutcome o = RunSteelDesign(dc, r, choices, "HEM", &d);
+  EXPECT_EQ(o.h, 160);
+  EXPECT_EQ(o.CheckVerdict, "ok");
+  choices.GivenHeight = 140;
+  SteelDesignDetails d140;
+  const DesignOutcome hem140 = RunSteelDesign(dc, r, choices, "HEM", &d140);
+  EXPECT_EQ(hem140.h, 140);
+  EXPECT_DOUBLE_EQ(d140.utilisations.M, 1.06);
+  EXPECT_EQ(hem140.CheckVerdict, "yli");
+  EXPECT_NE(hem140.reportBlock.find(" Mmit/taiv  kestävyys [kNm] 122.750  116.043 "), std::string::npos)
+      << hem140.reportBlock;
 }
 
 TEST(SteelDesignRun, WithoutAnAnalysisEndsInOrder) {

@@ -26,7 +26,7 @@ TEST(SteelReport, EnglishModeKeepsTheSectionLines) {
   const std::string b = RolledReportBlock(r, loading, c);
   EXPECT_EQ(b,
             "IPE 80  L= 3000  fy=235  A= 764  G= 6   h= 80  b= 46  tf= 5.2  tw= 3.8  r= 5 (PL=1/1)\r\n"
-            "Iy(cm4)=80.1  Wel(cm3)=20  Wpl= 23.2  Iz(cm4)= 8.8  It(cm4)= 0.7  Iw(cm6)= 118\r\n\r\n"
+            "Iy(cm4)=80.1  Wel(cm3)=20  Wpl= 23.2  Iz(cm4)= 8.49  It(cm4)= 0.7  Iw(cm6)= 118\r\n\r\n"
             "\r\n************\r\n\r\n");
 }
 
