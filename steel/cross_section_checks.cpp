@@ -84,6 +84,10 @@ double ReducedMomentResistance(const InteractionSection& s, double N, double V,
     const double n = s.NcRd > 0 ? N / s.NcRd : 1;
     return Smaller(MV * (1 - n) / (1 - 0.5 * s.a), MV);
   }
+  if (combinationClass >= 4) {  // 6.2.9.3, doubly symmetric: eN = 0
+    const double A = s.Aeff > 0 ? s.Aeff : s.A, W = s.Weff > 0 ? s.Weff : s.Wx;
+    return 1000 * W * (fyRed - 1000 * N / A);
+  }
   return 1000 * s.Wx * (fyRed - 1000 * N / s.A);  // 6.2.9.2, elastic
 }
 
@@ -132,6 +136,10 @@ CrossSectionResult CrossSectionChecks(const SteelSection& s, double fy, const Se
   is.fy = fy;
   is.NcRd = r.NcRd;
   is.VplRd = r.VplRd;
+  // Class 4 under load: the effective area of Nc,Rd; no effective modulus is
+  // formed for rolled sections (the web's lost part lies near mid-depth).
+  is.Aeff = fy > 0 ? 1000 * r.NcRd / fy : s.A;
+  is.Weff = s.Wx;
   is.a = s.A > 0 ? Smaller((s.A - 2 * s.b * s.tf) / s.A, 0.5) : 0.5;
   is.webLimit = 0.5 * (s.H - 2 * s.tf) * s.tw * fy / kGammaM0 / 1000;
   is.flangeClass = c.flange;

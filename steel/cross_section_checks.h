@@ -41,6 +41,10 @@ struct InteractionSection {
   double webLimit = 0;   // kN: 0.5 hw tw fy / gammaM0 / 1000
   int flangeClass = 1;
   bool tubeExponent = false;  // circular hollow section: MN,Rd = MV,Rd (1 - n^1.7)
+  // Class 4 (EN 1993-1-1 6.2.9.3): effective area (mm2) and modulus (cm3) of
+  // N/Aeff + M/Weff <= fy; 0 takes the gross A and Wx.
+  double Aeff = 0;
+  double Weff = 0;
 };
 
 // Effective-width factor rho of an internal element, kσ = 4, psi = 1
@@ -51,7 +55,7 @@ double InternalElementReduction(double slendernessRatio, double epsilon);
 CrossSectionResult CrossSectionResistances(const SteelSection& s, double fy,
                                            const SectionClasses& c);
 
-// MRd,red (N mm) of one station and combination, EN 1993-1-1 6.2.8 and 6.2.9.1.
+// MRd,red (N mm) of one station and combination, EN 1993-1-1 6.2.8 and 6.2.9.
 double ReducedMomentResistance(const InteractionSection& s, double N, double V,
                                int combinationClass);
 

@@ -133,5 +133,16 @@ TEST(CrossSection, AmplifiedMomentInTheBendingCheck) {
   EXPECT_DOUBLE_EQ(r.bending.utilisation, 0.51);  // 75/147.58 = 0.508
 }
 
+TEST(CrossSection, Class4UnderLoadUsesTheEffectiveArea) {
+  // Class 4 (6.2.9.3): MRd,red = Weff (fy - N/Aeff); an effective area of
+  // 0.8 A with the gross modulus: 557e3*(235 - 300e3/(0.8*5381.56)) = 91.95 kNm.
+  InteractionSection is = Ipe300Interaction();
+  is.Aeff = 0.8 * is.A;
+  is.Weff = is.Wx;
+  EXPECT_NEAR(ReducedMomentResistance(is, 300, 0, 4), 557e3 * (235 - 300e3 / (0.8 * 5381.56)), 1);
+  // Class 3 keeps the gross area.
+  EXPECT_NEAR(ReducedMomentResistance(is, 300, 0, 3), 557e3 * (235 - 300e3 / 5381.56), 1);
+}
+
 }  // namespace
 }  // namespace tolver

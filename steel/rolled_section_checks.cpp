@@ -46,8 +46,7 @@ RolledRowResult RolledSectionChecks(const SteelSection& s, double fy, const Stee
   r.section = s;
   r.classes = SectionClassification(s, fy);
   r.secondOrder = SecondOrderFactors(s.Ix, member, loading);
-  const double NplRd = s.A * fy / 1000;
-  const std::vector<int> classes = CombinationClasses(s, fy, r.classes, NplRd, loading);
+  const std::vector<int> classes = CombinationClasses(s, fy, r.classes, loading);
   r.cross = CrossSectionChecks(s, fy, r.classes, classes, r.secondOrder, loading);
   const BucklingSection b{s.A, s.Ix, s.Iz, RolledCurveY(s.size, s.b), RolledCurveZ(s.size, s.b)};
   r.buckling = FlexuralBuckling(b, fy, r.cross.NcRd, member, loading.NEd, s.A);

@@ -237,6 +237,29 @@ TEST(SteelDesignRun, Hem140BeamFailsWithThePublishedModulus) {
       << hem140.reportBlock;
 }
 
+// ipe400_column, --material IPE --grade S355 --height 400 --lateral-supports 2:
+// NG = 800 kN, wind 20 kN/m over L = 5000 (CC2). The governing M+N+V point is
+// mid-span with N = 1.15*800 = 920 kN and M = 1.5*20*5^2/8 = 93.75 kNm.
+// IPE 400 S355, eps = 0.8136: c = 400 - 27 - 42 = 331, c/tw = 38.49 (class 4 in
+// compression, 1 in bending). alpha = 0.5 (1 + 920000/(355*8.6*331)) = 0.955:
+// class 2 needs c/tw <= 456 eps/(13 alpha - 1) = 32.5 -> no; psi = 2*920000/
+// (8447.06*355) - 1 = -0.386: 42 eps/(0.67 + 0.33 psi) = 63.0 >= 38.49 -> class 3.
+// MN,Rd = Wel (fy - N/A) = 1160e3 (355 - 920000/8447.06) = 285.46 kNm and
+// u = 93.75/285.46 = 0.328 (the plastic 390.53 kNm gave 0.24).
+TEST(SteelDesignRun, Ipe400ColumnWebIsClass3UnderItsAxialForce) {
+  DesignCase dc;
+  AnalysisResults r;
+  AnalyseFixture("ipe400_column.TVR", 1, dc, r);
+  DesignChoices choices = Steel("IPE", 355, 400);
+  choices.LateralSupportCount = 2;
+  SteelDesignDetails d;
+  const DesignOutcome o = RunSteelDesign(dc, r, choices, "IPE", &d);
+  EXPECT_EQ(o.h, 400);
+  EXPECT_NEAR(d.utilisations.MNV, 93.75 / 285.46, 1e-3);
+  EXPECT_NE(o.reportBlock.find("ilman nurjahdusta  My,Rd = 285.46    KA= 0.33\r\n"), std::string::npos)
+      << o.reportBlock;
+}
+
 TEST(SteelDesignRun, WithoutAnAnalysisEndsInOrder) {
   DesignCase dc = Member(1);
   AnalysisResults empty;

@@ -166,15 +166,25 @@ int WebClassUnderLoad(const SteelSection& s, const WebStrips& strips, double fy,
   return ElasticSearch(s, strips, fy, NEd, MEd);
 }
 
+int WebClassUnderAxialForce(const SteelSection& s, double fy, int webCompressionClass, double NEd) {
+  const double c = WebDepth(s);
+  if (webCompressionClass <= 2 || s.tw <= 0 || c <= 0 || fy <= 0) return webCompressionClass;
+  const double e = Epsilon(fy), ratio = c / s.tw;
+  const double alpha = std::clamp(0.5 * (1 + NEd / (fy * s.tw * c)), 0.0, 1.0);
+  if (alpha <= 0) return 1;  // the whole web in tension
+  const int plastic = PlasticWebClass(ratio, alpha, e);
+  if (plastic <= 2 || webCompressionClass == 3) return plastic;
+  const double psi = s.A > 0 ? std::clamp(2 * NEd / (s.A * fy) - 1, -3.0, 1.0) : 1.0;
+  return ElasticWebClass(ratio, psi, e);
+}
+
 std::vector<int> CombinationClasses(const SteelSection& s, double fy, const SectionClasses& c,
-                                    double NplRd, const SteelLoading& loading) {
+                                    const SteelLoading& loading) {
   std::vector<int> classes(static_cast<std::size_t>(loading.patterns + 1), 1);
-  const WebStrips strips(s, fy);
   for (int k = 1; k <= loading.patterns; ++k) {
-    const double NEd = 1000 * loading.N(1, k);
-    const double MEd = std::fabs(loading.Mmax(k));
-    const int web = WebClassUnderLoad(s, strips, fy, c.webCompression, NEd, MEd, NplRd);
-    classes[static_cast<std::size_t>(k)] = static_cast<int>(Larger(c.flange, Smaller(c.webBending, web)));
+    const int web = WebClassUnderAxialForce(s, fy, c.webCompression, 1000 * loading.N(1, k));
+    classes[static_cast<std::size_t>(k)] =
+        static_cast<int>(Larger(c.flange, Larger(c.webBending, web)));
   }
   return classes;
 }

@@ -56,15 +56,26 @@ class WebStrips {
   std::vector<double> topW0_, topW1_, topW2_, botW0_, botW1_, botW2_;
 };
 
-// The web class of one combination: NEd in N (compression positive), MEd in
-// N mm, NplRd in kN. Classes 1 and 2 of the web in compression are returned
-// as they are.
+// The web class of one combination by the strip search: NEd in N (compression
+// positive), MEd in N mm, NplRd in kN. Classes 1 and 2 of the web in compression
+// are returned as they are. Not used for CombinationClasses: the plastic search
+// leaves out the moment of NEd about the centroid and finds a shallow compressed
+// zone under a large NEd, and the elastic search never gives class 1 or 2.
 int WebClassUnderLoad(const SteelSection& s, const WebStrips& strips, double fy,
                       int webCompressionClass, double NEd, double MEd, double NplRd);
 
-// CombinationClass(k) = Larger(flange, Smaller(web bending, web under load of k)),
-// k = 1..patterns (index 0 unused).
+// The web class under the axial force NEd (N, compression positive) of a
+// combination, EN 1993-1-1 Table 5.2, internal part in bending and compression.
+// The moment is taken at its resistance: plastic alpha = (c/2 + NEd/(2 tw fy))/c
+// of the plastic neutral axis in the web (classes 1 and 2), elastic
+// psi = 2 NEd/(A fy) - 1 with fy at the compressed fibre (class 3). A web that
+// is class 1 or 2 in pure compression keeps that class.
+int WebClassUnderAxialForce(const SteelSection& s, double fy, int webCompressionClass, double NEd);
+
+// CombinationClass(k) = the least favourable class of the compressed parts
+// (EN 1993-1-1 5.5.2 (6)): Larger(flange, web bending, web under the N(1, k) of
+// combination k), k = 1..patterns (index 0 unused).
 std::vector<int> CombinationClasses(const SteelSection& s, double fy, const SectionClasses& c,
-                                    double NplRd, const SteelLoading& loading);
+                                    const SteelLoading& loading);
 
 }  // namespace tolver
