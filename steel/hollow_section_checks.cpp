@@ -8,8 +8,8 @@ namespace {
 LtbSection TubeLtbSection(const RectangularHollowSection& s, const RhsChecks& c) {
   LtbSection l;
   l.mcr = {s.Iz, s.It, 0, s.H};
-  const int cls = static_cast<int>(Larger(s.flangeClass, s.webBendingClass));
-  l.W = cls <= 2 ? s.Wpl : (s.flangeClass == 4 ? c.Weff : s.Wx);
+  const int cls = RhsBendingClass(s);
+  l.W = cls <= 2 ? s.Wpl : (cls == 4 ? c.Weff : s.Wx);
   l.alphaLT = TubeAlphaLT(s.H, s.B);
   return l;
 }

@@ -67,6 +67,41 @@ TEST(RectangularHollowSection, SeparateChecksOfABeam) {
   EXPECT_EQ(c.axial.text.substr(0, 20), "NEd / Nc,Rd [kN]    ");
 }
 
+TEST(RectangularHollowSection, Class4InteractionUsesTheEffectiveSection) {
+  // RHS 300x300x5 S355: R = 10, A = 2*5*280*2 + 3.1416*75 = 5835.62 mm2.
+  // B/t = 60 > 45 eps = 36.6 -> flange class 4 (web in bending 60 <= 75 eps = 61.0 -> 1).
+  // Flats 285: lambda_p = 57/(28.4*0.81362*2) = 1.2334, rho = (1.2334 - 0.22)/1.2334^2
+  // = 0.6661; Aeff = 5835.62 - 4*5*285*0.3339 = 3932.4 mm2.
+  // Weff: the compression flange loses 285*0.3339 = 95.15 mm; neutral axis
+  // z = (5835.62*150 - 297.5*5*95.15)/(5835.62 - 475.8) = 136.91 mm; with the thin-walled
+  // Ix = 2*5*280^3/12 + 2*1400*147.5^2 + corners (4*58.9*143.3^2) = 8405 cm4,
+  // I(z) = 8405 + 5835.62*13.09^2/1e4 = 8505 cm4, Ieff = 8505 - 5*95.15*160.6^2/1e4
+  // = 7278 cm4, Weff = 7278*10/163.09 = 446.3 cm3.
+  // N = 500 kN, M = 60 kNm: MRd,red = 446.3e3*(355 - 500000/3932.4) = 101.7 kNm,
+  // u = 0.590 (with the gross A and Wx = 561 cm3: 151.1 kNm, u = 0.397).
+  const RectangularHollowSection s = MakeRectangularHollowSection(300, 300, 5, 355);
+  ASSERT_EQ(s.flangeClass, 4);
+  TestLoading t({Pattern3(0, 60e6, 0, 500, 0)}, 4000);
+  const RhsChecks c = RectangularHollowChecks(s, 355, t.loading);
+  EXPECT_NEAR(c.Aeff, 3932.4, 1);
+  EXPECT_NEAR(c.Weff, 446.3, 446.3 * 0.005);
+  EXPECT_NEAR(c.interaction.interaction, 0.590, 0.004);
+  EXPECT_NEAR(c.interaction.interactionMRd, c.Weff * (355 - 500000 / c.Aeff) / 1000, 1e-6);
+}
+
+TEST(RectangularHollowSection, SlenderWebTakesTheElasticModulus) {
+  // RHS 300x100x4 S355: B/t = 25 <= 36 eps = 29.3 -> flange class 1, but H/t = 75 >
+  // 86 eps = 70.0 (<= 127 eps = 103.3) -> web class 3 in bending: the section is
+  // class 3 and Mc,Rd = Wel fy, not Wpl fy.
+  const RectangularHollowSection s = MakeRectangularHollowSection(300, 100, 4, 355);
+  ASSERT_EQ(s.flangeClass, 1);
+  ASSERT_EQ(s.webBendingClass, 3);
+  TestLoading t({Pattern3(0, 20e6, 0, 0, 1000)}, 4000);
+  const RhsChecks c = RectangularHollowChecks(s, 355, t.loading);
+  EXPECT_NEAR(c.McRd, s.Wx * 0.355, 1e-9);
+  EXPECT_LT(c.McRd, s.Wpl * 0.355);
+}
+
 TEST(RectangularHollowSection, ZeroPropertyTubeEndsAsAFailure) {
   TestLoading t({Pattern3(0, 10e6, 0, 0, 1000)}, 4000);
   SteelMember m;

@@ -72,17 +72,20 @@ double EffectiveModulus(const RectangularHollowSection& s, double fy) {
   return H - z > 0 ? 10 * Ieff / (H - z) : 0;
 }
 
+// The class of the section in bending is the less favourable of the flange and
+// the web in bending (EN 1993-1-1 5.5.2 (6)).
 CheckLine BendingCheck(const RectangularHollowSection& s, double fy, double MEd, RhsChecks& c) {
   c.MplRd = s.Wpl * fy / 1000;
+  const int cls = RhsBendingClass(s);
   CheckLine line;
-  if (s.flangeClass == 4) {
+  if (cls == 4) {
     c.Weff = EffectiveModulus(s, fy);
     c.McRd = fy * c.Weff / 1000;
     line.text = "My,d / Meff,y,Rd      " + Mag(MEd) + "  " + Mag(c.McRd) + " (" + Mag(c.MplRd) + " )";
     line.utilisation = AsFixed2(c.McRd > 0 ? MEd / c.McRd : 999);
     return line;
   }
-  c.Weff = s.flangeClass <= 2 ? s.Wpl : s.Wx;
+  c.Weff = cls <= 2 ? s.Wpl : s.Wx;
   c.McRd = c.Weff * fy / 1000;
   line.text = "My,d / Mc,y,Rd       " + Mag(MEd) + "  /  " + Mag(c.McRd);
   line.utilisation = RoundByMagnitude(c.McRd > 0 ? MEd / c.McRd : 0);
@@ -108,6 +111,10 @@ CheckLine ShearCheck(const RectangularHollowSection& s, double fy, double VEd, R
 }
 
 }  // namespace
+
+int RhsBendingClass(const RectangularHollowSection& s) {
+  return static_cast<int>(Larger(s.flangeClass, s.webBendingClass));
+}
 
 double CornerRadius(double t) {
   if (t <= 6) return 2 * t;
@@ -177,7 +184,10 @@ RhsChecks RectangularHollowChecks(const RectangularHollowSection& s, double fy,
   is.a = Smaller((s.A - 2 * s.B * s.t) / s.A, 0.5);
   is.webLimit = 0.5 * (s.A - 2 * s.B * s.t) * fy / 1000;
   is.flangeClass = s.flangeClass;
-  const int cls = static_cast<int>(Larger(s.flangeClass, s.webBendingClass));
+  // Class 4: the effective area of Nc,Rd and the effective modulus of Mc,Rd (6.2.9.3).
+  is.Aeff = c.Aeff;
+  is.Weff = c.Weff;
+  const int cls = RhsBendingClass(s);
   const std::vector<int> classes(static_cast<std::size_t>(loading.patterns + 1), cls);
   MomentAxialShearInteraction(is, c.MplRd, c.MplRd, classes, loading, r);
   return c;

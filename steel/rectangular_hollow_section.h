@@ -24,6 +24,9 @@ struct RectangularHollowSection {
   int flangeClass = 1, webBendingClass = 1, webCompressionClass = 1;
 };
 
+// The class in bending: Larger(flange, web in bending).
+int RhsBendingClass(const RectangularHollowSection& s);
+
 // Outer corner radius by the wall thickness: 2t, 2.5t, 3t, or 0 above 13 mm.
 double CornerRadius(double t);
 
@@ -37,7 +40,7 @@ struct RhsChecks {
   double NplRd = 0, NcRd = 0;        // kN
   double Aeff = 0;                   // mm2, the area of the slenderness (A or Aeff)
   double MplRd = 0, McRd = 0;        // kNm (McRd effective in flange class 4)
-  double Weff = 0;                   // cm3, W of McRd
+  double Weff = 0;                   // cm3, W of McRd (effective in class 4)
   double VplRd = 0, VcRd = 0;        // kN
   CheckLine axial, bending, shear;
   CrossSectionResult interaction;    // the M+N+V lines and utilisation
