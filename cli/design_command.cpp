@@ -73,7 +73,7 @@ ordered_json SteelJson(const SteelDesignDetails& s) {
                   {"It", x.It}, {"Iw", x.Iw}, {"class_flange", x.class_flange},
                   {"class_web_bending", x.class_web_bending},
                   {"class_web_compression", x.class_web_compression}};
-  j["utilisations"] = {{"N", u.N},          {"V", u.V},           {"M", u.M},
+  j["utilisations"] = {{"N", u.N},          {"V", u.V},           {"V_buckling", u.Vb}, {"M", u.M},
                        {"MNV", u.MNV},      {"buckling_y", u.bucklingY},
                        {"buckling_z", u.bucklingZ}, {"ltb", u.ltb}, {"eq_6_61", u.eq61},
                        {"eq_6_62", u.eq62}};

@@ -30,6 +30,21 @@ void ShearCheck(double VEd, CrossSectionResult& r) {
   r.shear.utilisation = AsFixed2(r.VplRd > 0 ? std::fabs(VEd) / r.VplRd : (VEd != 0 ? 999 : 0));
 }
 
+// EN 1993-1-1 6.2.6 (6): hw/tw above 72 eps/eta. hw = H - 2 tf, the depth between
+// the flanges. Without intermediate stiffeners and with non-rigid end posts
+// (EN 1993-1-5 5.2, 5.3) Vb,Rd = Vbw,Rd; the flanges' share Vbf,Rd is left out,
+// which is on the safe side.
+void ShearBucklingCheck(const SteelSection& s, double fy, double VEd, CrossSectionResult& r) {
+  const double hw = s.H - 2 * s.tf;
+  if (s.tw <= 0 || hw <= 0) return;
+  const double ratio = hw / s.tw, limit = ShearBucklingLimit(Epsilon(fy));
+  if (ratio <= limit) return;
+  r.VbRd = ShearBucklingResistance(hw, s.tw, fy);
+  r.shearBuckling.utilisation = AsFixed2(r.VbRd > 0 ? std::fabs(VEd) / r.VbRd : 999);
+  r.shearBuckling.text = "Leikkauslommahdus: hw/tw = " + FormatFixed(ratio, 2) + " > 72ε/η = " +
+                         FormatFixed(limit, 2) + "  Vb,Rd= " + Mag(r.VbRd / 1000) + " kN";
+}
+
 void BendingCheck(double MyD, CrossSectionResult& r) {
   r.MyD = MyD;
   r.bending.utilisation = r.McRd > 0 ? RoundTo(std::fabs(MyD) / r.McRd, 2) : (MyD != 0 ? 999 : 0);
@@ -41,6 +56,19 @@ void BendingCheck(double MyD, CrossSectionResult& r) {
 std::string LocationLine(double M, double N, double V, double x) {
   return "Voimasuureyhdistelmä M/N/V=   " + Mag(M / 1e6) + " / " + Mag(N) + " / " + Mag(V / 1000) +
          "    laskentapisteessä x= " + Plain(RoundTo(x, 0));
+}
+
+double ShearBucklingLimit(double epsilon) { return 72 * epsilon / kShearEta; }
+
+// Buckling of an unstiffened web: k_tau = 5.34 (a/hw unbounded),
+// lambda_w = hw/(37.4 tw eps sqrt(k_tau)) = hw/(86.4 tw eps) (EN 1993-1-5 5.3 (3));
+// chi_w of Table 5.1, non-rigid end post: eta below 0.83/eta, else 0.83/lambda_w;
+// Vbw,Rd = chi_w fy hw tw/(sqrt(3) gammaM1), gammaM1 = 1.0.
+double ShearBucklingResistance(double hw, double tw, double fy) {
+  const double lambda = hw / (86.4 * tw * Epsilon(fy));
+  const double chi = lambda < 0.83 / kShearEta ? kShearEta : 0.83 / lambda;
+  constexpr double kGammaM1 = 1.0;
+  return chi * fy * hw * tw / (std::sqrt(3.0) * kGammaM1);
 }
 
 double InternalElementReduction(double slendernessRatio, double epsilon) {
@@ -95,7 +123,8 @@ void MomentAxialShearInteraction(const InteractionSection& s, double MplRd, doub
                                  const std::vector<int>& combinationClasses,
                                  const SteelLoading& loading, CrossSectionResult& r) {
   r.interaction = 0;
-  if (r.bending.utilisation > 1 || r.shear.utilisation > 1 || r.axial.utilisation > 1) {
+  if (r.bending.utilisation > 1 || r.shear.utilisation > 1 || r.axial.utilisation > 1 ||
+      r.shearBuckling.utilisation > 1) {
     r.interactionResult = "0";
     r.interactionLocation = " ";
     return;
@@ -129,13 +158,15 @@ CrossSectionResult CrossSectionChecks(const SteelSection& s, double fy, const Se
   BendingCheck(LargestAmplifiedMoment(loading, so), r);
   AxialCheck(loading.NEd, c.webCompression, r);
   ShearCheck(loading.VEdMax, r);
+  ShearBucklingCheck(s, fy, loading.VEdMax, r);
   InteractionSection is;
   is.A = s.A;
   is.Wpl = s.Wpl;
   is.Wx = s.Wx;
   is.fy = fy;
   is.NcRd = r.NcRd;
-  is.VplRd = r.VplRd;
+  // A slender web: the shear reduction measures V against Vb,Rd (EN 1993-1-5 7.1).
+  is.VplRd = r.VbRd > 0 ? Smaller(r.VplRd, r.VbRd) : r.VplRd;
   // Class 4 under load: the effective area of Nc,Rd; no effective modulus is
   // formed for rolled sections (the web's lost part lies near mid-depth).
   is.Aeff = fy > 0 ? 1000 * r.NcRd / fy : s.A;

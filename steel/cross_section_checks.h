@@ -22,6 +22,10 @@ struct CrossSectionResult {
   double VplRd = 0;  // N
   double MyD = 0;    // kNm, the largest amplified moment
   CheckLine axial, bending, shear;
+  // Shear buckling of a slender web (hw/tw > 72 eps/eta); utilisation 0 and an
+  // empty text when the web is stocky enough.
+  double VbRd = 0;  // N
+  CheckLine shearBuckling;
   double interaction = 0;           // governing |M| / MRd,red
   std::string interactionResult;    // result line of M+N+V
   std::string interactionLocation;  // location line of M+N+V
@@ -46,6 +50,14 @@ struct InteractionSection {
   double Aeff = 0;
   double Weff = 0;
 };
+
+// EN 1993-1-1 6.2.6 (6): eta and the web slenderness hw/tw above which the shear
+// resistance is that of shear buckling.
+inline constexpr double kShearEta = 1.2;
+double ShearBucklingLimit(double epsilon);
+
+// Vb,Rd (N) of an unstiffened web with non-rigid end posts, EN 1993-1-5 5.2, 5.3.
+double ShearBucklingResistance(double hw, double tw, double fy);
 
 // Effective-width factor rho of an internal element, kσ = 4, psi = 1
 // (EN 1993-1-5 4.4) for the slenderness ratio c/t.

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "steel/rolled_section_checks.h"
+#include "steel/steel_grade.h"
 #include "steel/test_loading.h"
 
 namespace tolver {
@@ -131,6 +133,58 @@ TEST(CrossSection, AmplifiedMomentInTheBendingCheck) {
   const CrossSectionResult r = CrossSectionChecks(s, 235, {1, 1, 1}, {1, 1, 1}, so, t.loading);
   EXPECT_NEAR(r.MyD, 75, 1e-6);
   EXPECT_DOUBLE_EQ(r.bending.utilisation, 0.51);  // 75/147.58 = 0.508
+}
+
+SteelSection Row(const char* code, int row) { return ReadSectionRow(LoadSectionTable(code), row); }
+
+// HEA 1000 S355: hw = 990 - 62 = 928, tw = 16.5, eps = 0.81362.
+// hw/tw = 56.24 > 72 eps/1.2 = 48.82: shear buckling. lambda_w = 928/(86.4*16.5*0.81362)
+// = 0.8001 >= 0.83/1.2 = 0.692 -> chi_w = 0.83/0.8001 = 1.0374;
+// Vb,Rd = 1.0374*355*928*16.5/sqrt(3) = 3255.7 kN.
+// Vpl,Rd: A = 18600 + 15312 + 774 = 34686, Av = 34686 - 18600 + 76.5*31 = 18457.5 mm2,
+// 18457.5*355/sqrt(3) = 3783.0 kN: Vb,Rd is 13.9 % below it.
+TEST(CrossSection, ShearBucklingOfASlenderWeb) {
+  const SteelSection s = Row("HEA", 24);
+  ASSERT_EQ(s.size, 1000);
+  EXPECT_NEAR(ShearBucklingLimit(Epsilon(355)), 48.82, 0.01);
+  EXPECT_NEAR(ShearBucklingResistance(928, 16.5, 355) / 1000, 3255.7, 0.5);
+  // Below 0.83/eta the factor is eta: hw/tw = 40 in S235 gives lambda_w = 0.463,
+  // Vb,Rd = 1.2*235*hw*tw/sqrt(3).
+  EXPECT_NEAR(ShearBucklingResistance(400, 10, 235), 1.2 * 235 * 4000 / std::sqrt(3.0), 1e-6);
+  // V = 2000 kN: V/Vpl = 0.53, V/Vb = 0.614 -> 0.61; M = 3000 kNm at mid-span.
+  TestLoading t({{{0, 3000e6, 0}, {0, 0, 0}, {2000e3, 2000e3, -2000e3}}}, 6000);
+  const CrossSectionResult r =
+      CrossSectionChecks(s, 355, {1, 1, 1}, {1, 1}, NoAmplification(1), t.loading);
+  EXPECT_NEAR(r.VplRd / 1000, 3783.0, 0.5);
+  EXPECT_NEAR(r.VbRd / 1000, 3255.7, 0.5);
+  EXPECT_DOUBLE_EQ(r.shear.utilisation, 0.53);
+  EXPECT_DOUBLE_EQ(r.shearBuckling.utilisation, 0.61);
+  EXPECT_EQ(r.shearBuckling.text, "Leikkauslommahdus: hw/tw = 56.24 > 72ε/η = 48.82  Vb,Rd= 3256 kN");
+  // The shear reduction of M+N+V measures V against Vb,Rd (EN 1993-1-5 7.1):
+  // rho = (2*2000/3255.7 - 1)^2 = 0.0523, MV = 0.9477*12820*0.355 = 4313.2 kNm,
+  // u = 3000/4313.2 = 0.6955 (against Vpl,Rd: rho = 0.0033, u = 0.661).
+  EXPECT_NEAR(r.interaction, 0.6955, 1e-3);
+}
+
+TEST(CrossSection, StockyWebsHaveNoShearBucklingCheck) {
+  // IPE 300: hw/tw = (300 - 21.4)/7.1 = 39.2 <= 48.8 (S355) and 60 (S235).
+  for (double fy : {235.0, 355.0}) {
+    TestLoading t({{{0, 100e6, 0}, {0, 0, 0}, {200e3, 200e3, -200e3}}}, 6000);
+    const CrossSectionResult r =
+        CrossSectionChecks(Ipe300(), fy, {1, 1, 1}, {1, 1}, NoAmplification(1), t.loading);
+    EXPECT_EQ(r.VbRd, 0) << fy;
+    EXPECT_EQ(r.shearBuckling.utilisation, 0) << fy;
+    EXPECT_TRUE(r.shearBuckling.text.empty()) << fy;
+  }
+}
+
+TEST(CrossSection, ShearBucklingJoinsTheGoverningUtilisation) {
+  SteelUtilisations u;
+  u.V = 0.93;
+  u.M = 0.5;
+  u.Vb = 1.08;
+  EXPECT_DOUBLE_EQ(SteelGoverningUtilisation(u, false), 1.08);
+  EXPECT_DOUBLE_EQ(SteelGoverningUtilisation(u, true), 1.08);
 }
 
 TEST(CrossSection, Class4UnderLoadUsesTheEffectiveArea) {

@@ -180,7 +180,7 @@ RhsChecks RectangularHollowChecks(const RectangularHollowSection& s, double fy,
   is.Wx = s.Wx;
   is.fy = fy;
   is.NcRd = c.NcRd;
-  is.VplRd = c.VplRd * 1000;
+  is.VplRd = c.VcRd * 1000;  // Vb,Rd of a web that buckles in shear
   is.a = Smaller((s.A - 2 * s.B * s.t) / s.A, 0.5);
   is.webLimit = 0.5 * (s.A - 2 * s.B * s.t) * fy / 1000;
   is.flangeClass = s.flangeClass;

@@ -19,6 +19,7 @@ void CollectUtilisations(RolledRowResult& r, bool column) {
   SteelUtilisations& u = r.u;
   u.N = column ? r.cross.axial.utilisation : 0;
   u.V = r.cross.shear.utilisation;
+  u.Vb = r.cross.shearBuckling.utilisation;
   u.M = r.cross.bending.utilisation;
   u.MNV = r.cross.interaction;
   u.ltb = r.ltb.check.utilisation;
@@ -32,7 +33,7 @@ void CollectUtilisations(RolledRowResult& r, bool column) {
 }  // namespace
 
 double SteelGoverningUtilisation(const SteelUtilisations& u, bool column) {
-  double g = Larger(Larger(u.V, u.M), Larger(RoundTo(u.MNV, 2), u.ltb));
+  double g = Larger(Larger(Larger(u.V, u.Vb), u.M), Larger(RoundTo(u.MNV, 2), u.ltb));
   if (column) {
     g = Larger(g, Larger(u.N, Larger(u.bucklingY, u.bucklingZ)));
     g = Larger(g, Larger(u.eq61, u.eq62));

@@ -19,6 +19,7 @@ namespace tolver {
 // The steel utilisations that the verdict reads (0 where a check does not apply).
 struct SteelUtilisations {
   double N = 0, V = 0, M = 0, MNV = 0;
+  double Vb = 0;  // shear buckling of a slender web
   double bucklingY = 0, bucklingZ = 0, ltb = 0, eq61 = 0, eq62 = 0;
 };
 
@@ -35,7 +36,7 @@ struct RolledRowResult {
   SteelUtilisations u;
 };
 
-// The largest utilisation of a beam (V, M, M+N+V, lateral-torsional buckling)
+// The largest utilisation of a beam (V, shear buckling, M, M+N+V, lateral-torsional buckling)
 // or a column (also N, flexural buckling and (6.61), (6.62)); M+N+V by RoundTo 2.
 double SteelGoverningUtilisation(const SteelUtilisations& u, bool column);
 

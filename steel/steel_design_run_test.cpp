@@ -260,6 +260,30 @@ TEST(SteelDesignRun, Ipe400ColumnWebIsClass3UnderItsAxialForce) {
       << o.reportBlock;
 }
 
+// HEA 1000 S355 beam, L = 6000, g = 200, q = 300 kN/m: qd = 1.15*200 + 1.5*300 = 680
+// kN/m, V = 2040 kN at the supports. Shear buckling (hw/tw 56.2 > 48.8): Vb,Rd =
+// 3255.7 kN, 2040/3255.7 = 0.627 -> 0.63; the shear check alone: 2040/3783 = 0.54.
+TEST(SteelDesignRun, SlenderWebBeamReportsShearBuckling) {
+  DesignCase dc = Member(1);
+  UniformLoad(dc, 200, 300);
+  AnalysisResults r;
+  RunAnalysis(dc, r);
+  DesignChoices choices = Steel("HEA", 355, 1000);
+  choices.LateralSupportCount = 5;
+  SteelDesignDetails d;
+  const DesignOutcome o = RunSteelDesign(dc, r, choices, "HEA", &d);
+  EXPECT_NEAR(d.utilisations.Vb, 0.63, 0.011);
+  EXPECT_NEAR(d.utilisations.V, 0.54, 0.011);
+  EXPECT_GE(o.GoverningUtilisation, d.utilisations.Vb);
+  EXPECT_NE(o.reportBlock.find("\r\nLeikkauslommahdus: hw/tw = 56.24 > 72ε/η = 48.82  Vb,Rd= 3256 kN    KA= 0."),
+            std::string::npos)
+      << o.reportBlock;
+  // A stocky web has no such line.
+  const DesignOutcome ipe = RunSteelDesign(dc, r, Steel("IPE", 355, 600), "IPE", &d);
+  EXPECT_EQ(d.utilisations.Vb, 0);
+  EXPECT_EQ(ipe.reportBlock.find("Leikkauslommahdus"), std::string::npos);
+}
+
 TEST(SteelDesignRun, WithoutAnAnalysisEndsInOrder) {
   DesignCase dc = Member(1);
   AnalysisResults empty;

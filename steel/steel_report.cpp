@@ -70,12 +70,15 @@ std::string RolledReportBlock(const RolledRowResult& r, const SteelLoading& load
   if (!c.column) {
     b += RatioLine(" Mmit/taiv  kestävyys [kNm] ", r.cross.MyD, r.cross.McRd);
     b += RatioLine(" Vd/VRd  [kN] ", loading.VEdMax / 1000, r.cross.VplRd / 1000);
+    if (!r.cross.shearBuckling.text.empty()) b += KaLine(r.cross.shearBuckling);
     b += ReducedResistanceLine(r);
     if (r.ltb.check.text != " ") b += r.ltb.check.text + kCrLf;
     return Close(b + c.deflectionText, false);
   }
   b += ColumnHead(c.governing);
-  b += KaLine(r.cross.axial) + KaLine(r.cross.shear) + KaLine(r.cross.bending) + kCrLf;
+  b += KaLine(r.cross.axial) + KaLine(r.cross.shear);
+  if (!r.cross.shearBuckling.text.empty()) b += KaLine(r.cross.shearBuckling);
+  b += KaLine(r.cross.bending) + kCrLf;
   b += ColumnChecks(r.cross, r.buckling, r.ltb, r.member, kInteractionHeading);
   return Close(b + c.deflectionText, true);
 }
