@@ -5,6 +5,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QMdiSubWindow>
 #include <QTest>
 
@@ -50,12 +56,15 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const QString folder = argc > 1 ? argv[1] : "/tmp/tolver-shots";
   QDir().mkpath(folder);
+  QStandardPaths::setTestModeEnabled(true);  // Qt's own settings (the file dialog's)
+  QFile::remove(folder + "/tolver.conf");    // recent files of this run only
+  QSettings settings(folder + "/tolver.conf", QSettings::IniFormat);
   tolver::DesignCase dc;
   tolver::AnalysisResults results;
   PrintingDialogs dialogs;
   std::string resultsText;
   Session session{dc, results, dialogs, resultsText};
-  MainWindow main(session);
+  MainWindow main(session, settings);
   main.show();
   main.activateWindow();
   if (!QTest::qWaitForWindowActive(&main)) return 1;
@@ -128,5 +137,20 @@ int main(int argc, char** argv) {
   Save(g->parentWidget(), folder, "8-heavy-diagrams");
   QTest::mouseClick(m->button("&Poikittaiset piste- kuormat"), Qt::LeftButton);
   Save(p->parentWidget(), folder, "9-heavy-point-loads");
+
+  // "&Tiedosto" opened, with the files read last.
+  for (const char* name : {"pilari_P2.TVR", "kattopalkki_KP1.TVR", "autotalli&varasto.TVR"}) {
+    const QString path = folder + "/" + name;
+    if (!tolver::WriteProjectFile(path.toStdString(), tolver::HeavyCase()).ok) return 1;
+    main.OpenProjectFile(path);
+  }
+  main.menuBar()->setActiveAction(main.fileMenu()->menuAction());
+  QApplication::processEvents();
+  QPixmap withMenu = main.grab();
+  QPainter painter(&withMenu);
+  painter.drawPixmap(main.fileMenu()->pos() - main.mapToGlobal(QPoint(0, 0)),
+                     main.fileMenu()->grab());
+  painter.end();
+  withMenu.save(folder + "/10-file-menu-recent.png");
   return 0;
 }
