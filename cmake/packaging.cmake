@@ -88,8 +88,8 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/package)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "timber and steel column and beam design to Eurocodes")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [=[timber and steel column and beam design to Eurocodes
-Tolver designs one structural member of a house at a time: a column or a
+# The summary above is the synopsis line; this is the long description.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [=[Tolver designs one structural member of a house at a time: a column or a
 single-span beam, in timber to EN 1995-1-1 with RIL 205-1-2017 or in steel to
 EN 1993-1-1. From the length, the supports and the characteristic loads it
 computes the internal forces of 1544 load combinations with their envelopes

@@ -76,6 +76,7 @@ void MainWindow::BuildMenus() {
   };
   QMenu* file = menuBar()->addMenu("&Tiedosto");
   fileMenu_ = file;
+  file->setToolTipsVisible(true);  // the whole path of a recent file
   add(file, "Lue tiedosto", [this] { fileWindow_->Open(FileWindow::Mode::Open); });
   QMenu* print = file->addMenu("Tulosta");
   add(print, "&Graafinen", &MainWindow::PrintGraphic);

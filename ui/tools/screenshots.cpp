@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
 
@@ -109,6 +110,22 @@ int main(int argc, char** argv) {
   g->ReadOut(g->momentPicture()->toUser(g->momentPicture()->rect().center()).x());
   Save(g->parentWidget(), folder, "5-diagrams");
   Save(&main, folder, "6-main-diagrams");
+  // The picture of the AppStream metainfo: the main window around the diagrams.
+  {
+    QWidget* sub = g->parentWidget();
+    const QSize before = main.size();
+    const QPoint at = sub->pos();
+    main.resize(sub->width() + 4, sub->height() + main.menuBar()->height() + 4);
+    sub->move(0, 0);
+    QList<QMdiSubWindow*> others;  // out of the way, so that no scroll bar shows
+    for (QMdiSubWindow* w : main.findChild<QMdiArea*>()->subWindowList())
+      if (w != sub && w->isVisible()) others << w;
+    for (QMdiSubWindow* w : others) w->hide();
+    Save(&main, folder, "appstream-main");
+    for (QMdiSubWindow* w : others) w->show();
+    main.resize(before);
+    sub->move(at);
+  }
   Save(main.deflections()->parentWidget(), folder, "6b-deflections-analysis");
   QTest::mouseClick(g->button(kDesignButtonText), Qt::LeftButton);
   DesignWindow* w = main.design();
