@@ -33,7 +33,7 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for lib in libc6 libstdc++6 libqt6core6 libqt6widgets6 libqt6printsupport6; do
   grep -q "\b$lib\b" <<<"$depends" || fail "riippuvuuksista puuttuu $lib: $depends"
 done
-dpkg-deb -f "$deb" Description | grep -q "mitoittaa talonrakennuksen" ||
+grep -q "mitoittaa talonrakennuksen" <<<"$(dpkg-deb -f "$deb" Description)" ||
   fail "kuvauksesta puuttuu suomenkielinen osa"
 
 root=$(mktemp -d)
@@ -67,7 +67,7 @@ for theme in "$share/icons/hicolor"; do
   for name in apps/$id mimetypes/$icon; do
     xmllint --noout "$theme/scalable/$name.svg"
     for size in 48 256; do
-      file "$theme/${size}x$size/$name.png" | grep -q "PNG image data, $size x $size" ||
+      grep -q "PNG image data, $size x $size" <<<"$(file "$theme/${size}x$size/$name.png")" ||
         fail "$name.png ei ole $size x $size"
     done
   done
@@ -80,13 +80,15 @@ for page in tolver tolver-cli; do
   out=$(zcat "$man_file" | LC_ALL=C.UTF-8 groff -k -ww -z -man 2>&1)
   [ -z "$out" ] || fail "$page.1: $out"
   lexgrog "$man_file"
-  MANWIDTH=80 man -l "$man_file" 2>&1 | grep -q "^SYNOPSIS" || fail "man -l $page.1"
+  grep -q "^SYNOPSIS" <<<"$(MANWIDTH=80 man -l "$man_file" 2>&1)" || fail "man -l $page.1"
 done
 
 echo "== the packaged programs"
 for bin in tolver tolver-cli; do
-  ! readelf -d "$root/usr/bin/$bin" | grep -q "NEEDED.*tolver" || fail "$bin needs a library of its own"
-  ! ldd "$root/usr/bin/$bin" | grep -q "not found" || fail "$bin: $(ldd "$root/usr/bin/$bin" | grep 'not found')"
+  # The project's own libraries are linked in: no library path is needed.
+  ! grep -q "NEEDED.*tolver" <<<"$(readelf -d "$root/usr/bin/$bin")" || fail "$bin tarvitsee oman kirjastonsa"
+  libs=$(ldd "$root/usr/bin/$bin")
+  ! grep "not found" <<<"$libs" || fail "$bin: kirjasto puuttuu"
 done
 [ "$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/tolver" --version)" = "tolver $version" ] ||
   fail "tolver --version"
@@ -104,14 +106,18 @@ awk -v m="$(value max_abs_m)" -v v="$(value max_abs_v)" 'BEGIN {
 if [ "${1:-}" = "--install" ]; then
   echo "== apt-get install and remove"
   DEBIAN_FRONTEND=noninteractive apt-get install -y -q "./$deb"
-  [ "$(tolver-cli --version)" = "tolver-cli $version" ] || fail "installed tolver-cli --version"
+  [ "$(tolver-cli --version)" = "tolver-cli $version" ] || fail "asennettu tolver-cli --version"
   man -w tolver tolver-cli
+  # The dpkg triggers registered the file type and its program.
+  grep -qxE "[0-9]+:$mime:\*\.tvr" /usr/share/mime/globs2 || fail "MIME-tietokannassa ei ole tyyppiä $mime"
+  grep -q "^$mime=$id.desktop" /usr/share/applications/mimeinfo.cache ||
+    fail "mimeinfo.cache ei liitä tyyppiä $mime ohjelmaan"
   tolver-cli analyse /usr/share/tolver/examples/pilari.TVR >/dev/null
   DEBIAN_FRONTEND=noninteractive apt-get purge -y -q tolver
-  ! dpkg-query -W tolver 2>/dev/null | grep -q . || fail "tolver still installed"
+  [ -z "$(dpkg-query -W -f='${Status}' tolver 2>/dev/null | grep ' installed')" ] || fail "tolver on yhä asennettu"
   for f in /usr/bin/tolver /usr/bin/tolver-cli /usr/share/tolver /usr/share/applications/$id.desktop; do
-    [ ! -e "$f" ] || fail "left behind: $f"
+    [ ! -e "$f" ] || fail "poiston jälkeen jäi $f"
   done
-  echo "installed and removed cleanly"
+  echo "Asennus ja poisto onnistuivat."
 fi
 echo "Debian-paketti kunnossa."

@@ -11,7 +11,7 @@ jobs="${TOLVER_JOBS:-$(nproc)}"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j"$jobs" --target tolver_package_contents >/dev/null
 rm -f build/package/tolver_*.deb
-cpack --config build/CPackConfig.cmake >/dev/null
+log=$(cpack --config build/CPackConfig.cmake 2>&1) || { echo "$log" >&2; exit 1; }
 mkdir -p dist
 rm -f dist/tolver_*.deb
 cp build/package/tolver_*.deb dist/
