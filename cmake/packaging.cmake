@@ -11,13 +11,25 @@ if(NOT TARGET tolver OR NOT TARGET tolver-cli)
   return()
 endif()
 
+# "tolver --version" answers before Qt looks for a display.
+add_test(NAME tolver_version_without_display COMMAND tolver --version)
+set_tests_properties(tolver_version_without_display PROPERTIES
+  ENVIRONMENT_MODIFICATION "DISPLAY=unset:;WAYLAND_DISPLAY=unset:;QT_QPA_PLATFORM=unset:"
+  PASS_REGULAR_EXPRESSION "^tolver ${PROJECT_VERSION}\n$")
+
+find_program(TOLVER_RSVG_CONVERT rsvg-convert)
+find_program(TOLVER_HELP2MAN help2man)
+find_program(TOLVER_GZIP gzip)
+if(NOT TOLVER_RSVG_CONVERT OR NOT TOLVER_HELP2MAN OR NOT TOLVER_GZIP)
+  message(STATUS "rsvg-convert, help2man or gzip not found (scripts/install-deps.sh installs them): "
+                 "no install rules or package")
+  return()
+endif()
+
 include(GNUInstallDirs)
 set(TOLVER_APP_ID fi.tolver.Tolver)
 set(TOLVER_MIME_ICON application-x-tolver-project)
 set(TOLVER_GENERATED ${PROJECT_BINARY_DIR}/desktop)
-find_program(TOLVER_RSVG_CONVERT rsvg-convert REQUIRED)
-find_program(TOLVER_HELP2MAN help2man REQUIRED)
-find_program(TOLVER_GZIP gzip REQUIRED)
 
 # PNG icons are drawn from the SVG sources at build time: one drawing per icon.
 set(TOLVER_ICON_FILES)
@@ -71,12 +83,6 @@ install(FILES desktop/${TOLVER_APP_ID}.mime.xml DESTINATION ${CMAKE_INSTALL_DATA
         RENAME ${TOLVER_APP_ID}.xml)
 install(FILES desktop/${TOLVER_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
-
-# "tolver --version" answers before Qt looks for a display.
-add_test(NAME tolver_version_without_display COMMAND tolver --version)
-set_tests_properties(tolver_version_without_display PROPERTIES
-  ENVIRONMENT_MODIFICATION "DISPLAY=unset:;WAYLAND_DISPLAY=unset:;QT_QPA_PLATFORM=unset:"
-  PASS_REGULAR_EXPRESSION "^tolver ${PROJECT_VERSION}\n$")
 
 # The Debian package. Its dependencies come from dpkg-shlibdeps; the desktop,
 # MIME and icon caches are refreshed by the dpkg triggers of the packages that own them.

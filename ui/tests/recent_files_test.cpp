@@ -75,14 +75,15 @@ class RecentFilesTest : public QObject {
     {
       QSettings store(conf, QSettings::IniFormat);
       RecentFiles recent(store);
-      for (const char* name : {"a.TVR", "b.TVR", "c.TVR"}) recent.Add(Touch(dir, name));
+      for (const char* name : {"a, b.TVR", "b.TVR", "c \"d\".TVR"}) recent.Add(Touch(dir, name));
       QVERIFY(QFile::remove(dir.filePath("b.TVR")));
       recent.RemoveMissing();
-      QCOMPARE(Names(recent.paths()), QStringList({"c.TVR", "a.TVR"}));
+      QCOMPARE(Names(recent.paths()), QStringList({"c \"d\".TVR", "a, b.TVR"}));
     }
+    // Read back as written, commas and quotes in the names included.
     QSettings again(conf, QSettings::IniFormat);
     const RecentFiles next(again);
-    QCOMPARE(Names(next.paths()), QStringList({"c.TVR", "a.TVR"}));
+    QCOMPARE(Names(next.paths()), QStringList({"c \"d\".TVR", "a, b.TVR"}));
     QCOMPARE(next.lastFolder(), QFileInfo(dir.path()).canonicalFilePath());
   }
 
