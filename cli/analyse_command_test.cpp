@@ -156,6 +156,22 @@ TEST_F(AnalyseCommand, WrongArgumentsAndUnreadableFiles) {
   }
 }
 
+// The version is the program's "1.0"; the manual page is made from --help-all.
+TEST(CliInformation, VersionAndHelpGoToStandardOutput) {
+  const CliRun version = Cli({"--version"});
+  EXPECT_EQ(version.status, kExitOk);
+  EXPECT_EQ(version.out, "tolver-cli 1.0\n");
+  EXPECT_EQ(version.err, "");
+  const CliRun help = Cli({"--help"});
+  EXPECT_EQ(help.status, kExitOk);
+  EXPECT_NE(help.out.find("Näyttää tämän ohjeen"), std::string::npos) << help.out;
+  EXPECT_NE(help.out.find("design"), std::string::npos) << help.out;
+  const CliRun all = Cli({"--help-all"});
+  EXPECT_EQ(all.status, kExitOk);
+  for (const char* option : {"--support", "--material", "--service-class"})
+    EXPECT_NE(all.out.find(option), std::string::npos) << option;
+}
+
 TEST_F(AnalyseCommand, BrokenFilesNeverCrash) {
   const std::string texts[] = {"", "\"a\",\"b\",abc\r\n", "1,2,3,4,5,6,7,8,9\r\n",
                                "\"x\",\"y\",6000,2,2,14,6000\r\n1.15,1.5,0,0,1\r\n-1,1,0\r\n"};

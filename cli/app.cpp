@@ -1,16 +1,37 @@
 #include "cli/app.h"
 
 #include <CLI/CLI.hpp>
+#include <memory>
 #include <ostream>
 
 #include "cli/analyse_command.h"
 #include "cli/design_command.h"
+#include "tolver_version.h"
 #ifdef TOLVER_HAS_PRINT
 #include "cli/print_command.h"
 #endif
 
 namespace tolver::cli {
 namespace {
+
+// --help-all lists each command under a heading "Komento NAME:" and its
+// arguments one a line, the form help2man turns into the manual page.
+class AllCommandsFormatter : public CLI::Formatter {
+ public:
+  std::string make_subcommands(const CLI::App* app, CLI::AppFormatMode mode) const override {
+    if (mode != CLI::AppFormatMode::All) return CLI::Formatter::make_subcommands(app, mode);
+    std::string text;
+    for (const CLI::App* sub : app->get_subcommands({})) text += "\n" + make_expanded(sub);
+    return text;
+  }
+  std::string make_expanded(const CLI::App* sub) const override {
+    std::string text = "Komento " + sub->get_name() + ":\n  " + sub->get_description() + "\n\n";
+    for (const CLI::Option* option : sub->get_options())
+      if (option != sub->get_help_ptr() && option->get_name() != "--help-all")
+        text += make_option(option, option->get_positional());
+    return text;
+  }
+};
 
 void AddAnalysisOptions(CLI::App* cmd, AnalyseOptions& o) {
   cmd->add_option("FILE", o.file, "Projektitiedosto (.TVR)")->required();
@@ -49,6 +70,12 @@ bool HeightIsValid(const std::optional<std::string>& height) {
 
 int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
   CLI::App app{"Tolver: pilarin ja palkin laskenta komentoriviltä", "tolver-cli"};
+  // Set before the subcommands, which take the help flag over.
+  app.set_help_flag("-h,--help", "Näyttää tämän ohjeen");
+  app.set_help_all_flag("--help-all", "Näyttää kaikkien komentojen ohjeet");
+  app.set_version_flag("--version", std::string("tolver-cli ") + kVersionText,
+                       "Näyttää ohjelman version");
+  app.formatter(std::make_shared<AllCommandsFormatter>());
   app.require_subcommand(1);
   AnalyseOptions analyse;
   CLI::App* analyseCmd = app.add_subcommand("analyse", "Laskee projektitiedoston voimasuureet");
@@ -69,6 +96,8 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   } catch (const CLI::CallForHelp& e) {
     return app.exit(e, out, err);
   } catch (const CLI::CallForAllHelp& e) {
+    return app.exit(e, out, err);
+  } catch (const CLI::CallForVersion& e) {
     return app.exit(e, out, err);
   } catch (const CLI::ParseError& e) {
     std::string reason = e.what();

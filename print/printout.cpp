@@ -10,11 +10,12 @@
 #include "model/numbers.h"
 #include "print/page_layout.h"
 #include "print/section_pictures.h"
+#include "tolver_version.h"
 
 namespace tolver {
 namespace {
 
-const QString kVersion = QStringLiteral("1.0");
+const QString kVersion = QString::fromLatin1(kVersionText);
 constexpr double kMemberY = 760;
 constexpr double kListingTop = 260;
 constexpr double kGridLabelX = 40;

@@ -27,5 +27,8 @@ for bench in tolver_bench timber_design_bench steel_design_bench; do
   ./build/"$bench" --benchmark_min_time=0.01 --benchmark_repetitions=1 >/dev/null
 done
 
+echo "== Debian package: contents, validators, the packaged tolver-cli"
+bash scripts/check_package.sh
+
 echo "== Final unit test summary"
 ctest --test-dir build -j"$jobs" | tail -n 3

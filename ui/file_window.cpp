@@ -1,7 +1,8 @@
 #include "file_window.h"
 
-#include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
 
 #include "io/project_file.h"
@@ -21,7 +22,6 @@ FileWindow::FileWindow(MainWindow& main)
   dialog_->setOption(QFileDialog::DontConfirmOverwrite, true);
   dialog_->setFileMode(QFileDialog::AnyFile);
   dialog_->setNameFilters({kTextFiles, kAllFiles});
-  dialog_->setDirectory(QCoreApplication::applicationDirPath());
   connect(dialog_, &QFileDialog::filterSelected, this, &FileWindow::ApplyPattern);
   connect(dialog_, &QFileDialog::fileSelected, this, &FileWindow::Accept);
 }
@@ -40,8 +40,15 @@ void FileWindow::SetLabels() {
   dialog_->setLabelText(QFileDialog::Reject, "Keskeytä");
 }
 
+// The folder of the file read or saved last, else the home folder.
+QString FileWindow::StartFolder() const {
+  const QString last = main_.recentFiles().lastFolder();
+  return !last.isEmpty() && QFileInfo(last).isDir() ? last : QDir::homePath();
+}
+
 void FileWindow::Open(Mode mode) {
   mode_ = mode;
+  dialog_->setDirectory(StartFolder());
   dialog_->setWindowTitle(mode == Mode::Open ? "AVAA" : "TALLETA NIMELLÄ");
   dialog_->setAcceptMode(mode == Mode::Open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
   SetLabels();
@@ -63,5 +70,6 @@ void FileWindow::Accept(const QString& name) {
                      Dialogs::Buttons::YesNo))
     return;
   const FileResult r = WriteProjectFile(Std(path), s.dc);
-  if (!r.ok) s.dialogs.Inform(Qs(r.error));
+  if (r.ok) main_.RememberFile(path);
+  else s.dialogs.Inform(Qs(r.error));
 }

@@ -21,6 +21,7 @@ class FileWindow : public QObject {
   void Accept(const QString& name);
 
  private:
+  QString StartFolder() const;
   void ApplyPattern(const QString& filter);
   void SetLabels();
 

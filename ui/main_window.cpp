@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -11,6 +12,7 @@
 
 #include "analysis/analysis_driver.h"
 #include "design/section_codes.h"
+#include "io/project_file.h"
 #include "print/print_job.h"
 #include "bracket_window.h"
 #include "buckling_curve_window.h"
@@ -39,8 +41,8 @@ QSize StartSize(const QWidget& w) {
 
 }  // namespace
 
-MainWindow::MainWindow(Session& session, QWidget* parent)
-    : QMainWindow(parent), session_(session), area_(new QMdiArea(this)) {
+MainWindow::MainWindow(Session& session, QSettings& settings, QWidget* parent)
+    : QMainWindow(parent), session_(session), area_(new QMdiArea(this)), recent_(settings) {
   setObjectName("MDIForm1");
   setWindowTitle("         Tolver v." + kProgramVersion);
   area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -73,11 +75,17 @@ void MainWindow::BuildMenus() {
     return a;
   };
   QMenu* file = menuBar()->addMenu("&Tiedosto");
+  fileMenu_ = file;
+  file->setToolTipsVisible(true);  // the whole path of a recent file
   add(file, "Lue tiedosto", [this] { fileWindow_->Open(FileWindow::Mode::Open); });
   QMenu* print = file->addMenu("Tulosta");
   add(print, "&Graafinen", &MainWindow::PrintGraphic);
   add(file, "T&alletus Tiedostoon", [this] { fileWindow_->Open(FileWindow::Mode::Save); });
+  recentSeparator_ = file->addSeparator();
+  quitSeparator_ = file->addSeparator();
   add(file, "L&opeta", &MainWindow::EndProgram);
+  connect(file, &QMenu::aboutToShow, this, &MainWindow::UpdateRecentFiles);
+  UpdateRecentFiles();
 
   windowMenu_ = menuBar()->addMenu("&Ikkuna");
   add(windowMenu_, "&Palkkikaavio", [this] {
@@ -259,8 +267,44 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 bool MainWindow::OpenProjectFile(const QString& path) {
   EnsureLoaded();
   const bool read = member_->ReadFile(path);
-  if (read) design_->MarkFileRead();
+  if (read) {
+    design_->MarkFileRead();
+    RememberFile(Qs(tolver::CompleteProjectPath(Std(path))));
+  }
   return read;
+}
+
+void MainWindow::RememberFile(const QString& path) {
+  recent_.Add(path);
+  UpdateRecentFiles();
+}
+
+void MainWindow::UpdateRecentFiles() {
+  recent_.RemoveMissing();
+  for (QAction* a : recentActions_) {
+    fileMenu_->removeAction(a);
+    a->deleteLater();
+  }
+  recentActions_.clear();
+  const QStringList& paths = recent_.paths();
+  for (int i = 0; i < paths.size(); ++i) {
+    const QString path = paths.at(i);
+    auto* a = new QAction(RecentFiles::MenuText(i, path), fileMenu_);
+    a->setStatusTip(path);
+    a->setToolTip(path);
+    connect(a, &QAction::triggered, this, [this, path] { OpenRecentFile(path); });
+    fileMenu_->insertAction(quitSeparator_, a);
+    recentActions_.push_back(a);
+  }
+  recentSeparator_->setVisible(!paths.isEmpty());
+}
+
+// A file gone since the menu was shown: the reader says so and the entry goes.
+void MainWindow::OpenRecentFile(const QString& path) {
+  if (!OpenProjectFile(path) && !QFileInfo(path).isFile()) {
+    recent_.Remove(path);
+    UpdateRecentFiles();
+  }
 }
 
 void MainWindow::ShowInformation(const QString& text) {

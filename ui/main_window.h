@@ -3,13 +3,17 @@
 
 #include <QMainWindow>
 #include <functional>
+#include <memory>
 
+#include "recent_files.h"
 #include "session.h"
+#include "tolver_version.h"
 
 class QAction;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class QSettings;
 class MemberWindow;
 class DistributedLoadWindow;
 class PointLoadWindow;
@@ -25,13 +29,14 @@ class BucklingCurveWindow;
 class KnownForcesWindow;
 class TimberInformationWindow;
 
-inline const QString kProgramVersion = QStringLiteral("1.0");
+inline const QString kProgramVersion = QString::fromLatin1(tolver::kVersionText);
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  explicit MainWindow(Session& session, QWidget* parent = nullptr);
+  // The settings keep the recent files and the folder used last.
+  MainWindow(Session& session, QSettings& settings, QWidget* parent = nullptr);
   ~MainWindow() override;
 
   // The member window's first load: the child windows and the defaults.
@@ -47,8 +52,12 @@ class MainWindow : public QMainWindow {
   void Analyse();
   // "Lopeta laskenta": asks first.
   void AskEndProgram();
-  // Reads a project file and rebuilds the windows from it.
+  // Reads a project file and rebuilds the windows from it; a file read joins
+  // the recent files.
   bool OpenProjectFile(const QString& path);
+  // A file read or saved: first in the recent files, its folder the file window's.
+  void RememberFile(const QString& path);
+  RecentFiles& recentFiles() { return recent_; }
   void ShowInformation(const QString& text);
   void ShowBasis();
 
@@ -74,6 +83,9 @@ class MainWindow : public QMainWindow {
   KnownForcesWindow* knownForces() const { return knownForces_; }
   TimberInformationWindow* timberInformation() const { return timberInformation_; }
   QMenu* windowMenu() const { return windowMenu_; }
+  QMenu* fileMenu() const { return fileMenu_; }
+  // The entries "&1 …" to "&8 …" of "&Tiedosto", as last built.
+  const QList<QAction*>& recentFileActions() const { return recentActions_; }
   QAction* action(const QString& text) const;
   Session& session() { return session_; }
 
@@ -85,6 +97,9 @@ class MainWindow : public QMainWindow {
 
  private:
   void BuildMenus();
+  // Rebuilds the recent-file entries of "&Tiedosto", without the files gone.
+  void UpdateRecentFiles();
+  void OpenRecentFile(const QString& path);
   QMdiSubWindow* AddChild(QWidget* child);
   void ShowDistributedFromMenu();
   void ShowPointFromMenu();
@@ -95,6 +110,11 @@ class MainWindow : public QMainWindow {
   Session& session_;
   QMdiArea* area_;
   QMenu* windowMenu_ = nullptr;
+  QMenu* fileMenu_ = nullptr;
+  RecentFiles recent_;
+  QAction* recentSeparator_ = nullptr;
+  QAction* quitSeparator_ = nullptr;
+  QList<QAction*> recentActions_;
   QList<QAction*> actions_;
   std::function<void()> endProgram_;
   std::function<QString()> askPdfPath_;

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QMenu>
 #include <QRadioButton>
+#include <QStandardPaths>
 
 #include "distributed_load_window.h"
 #include "entry_box.h"
@@ -22,6 +23,8 @@ QString RecordingDialogs::AskText(const QString& prompt) {
   asked << prompt;
   return textAnswers.isEmpty() ? QString() : textAnswers.takeFirst();
 }
+
+TestSettings::TestSettings() { QStandardPaths::setTestModeEnabled(true); }
 
 Program::Program() {
   main.setEndProgram([this] { ended = true; });

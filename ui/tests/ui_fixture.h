@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QStringList>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "analysis/results.h"
@@ -28,6 +30,13 @@ class RecordingDialogs : public Dialogs {
   QStringList textAnswers;
 };
 
+// Settings in a temporary folder; Qt's own (the file dialog's) go to its test location.
+struct TestSettings {
+  TestSettings();
+  QTemporaryDir folder;
+  QSettings settings{folder.filePath("tolver.conf"), QSettings::IniFormat};
+};
+
 struct Program {
   Program();
 
@@ -43,12 +52,14 @@ struct Program {
   // Goes to the folder, types the name into the file window and presses "OK".
   void ChooseFile(const QString& path);
 
+  // The program's settings in a folder of its own, never the user's.
+  TestSettings testSettings;
   tolver::DesignCase dc;
   tolver::AnalysisResults results;
   RecordingDialogs dialogs;
   std::string resultsText;
   Session session{dc, results, dialogs, resultsText};
-  MainWindow main{session};
+  MainWindow main{session, testSettings.settings};
   bool ended = false;
 };
 

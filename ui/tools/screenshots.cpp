@@ -5,6 +5,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
 
@@ -50,12 +57,15 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const QString folder = argc > 1 ? argv[1] : "/tmp/tolver-shots";
   QDir().mkpath(folder);
+  QStandardPaths::setTestModeEnabled(true);  // Qt's own settings (the file dialog's)
+  QFile::remove(folder + "/tolver.conf");    // recent files of this run only
+  QSettings settings(folder + "/tolver.conf", QSettings::IniFormat);
   tolver::DesignCase dc;
   tolver::AnalysisResults results;
   PrintingDialogs dialogs;
   std::string resultsText;
   Session session{dc, results, dialogs, resultsText};
-  MainWindow main(session);
+  MainWindow main(session, settings);
   main.show();
   main.activateWindow();
   if (!QTest::qWaitForWindowActive(&main)) return 1;
@@ -100,6 +110,22 @@ int main(int argc, char** argv) {
   g->ReadOut(g->momentPicture()->toUser(g->momentPicture()->rect().center()).x());
   Save(g->parentWidget(), folder, "5-diagrams");
   Save(&main, folder, "6-main-diagrams");
+  // The picture of the AppStream metainfo: the main window around the diagrams.
+  {
+    QWidget* sub = g->parentWidget();
+    const QSize before = main.size();
+    const QPoint at = sub->pos();
+    main.resize(sub->width() + 4, sub->height() + main.menuBar()->height() + 4);
+    sub->move(0, 0);
+    QList<QMdiSubWindow*> others;  // out of the way, so that no scroll bar shows
+    for (QMdiSubWindow* w : main.findChild<QMdiArea*>()->subWindowList())
+      if (w != sub && w->isVisible()) others << w;
+    for (QMdiSubWindow* w : others) w->hide();
+    Save(&main, folder, "appstream-main");
+    for (QMdiSubWindow* w : others) w->show();
+    main.resize(before);
+    sub->move(at);
+  }
   Save(main.deflections()->parentWidget(), folder, "6b-deflections-analysis");
   QTest::mouseClick(g->button(kDesignButtonText), Qt::LeftButton);
   DesignWindow* w = main.design();
@@ -128,5 +154,20 @@ int main(int argc, char** argv) {
   Save(g->parentWidget(), folder, "8-heavy-diagrams");
   QTest::mouseClick(m->button("&Poikittaiset piste- kuormat"), Qt::LeftButton);
   Save(p->parentWidget(), folder, "9-heavy-point-loads");
+
+  // "&Tiedosto" opened, with the files read last.
+  for (const char* name : {"pilari_P2.TVR", "kattopalkki_KP1.TVR", "autotalli&varasto.TVR"}) {
+    const QString path = folder + "/" + name;
+    if (!tolver::WriteProjectFile(path.toStdString(), tolver::HeavyCase()).ok) return 1;
+    main.OpenProjectFile(path);
+  }
+  main.menuBar()->setActiveAction(main.fileMenu()->menuAction());
+  QApplication::processEvents();
+  QPixmap withMenu = main.grab();
+  QPainter painter(&withMenu);
+  painter.drawPixmap(main.fileMenu()->pos() - main.mapToGlobal(QPoint(0, 0)),
+                     main.fileMenu()->grab());
+  painter.end();
+  withMenu.save(folder + "/10-file-menu-recent.png");
   return 0;
 }

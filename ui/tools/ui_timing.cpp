@@ -1,6 +1,7 @@
 // Times the start-up to a shown main window and "&Laske" to drawn diagrams
 // on the heaviest case. Not part of the test run.
 #include <QApplication>
+#include <QSettings>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -38,7 +39,9 @@ int main(int argc, char** argv) {
   SilentDialogs dialogs;
   std::string resultsText;
   Session session{dc, results, dialogs, resultsText};
-  MainWindow main(session);
+  QTemporaryDir settingsFolder;  // never the user's recent files
+  QSettings settings(settingsFolder.filePath("tolver.conf"), QSettings::IniFormat);
+  MainWindow main(session, settings);
   main.show();
   if (!QTest::qWaitForWindowExposed(&main)) return 1;
   std::printf("start-up to shown main window: %.1f ms\n", Milliseconds(start));
