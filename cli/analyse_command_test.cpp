@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -113,6 +114,44 @@ TEST_F(AnalyseCommand, StaticsMakesOnlyThePermanentRun) {
   EXPECT_EQ(j["runs"][0], "G");
   EXPECT_EQ(j["runs"][1], "S");
   EXPECT_NEAR(j["max_abs_m"].get<double>(), 18.0 * 36 / 8, 1e-3);
+}
+
+std::string AnalysisFixture(const std::string& name) {
+  return std::string(TOLVER_ANALYSIS_FIXTURES_DIR) + "/" + name;
+}
+
+// The station at x (mm) of an analyse --json result.
+nlohmann::json StationAtX(const nlohmann::json& j, double x) {
+  for (const auto& s : j["stations"])
+    if (std::fabs(s["x"].get<double>() - x) < 1e-3) return s;
+  return {};
+}
+
+// Point loads on their own stations in "Statics" keep the shear after their
+// jump (a propped beam) and the tie force of a tied mast.
+TEST_F(AnalyseCommand, StaticsKeepsPointLoadsOnTheirStations) {
+  CliRun run = Cli({"analyse", AnalysisFixture("statics_point_on_station.TVR"), "--json",
+                    "--support", "2", "--consequence-class", "Statics"});
+  ASSERT_EQ(run.status, kExitOk) << run.err;
+  auto j = nlohmann::json::parse(run.out);
+  // L = 3 m, W = 1.2 m; all loads summed: w = 2.96 -> 4.36 kN/m² (3.552 -> 5.232 kN/m),
+  // P = 3.49 - 2.01 + 2.3 = 3.78 kN at 1.5 m. Propped at x = L:
+  // R_B = 3/8·3.552·3 + 11/40·1.68·3 + 5/16·3.78 = 6.563 kN; right of the load
+  // V = -R_B + (4.392 + 5.232)/2·1.5 = 0.655 kN (before the fix the left value 4.435).
+  nlohmann::json at = StationAtX(j, 1500);
+  ASSERT_FALSE(at.is_null());
+  EXPECT_NEAR(at["v_max"].get<double>(), 0.655, 0.005);
+  EXPECT_NEAR(j["stations"].back()["v_min"].get<double>(), -6.563, 0.005);
+
+  run = Cli({"analyse", AnalysisFixture("tied_mast.TVR"), "--json", "--support", "5",
+             "--consequence-class", "Statics"});
+  ASSERT_EQ(run.status, kExitOk) << run.err;
+  j = nlohmann::json::parse(run.out);
+  // Two columns, P = 8.13 + 0.79 = 8.92 kN at the top: tie force d = -P/2, so at the
+  // foot station (x = 0.3 mm) M = -(P/2)·(3000 - 0.3) mm = -13.379 kNm and V = P/2.
+  EXPECT_EQ(j["support_type"], 5);
+  EXPECT_NEAR(j["stations"][0]["m_min"].get<double>(), -13.379, 0.002);
+  EXPECT_NEAR(j["stations"][0]["v_max"].get<double>(), 4.46, 0.001);
 }
 
 TEST_F(AnalyseCommand, RefusedAnalysisPrintsItsMessage) {
