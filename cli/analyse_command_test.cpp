@@ -164,6 +164,15 @@ TEST_F(AnalyseCommand, RefusedAnalysisPrintsItsMessage) {
   EXPECT_NE(run.err.find("tolver-cli: "), std::string::npos);
 }
 
+TEST_F(AnalyseCommand, BracketAboveTheTopIsRefused) {
+  DesignCase dc = StoredMember(1);
+  dc.NG2 = 10, dc.E2 = 100;
+  dc.BracketX = -500;  // H2 = 6500 mm on a 6000 mm column
+  const CliRun run = Cli({"analyse", Save(dc, "konsoli.TVR")});
+  EXPECT_EQ(run.status, kExitFailure);
+  EXPECT_NE(run.out.find("Tarkista ulokkeen sijainti!"), std::string::npos) << run.out;
+}
+
 TEST_F(AnalyseCommand, TextTableListsEveryStation) {
   const CliRun run = Cli({"analyse", Save(StoredMember(1), "palkki.TVR")});
   ASSERT_EQ(run.status, kExitOk);
