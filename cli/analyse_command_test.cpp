@@ -5,11 +5,13 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <vector>
 
 #include "cli/app.h"
+#include "cli/finite_json.h"
 #include "io/project_file.h"
 #include "model/consequence_class.h"
 #include "model/geometry.h"
@@ -67,6 +69,16 @@ TEST(InferSupportType, FromStoredFixity) {
   EXPECT_EQ(InferSupportType(1, 1, 1, 0), 2);
   EXPECT_EQ(InferSupportType(1, 1, 0, 0), 1);
   EXPECT_EQ(InferSupportType(1, 1, 0, 1), 1);
+}
+
+TEST(AllNumbersFinite, FindsANaNOrInfinityAnywhere) {
+  nlohmann::ordered_json j = {{"a", 1}, {"b", {1.5, 2.5}}, {"c", {{"d", "nan"}}}};
+  EXPECT_TRUE(AllNumbersFinite(j));
+  j["b"].push_back(std::nan(""));
+  EXPECT_FALSE(AllNumbersFinite(j));
+  j["b"].erase(2);
+  j["c"]["e"] = -std::numeric_limits<double>::infinity();
+  EXPECT_FALSE(AllNumbersFinite(j));
 }
 
 TEST_F(AnalyseCommand, JsonOfAPinnedBeam) {
@@ -250,6 +262,35 @@ TEST_F(AnalyseCommand, DesignRefusesStaticsAndBadHeights) {
   const CliRun text = Cli({"design", file, "--material", "C24", "--height", "?"});
   EXPECT_EQ(text.status, kExitOk) << text.err;
   EXPECT_EQ(text.out.rfind("C24 50 x ", 0), 0u) << text.out;
+}
+
+// examples/pilari.TVR with NG = 1E+39 kN: the single-precision forces
+// overflow. Before, HEA came out "ok", green, with "governing_utilisation": null.
+TEST_F(AnalyseCommand, ForcesThatAreNotFiniteGiveNoVerdictAndNoNull) {
+  std::ifstream in(std::string(TOLVER_EXAMPLES_DIR) + "/pilari.TVR", std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string forces = "\r\n40,0,30,0,0,0,0,0,0\r\n";
+  const std::size_t at = text.find(forces);
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, forces.size(), "\r\n1E+39,0,30,0,0,0,0,0,0\r\n");
+  const std::string file = (dir / "suuri.TVR").string();
+  std::ofstream(file, std::ios::binary) << text;
+  for (const char* material : {"HEA", "C24"}) {
+    for (const bool json : {true, false}) {
+      std::vector<std::string> args = {"design", file, "--material", material};
+      if (json) args.push_back("--json");
+      const CliRun run = Cli(args);
+      EXPECT_EQ(run.status, kExitFailure) << material << run.out;
+      EXPECT_EQ(run.out.find("null"), std::string::npos) << run.out;
+      EXPECT_EQ(run.out.find("\"ok\""), std::string::npos) << run.out;
+      EXPECT_EQ(run.out.find("nan"), std::string::npos) << run.out;
+      EXPECT_NE(run.out.find("Voimasuureet eivät ole äärellisiä lukuja: tarkista kuormat."),
+                std::string::npos) << run.out;
+    }
+  }
+  const CliRun analysis = Cli({"analyse", file, "--json"});
+  EXPECT_EQ(analysis.status, kExitFailure);
+  EXPECT_EQ(analysis.out.find("null"), std::string::npos) << analysis.out;
 }
 
 }  // namespace
