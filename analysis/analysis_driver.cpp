@@ -1,5 +1,6 @@
 #include "analysis/analysis_driver.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "analysis/combinations.h"
@@ -31,15 +32,25 @@ AxialInput AxialInputOf(const DesignCase& dc) {
   return in;
 }
 
+// Where the combined load of one station acts: the centroid of its parts,
+// kept within them. A station whose parts agree (a point load on its own
+// station) or that carries only one kind of load keeps that exact position;
+// the mean could round past the station and move the load across its own
+// shear jump.
+double CombinedPosition(const StationLoads& s, int j) {
+  const double g = std::fabs(s.G[j]);
+  const double q = std::fabs(s.Q1[j]) + std::fabs(s.Q2[j]);
+  if (q == 0 || s.aG[j] == s.aQ[j]) return s.aG[j];
+  if (g == 0) return s.aQ[j];
+  const double mean = (g * s.aG[j] + q * s.aQ[j]) / (g + q);
+  return std::clamp(mean, std::min(s.aG[j], s.aQ[j]), std::max(s.aG[j], s.aQ[j]));
+}
+
 // All loads on the permanent group, each station's load at the centroid of its parts.
 void CombineForStatics(StationLoads& s, int n) {
   for (int j = 1; j <= n; ++j) {
-    const double sum = std::fabs(s.G[j]) + std::fabs(s.Q1[j]) + std::fabs(s.Q2[j]);
-    const double position =
-        sum > 0 ? (std::fabs(s.G[j]) * s.aG[j] + (std::fabs(s.Q1[j]) + std::fabs(s.Q2[j])) * s.aQ[j]) / sum
-                : s.aG[j];
+    s.aG[j] = CombinedPosition(s, j);
     s.G[j] += s.Q1[j] + s.Q2[j];
-    s.aG[j] = position;
     s.Q1[j] = s.Q2[j] = 0;
   }
 }

@@ -12,9 +12,11 @@ namespace {
 
 using Runs = std::vector<std::string>;
 
-DesignCase Member(int supportOption, const char* mastColumns = "1", double width = 1000) {
+DesignCase Member(int supportOption, const char* mastColumns = "1", double width = 1000,
+                  const char* length = "6000") {
   DesignCase dc = NewDesignCase();
   MemberEntries e;
+  e.SpanLength = length;
   e.MastColumnsInRow = mastColumns;
   e.TributaryWidth = std::to_string(static_cast<int>(width));
   ConfirmGeometry(dc, e);
@@ -177,6 +179,50 @@ TEST(RunAnalysis, StaticsCombinesAllLoadsWithFactorOne) {
   // The uncombined station loads are kept.
   EXPECT_NEAR(r.loads.Q1[mid], 1.0 * 6000 / 11, 1e-6);
   EXPECT_NE(r.informationText.find("ilman kuorman osavarmuuskertoimia"), std::string::npos);
+}
+
+// A point load G + Q1 + Q2 on a station of its own, analysed in "Statics":
+// the station carries the value just right of the load. Hand statics with
+// P = G + Q1 + Q2 at a = L/2 (alpha = beta = 1/2):
+//   type 1: V = -R_B = -P/2, M = P·L/4;
+//   type 2: R_B = P·alpha²·(1 + beta/2) = 5P/16, V = -5P/16, M = R_B·L/2 = 5PL/32;
+//   type 3: the load counts as left of its station: V = M = 0;
+//   type 5 (two columns): d = -R_B·(1 - 1/2) = -5P/32, V = d, M = -(L - a)·d = 5PL/64.
+struct StaticsPointCase {
+  const char* length;
+  int option;               // member window option; 3 with two columns gives type 5
+  const char* mastColumns;
+  double gk, qk1, qk2;      // kN
+  double V, M;              // per P (N per N, N·mm per N·mm of P·L)
+};
+
+TEST(RunAnalysis, StaticsKeepsAPointLoadOnItsOwnStation) {
+  const StaticsPointCase cases[] = {
+      {"3000", 1, "1", 3.49, -2.01, 2.3, -0.5, 0.25},
+      {"3000", 2, "1", 3.49, -2.01, 2.3, -5.0 / 16, 5.0 / 32},
+      {"3000", 3, "1", 3.49, -2.01, 2.3, 0, 0},
+      {"3000", 3, "2", 3.49, -2.01, 2.3, -5.0 / 32, 5.0 / 64},
+      {"6000", 1, "1", 8.13, 0.79, 0, -0.5, 0.25},
+      {"6000", 2, "1", 8.13, 0.79, 0, -5.0 / 16, 5.0 / 32},
+      {"6000", 3, "1", 8.13, 0.79, 0, 0, 0},
+      {"6000", 3, "2", 8.13, 0.79, 0, -5.0 / 32, 5.0 / 64},
+  };
+  for (const StaticsPointCase& c : cases) {
+    DesignCase dc = Member(c.option, c.mastColumns, 1000, c.length);
+    SetConsequenceClass(dc, ConsequenceClass::Statics);
+    const double L = dc.MemberLength;
+    PointAt(dc, L / 2, c.gk, c.qk1, c.qk2);
+    AnalysisResults r;
+    RunAnalysis(dc, r);
+    const int at = StationAt(r, L / 2);
+    ASSERT_GT(at, 1) << c.length << " type " << dc.SupportType;
+    const double P = 1000 * (c.gk + c.qk1 + c.qk2);
+    const std::string label = std::string("L = ") + c.length + ", type " + std::to_string(dc.SupportType);
+    EXPECT_NEAR(r.runEnvelope.Vmax[at], c.V * P, 1e-3 * P) << label;
+    EXPECT_NEAR(r.runEnvelope.Mmax[at], c.M * P * L, 1e-5 * P * L) << label;
+    // Just left of the station the shear is the one before the jump.
+    EXPECT_NEAR(r.runEnvelope.Vmax[at - 1], (c.V + 1) * P, 1e-3 * P) << label;
+  }
 }
 
 TEST(RunAnalysis, HeaviestCaseMakesAllRunsOn58Stations) {

@@ -4,7 +4,9 @@
 #include <ostream>
 
 #include "analysis/analysis_driver.h"
+#include "analysis/finite_results.h"
 #include "analysis/station_listing.h"
+#include "cli/finite_json.h"
 #include "io/project_file.h"
 #include "model/analysis_checks.h"
 #include "model/consequence_class.h"
@@ -164,6 +166,12 @@ int AnalyseFile(const AnalyseOptions& o, DesignCase& dc, AnalysisResults& result
   }
   RunAnalysis(dc, results);
   Append(messages, results.messages);
+  if (!AnalysisResultsAreFinite(results)) {
+    messages.push_back({std::string(kNonFiniteForcesMessage), MessageKind::Refusal});
+    err << "tolver-cli: " << kNonFiniteForcesMessage << "\n";
+    results = AnalysisResults{};
+    return kExitFailure;
+  }
   return kExitOk;
 }
 
@@ -174,7 +182,13 @@ int RunAnalyseCommand(const AnalyseOptions& o, std::ostream& out, std::ostream& 
   const int status = AnalyseFile(o, dc, results, messages, err);
   if (status == kExitUsage || (status != kExitOk && messages.empty())) return status;
   if (o.json) {
-    out << ResultJson(dc, results, messages).dump(2) << "\n";
+    const ordered_json j = ResultJson(dc, results, messages);
+    if (!AllNumbersFinite(j)) {
+      out << kNonFiniteForcesMessage << "\n";
+      err << "tolver-cli: " << kNonFiniteForcesMessage << "\n";
+      return kExitFailure;
+    }
+    out << j.dump(2) << "\n";
   } else {
     PrintMessages(messages, out);
     if (status == kExitOk) PrintTable(dc, results, out);

@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <vector>
 
 #include "cli/app.h"
+#include "cli/finite_json.h"
 #include "io/project_file.h"
 #include "model/consequence_class.h"
 #include "model/geometry.h"
@@ -68,6 +71,16 @@ TEST(InferSupportType, FromStoredFixity) {
   EXPECT_EQ(InferSupportType(1, 1, 0, 1), 1);
 }
 
+TEST(AllNumbersFinite, FindsANaNOrInfinityAnywhere) {
+  nlohmann::ordered_json j = {{"a", 1}, {"b", {1.5, 2.5}}, {"c", {{"d", "nan"}}}};
+  EXPECT_TRUE(AllNumbersFinite(j));
+  j["b"].push_back(std::nan(""));
+  EXPECT_FALSE(AllNumbersFinite(j));
+  j["b"].erase(2);
+  j["c"]["e"] = -std::numeric_limits<double>::infinity();
+  EXPECT_FALSE(AllNumbersFinite(j));
+}
+
 TEST_F(AnalyseCommand, JsonOfAPinnedBeam) {
   const std::string file = Save(StoredMember(1), "palkki.TVR");
   const CliRun run = Cli({"analyse", file, "--json"});
@@ -115,6 +128,44 @@ TEST_F(AnalyseCommand, StaticsMakesOnlyThePermanentRun) {
   EXPECT_NEAR(j["max_abs_m"].get<double>(), 18.0 * 36 / 8, 1e-3);
 }
 
+std::string AnalysisFixture(const std::string& name) {
+  return std::string(TOLVER_ANALYSIS_FIXTURES_DIR) + "/" + name;
+}
+
+// The station at x (mm) of an analyse --json result.
+nlohmann::json StationAtX(const nlohmann::json& j, double x) {
+  for (const auto& s : j["stations"])
+    if (std::fabs(s["x"].get<double>() - x) < 1e-3) return s;
+  return {};
+}
+
+// Point loads on their own stations in "Statics" keep the shear after their
+// jump (a propped beam) and the tie force of a tied mast.
+TEST_F(AnalyseCommand, StaticsKeepsPointLoadsOnTheirStations) {
+  CliRun run = Cli({"analyse", AnalysisFixture("statics_point_on_station.TVR"), "--json",
+                    "--support", "2", "--consequence-class", "Statics"});
+  ASSERT_EQ(run.status, kExitOk) << run.err;
+  auto j = nlohmann::json::parse(run.out);
+  // L = 3 m, W = 1.2 m; all loads summed: w = 2.96 -> 4.36 kN/m² (3.552 -> 5.232 kN/m),
+  // P = 3.49 - 2.01 + 2.3 = 3.78 kN at 1.5 m. Propped at x = L:
+  // R_B = 3/8·3.552·3 + 11/40·1.68·3 + 5/16·3.78 = 6.563 kN; right of the load
+  // V = -R_B + (4.392 + 5.232)/2·1.5 = 0.655 kN (before the fix the left value 4.435).
+  nlohmann::json at = StationAtX(j, 1500);
+  ASSERT_FALSE(at.is_null());
+  EXPECT_NEAR(at["v_max"].get<double>(), 0.655, 0.005);
+  EXPECT_NEAR(j["stations"].back()["v_min"].get<double>(), -6.563, 0.005);
+
+  run = Cli({"analyse", AnalysisFixture("tied_mast.TVR"), "--json", "--support", "5",
+             "--consequence-class", "Statics"});
+  ASSERT_EQ(run.status, kExitOk) << run.err;
+  j = nlohmann::json::parse(run.out);
+  // Two columns, P = 8.13 + 0.79 = 8.92 kN at the top: tie force d = -P/2, so at the
+  // foot station (x = 0.3 mm) M = -(P/2)·(3000 - 0.3) mm = -13.379 kNm and V = P/2.
+  EXPECT_EQ(j["support_type"], 5);
+  EXPECT_NEAR(j["stations"][0]["m_min"].get<double>(), -13.379, 0.002);
+  EXPECT_NEAR(j["stations"][0]["v_max"].get<double>(), 4.46, 0.001);
+}
+
 TEST_F(AnalyseCommand, RefusedAnalysisPrintsItsMessage) {
   DesignCase dc = StoredMember(1);
   SetCategory(dc, SlotId::NQ4, "Luokka E:varastotilat");  // the same as NQ3
@@ -123,6 +174,15 @@ TEST_F(AnalyseCommand, RefusedAnalysisPrintsItsMessage) {
   EXPECT_NE(run.out.find("Anna samaan kuormaluokkaan kuuluvat kuormat yhtenä kuormaosuutena!"),
             std::string::npos);
   EXPECT_NE(run.err.find("tolver-cli: "), std::string::npos);
+}
+
+TEST_F(AnalyseCommand, BracketAboveTheTopIsRefused) {
+  DesignCase dc = StoredMember(1);
+  dc.NG2 = 10, dc.E2 = 100;
+  dc.BracketX = -500;  // H2 = 6500 mm on a 6000 mm column
+  const CliRun run = Cli({"analyse", Save(dc, "konsoli.TVR")});
+  EXPECT_EQ(run.status, kExitFailure);
+  EXPECT_NE(run.out.find("Tarkista ulokkeen sijainti!"), std::string::npos) << run.out;
 }
 
 TEST_F(AnalyseCommand, TextTableListsEveryStation) {
@@ -218,6 +278,35 @@ TEST_F(AnalyseCommand, DesignRefusesStaticsAndBadHeights) {
   const CliRun text = Cli({"design", file, "--material", "C24", "--height", "?"});
   EXPECT_EQ(text.status, kExitOk) << text.err;
   EXPECT_EQ(text.out.rfind("C24 50 x ", 0), 0u) << text.out;
+}
+
+// examples/pilari.TVR with NG = 1E+39 kN: the single-precision forces
+// overflow. Before, HEA came out "ok", green, with "governing_utilisation": null.
+TEST_F(AnalyseCommand, ForcesThatAreNotFiniteGiveNoVerdictAndNoNull) {
+  std::ifstream in(std::string(TOLVER_EXAMPLES_DIR) + "/pilari.TVR", std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string forces = "\r\n40,0,30,0,0,0,0,0,0\r\n";
+  const std::size_t at = text.find(forces);
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, forces.size(), "\r\n1E+39,0,30,0,0,0,0,0,0\r\n");
+  const std::string file = (dir / "suuri.TVR").string();
+  std::ofstream(file, std::ios::binary) << text;
+  for (const char* material : {"HEA", "C24"}) {
+    for (const bool json : {true, false}) {
+      std::vector<std::string> args = {"design", file, "--material", material};
+      if (json) args.push_back("--json");
+      const CliRun run = Cli(args);
+      EXPECT_EQ(run.status, kExitFailure) << material << run.out;
+      EXPECT_EQ(run.out.find("null"), std::string::npos) << run.out;
+      EXPECT_EQ(run.out.find("\"ok\""), std::string::npos) << run.out;
+      EXPECT_EQ(run.out.find("nan"), std::string::npos) << run.out;
+      EXPECT_NE(run.out.find("Voimasuureet eivät ole äärellisiä lukuja: tarkista kuormat."),
+                std::string::npos) << run.out;
+    }
+  }
+  const CliRun analysis = Cli({"analyse", file, "--json"});
+  EXPECT_EQ(analysis.status, kExitFailure);
+  EXPECT_EQ(analysis.out.find("null"), std::string::npos) << analysis.out;
 }
 
 }  // namespace

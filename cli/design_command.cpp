@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
+#include "cli/finite_json.h"
 #include "design/design_run.h"
 #include "design/section_codes.h"
 #include "model/numbers.h"
@@ -89,14 +90,14 @@ ordered_json OutcomeJson(const DesignOutcome& o, const Messages& messages,
   j["b"] = o.b;
   j["h"] = o.h;
   if (o.t > 0) j["t"] = o.t;
-  j["governing_utilisation"] = o.GoverningUtilisation;
+  if (o.ran) j["governing_utilisation"] = o.GoverningUtilisation;
   j["verdict"] = o.CheckVerdict;
   j["indicator_colour"] = o.StrengthIndicator;
   j["report"] = o.reportBlock;
   ordered_json texts = ordered_json::array();
   for (const Message& m : messages) texts.push_back(m.text);
   j["messages"] = texts;
-  j["deflections_mm"] = DeflectionsJson(o.deflections);
+  if (o.ran) j["deflections_mm"] = DeflectionsJson(o.deflections);
   if (details.timber && o.ran) j.update(TimberJson(details.timberDetails));
   if (details.steel && o.ran) j.update(SteelJson(details.steelDetails));
   return j;
@@ -147,7 +148,13 @@ int RunDesignCommand(const DesignOptions& o, std::ostream& out, std::ostream& er
   const DesignOutcome outcome = DesignRun(dc, results, choices, &details);
   messages.insert(messages.end(), outcome.messages.begin(), outcome.messages.end());
   if (o.analysis.json) {
-    out << OutcomeJson(outcome, messages, details).dump(2) << "\n";
+    const ordered_json j = OutcomeJson(outcome, messages, details);
+    if (!AllNumbersFinite(j)) {  // a check the design run did not stop
+      out << kNonFiniteResultMessage << "\n";
+      err << "tolver-cli: " << kNonFiniteResultMessage << "\n";
+      return kExitFailure;
+    }
+    out << j.dump(2) << "\n";
   } else {
     for (const Message& m : messages) out << m.text << "\n";
     out << outcome.reportBlock;

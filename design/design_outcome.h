@@ -24,7 +24,8 @@ constexpr int kColourLightGreen = 10;
 constexpr int kColourLightRed = 12;
 
 struct DesignOutcome {
-  bool ran = false;           // false: refused before any check (messages say why)
+  bool ran = false;           // false: refused, or stopped on numbers that are not
+                              // finite (messages say why; then CheckVerdict "yli")
   std::string SectionCode;
   double b = 0;               // mm: width, outer width or diameter
   double h = 0;               // mm: final height (nominal height of a rolled section)

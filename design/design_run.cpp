@@ -1,15 +1,58 @@
 #include "design/design_run.h"
 
+#include <cmath>
+
+#include "analysis/finite_results.h"
 #include "design/section_codes.h"
+#include "design/verdict.h"
 
 namespace tolver {
 
-DesignOutcome DesignRun(DesignCase& dc, const AnalysisResults& results,
-                        const DesignChoices& choices, DesignDetails* details) {
-  const std::string code = SectionCodeOf(choices.Material);
-  dc.DesignCodeName = "Eurokoodi";
-  dc.MaterialSelection = choices.Material;
-  dc.LateralSupportCount = static_cast<std::int16_t>(choices.LateralSupportCount);
+const std::string_view kNonFiniteResultMessage =
+    "Käyttöaste ei ole äärellinen luku: tarkista kuormat ja poikkileikkauksen mitat.";
+
+namespace {
+
+bool Finite(std::initializer_list<double> values) {
+  for (const double v : values)
+    if (!std::isfinite(v)) return false;
+  return true;
+}
+
+bool Finite(const std::vector<double>& values) {
+  for (const double v : values)
+    if (!std::isfinite(v)) return false;
+  return true;
+}
+
+bool KnownForcesFinite(const KnownForces& k) {
+  return !k.Mode || Finite({k.Mdy, k.Ndx, k.Vdy, k.Mdz, static_cast<double>(k.Vdz)});
+}
+
+bool OutcomeFinite(const DesignOutcome& o) {
+  const SectionDeflections& d = o.deflections;
+  return Finite({o.GoverningUtilisation, o.b, o.h, o.t, d.EI, d.largestInst, d.largestFin,
+                 d.largestChar}) &&
+         Finite(d.winstMax) && Finite(d.winstMin) && Finite(d.charMax) && Finite(d.charMin) &&
+         Finite(d.wfinMax) && Finite(d.wfinMin);
+}
+
+// A run that cannot give a sound result: the message instead of a report,
+// the verdict "yli" and the red indicator.
+DesignOutcome Stopped(const std::string& code, const Messages& earlier, std::string_view text,
+                      DesignDetails* details) {
+  if (details) *details = DesignDetails{};
+  DesignOutcome o;
+  o.SectionCode = code;
+  o.messages = earlier;
+  o.messages.push_back({std::string(text), MessageKind::Refusal});
+  o.CheckVerdict = std::string(kVerdictOver);
+  o.StrengthIndicator = IndicatorColourOf(o.CheckVerdict);
+  return o;
+}
+
+DesignOutcome Dispatch(DesignCase& dc, const AnalysisResults& results, const DesignChoices& choices,
+                       const std::string& code, DesignDetails* details) {
   if (IsTimberCode(code)) {
     if (details) details->timber = true;
     return RunTimberDesign(dc, results, choices, code, details ? &details->timberDetails : nullptr);
@@ -21,6 +64,22 @@ DesignOutcome DesignRun(DesignCase& dc, const AnalysisResults& results,
   DesignOutcome nothing;
   nothing.SectionCode = code;
   return nothing;
+}
+
+}  // namespace
+
+DesignOutcome DesignRun(DesignCase& dc, const AnalysisResults& results,
+                        const DesignChoices& choices, DesignDetails* details) {
+  const std::string code = SectionCodeOf(choices.Material);
+  dc.DesignCodeName = "Eurokoodi";
+  dc.MaterialSelection = choices.Material;
+  dc.LateralSupportCount = static_cast<std::int16_t>(choices.LateralSupportCount);
+  const bool designed = IsTimberCode(code) || IsRolledCode(code) || IsTubeCode(code);
+  if (designed && (!AnalysisResultsAreFinite(results) || !KnownForcesFinite(dc.Known)))
+    return Stopped(code, {}, kNonFiniteForcesMessage, details);
+  DesignOutcome o = Dispatch(dc, results, choices, code, details);
+  if (o.ran && !OutcomeFinite(o)) return Stopped(code, o.messages, kNonFiniteResultMessage, details);
+  return o;
 }
 
 }  // namespace tolver

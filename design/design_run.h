@@ -18,9 +18,12 @@ struct DesignDetails {
   SteelDesignDetails steelDetails;
 };
 
+extern const std::string_view kNonFiniteResultMessage;
+
 // Reads the choices into the design case, dispatches to the timber or steel
 // design of the section code and returns the verdict and the report block.
-// Needs the analysis of the current design case.
+// Needs the analysis of the current design case. Forces or results that are
+// not finite stop the run with a message, the verdict "yli" and no report.
 DesignOutcome DesignRun(DesignCase& dc, const AnalysisResults& results,
                         const DesignChoices& choices, DesignDetails* details = nullptr);
 

@@ -23,6 +23,11 @@ double TheoreticalBucklingLength(const DesignCase& dc) {
   }
 }
 
+bool BracketOnTheMember(const DesignCase& dc) {
+  const double h2 = dc.H2();
+  return h2 >= 0 && h2 <= dc.MemberLength;
+}
+
 Messages CheckBeforeAnalysis(const DesignCase& dc) {
   Messages messages;
   if (dc.BucklingLength < 0 ||
@@ -32,7 +37,7 @@ Messages CheckBeforeAnalysis(const DesignCase& dc) {
     messages.push_back({std::string(kSameCategoryRefusal), MessageKind::Refusal});
   if (dc.Slot(SlotId::NQ3).CategoryText == dc.Slot(SlotId::NQ4).CategoryText)
     messages.push_back({std::string(kSameCategoryRefusal), MessageKind::Refusal});
-  if (static_cast<double>(dc.BracketX) > dc.MemberLength)
+  if (!BracketOnTheMember(dc))
     messages.push_back({std::string(kBracketPositionRefusal), MessageKind::Refusal});
   if (!(dc.MemberLength > 0))
     messages.push_back({std::string(kNoLengthMessage), MessageKind::Refusal});

@@ -14,9 +14,12 @@ extern const std::string_view kShortenedBucklingLengthWarning;
 // (1.0, 0.7, 2.0 or 0.5 times the span length).
 double TheoreticalBucklingLength(const DesignCase& dc);
 
+// The bracket level H2 lies between the foot and the top (0 <= H2 <= L).
+bool BracketOnTheMember(const DesignCase& dc);
+
 // The warning on a shortened buckling length and the refusals (equal
-// categories of qk1/qk2 or of NQ3/NQ4, a bracket above the top, a member
-// without length).
+// categories of qk1/qk2 or of NQ3/NQ4, a bracket below the foot or above
+// the top, a member without length).
 Messages CheckBeforeAnalysis(const DesignCase& dc);
 
 }  // namespace tolver

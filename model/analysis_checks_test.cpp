@@ -38,14 +38,32 @@ TEST(CheckBeforeAnalysis, WindAndSnowPass) {
   EXPECT_FALSE(IsRefused(CheckBeforeAnalysis(dc)));
 }
 
-TEST(CheckBeforeAnalysis, BracketAboveTheTopIsRefused) {
-  DesignCase dc = ReadyCase();
-  dc.BracketX = 6000.5f;
-  const Messages m = CheckBeforeAnalysis(dc);
-  ASSERT_EQ(m.size(), 1u);
-  EXPECT_EQ(m[0].text, "Tarkista ulokkeen sijainti!");
-  dc.BracketX = 6000;
-  EXPECT_TRUE(CheckBeforeAnalysis(dc).empty());
+// H2 = L - BracketX is the bracket's height above the foot of a 6000 mm column.
+TEST(CheckBeforeAnalysis, BracketOffTheMemberIsRefused) {
+  struct Case {
+    float bracketX;
+    bool refused;
+  };
+  const Case cases[] = {
+      {6000.5f, true},   // H2 = -0.5: below the foot
+      {-0.5f, true},     // H2 = 6000.5: above the top
+      {-3000, true},     // H2 = 9000
+      {6000, false},     // at the foot
+      {0, false},        // at the top
+      {2500, false},
+  };
+  for (const Case& c : cases) {
+    DesignCase dc = ReadyCase();
+    dc.BracketX = c.bracketX;
+    const Messages m = CheckBeforeAnalysis(dc);
+    if (!c.refused) {
+      EXPECT_TRUE(m.empty()) << c.bracketX;
+      continue;
+    }
+    ASSERT_EQ(m.size(), 1u) << c.bracketX;
+    EXPECT_EQ(m[0].text, "Tarkista ulokkeen sijainti!");
+    EXPECT_EQ(m[0].kind, MessageKind::Refusal);
+  }
 }
 
 TEST(CheckBeforeAnalysis, MemberWithoutLengthIsRefused) {

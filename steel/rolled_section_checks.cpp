@@ -1,5 +1,6 @@
 #include "steel/rolled_section_checks.h"
 
+#include "design/verdict.h"
 #include "model/numbers.h"
 #include "steel/web_class_under_load.h"
 
@@ -33,10 +34,15 @@ void CollectUtilisations(RolledRowResult& r, bool column) {
 }  // namespace
 
 double SteelGoverningUtilisation(const SteelUtilisations& u, bool column) {
+<<<<<<< HEAD
   double g = Larger(Larger(Larger(u.V, u.Vb), u.M), Larger(RoundTo(u.MNV, 2), u.ltb));
+=======
+  double g = WorseUtilisation(WorseUtilisation(u.V, u.M),
+                              WorseUtilisation(RoundTo(u.MNV, 2), u.ltb));
+>>>>>>> analysis
   if (column) {
-    g = Larger(g, Larger(u.N, Larger(u.bucklingY, u.bucklingZ)));
-    g = Larger(g, Larger(u.eq61, u.eq62));
+    g = WorseUtilisation(g, WorseUtilisation(u.N, WorseUtilisation(u.bucklingY, u.bucklingZ)));
+    g = WorseUtilisation(g, WorseUtilisation(u.eq61, u.eq62));
   }
   return g;
 }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "design/section_codes.h"
+#include "design/verdict.h"
 #include "steel/hollow_section_checks.h"
 #include "steel/steel_grade.h"
 #include "steel/steel_report.h"
@@ -28,8 +29,8 @@ struct RunContext {
 // resistance has a utilisation above 1 and so shows red through the verdict.
 void Verdict(DesignOutcome& o, double governing) {
   o.GoverningUtilisation = governing;
-  o.CheckVerdict = governing > 1 ? "yli" : "ok";
-  o.StrengthIndicator = o.CheckVerdict == "yli" ? kColourLightRed : kColourLightGreen;
+  o.CheckVerdict = VerdictOf(governing);
+  o.StrengthIndicator = IndicatorColourOf(o.CheckVerdict);
 }
 
 SteelReportContext ReportContext(const RunContext& c, double governing, const std::string& deflection) {
@@ -68,7 +69,7 @@ void RolledDesign(RunContext& c, const std::string& code, DesignOutcome& o, Stee
     r = RolledSectionChecks(ReadSectionRow(table, row), c.fy, c.member, c.loading);
     ++d.rowsChecked;
     const double g = SteelGoverningUtilisation(r.u, c.member.isColumn);
-    if (given || g <= 1 || row == table.RowCount()) break;
+    if (given || UtilisationPasses(g) || row == table.RowCount()) break;
   }
   d.row = row;
   d.size = r.section.size;

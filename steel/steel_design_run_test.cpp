@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "analysis/analysis_driver.h"
 #include "design/design_run.h"
+#include "design/verdict.h"
 #include "io/project_file.h"
 #include "model/geometry.h"
 #include "steel/second_order.h"
@@ -117,6 +120,31 @@ TEST(SteelDesignRun, ColumnBlockAndUtilisations) {
   const double g = SteelGoverningUtilisation(d.utilisations, true);
   EXPECT_DOUBLE_EQ(o.GoverningUtilisation, g);
   EXPECT_EQ(o.CheckVerdict, g > 1 ? "yli" : "ok");
+}
+
+// A utilisation that is NaN governs the row, whichever check it comes from and
+// wherever the others stand; the verdict of a NaN row is "yli".
+TEST(SteelDesignRun, ANaNUtilisationGovernsTheRow) {
+  double SteelUtilisations::*const beamChecks[] = {&SteelUtilisations::V, &SteelUtilisations::M,
+                                                   &SteelUtilisations::MNV, &SteelUtilisations::ltb};
+  double SteelUtilisations::*const columnChecks[] = {
+      &SteelUtilisations::N, &SteelUtilisations::bucklingY, &SteelUtilisations::bucklingZ,
+      &SteelUtilisations::eq61, &SteelUtilisations::eq62};
+  const SteelUtilisations fine{0.5, 0.6, 0.7, 0.4, 0.3, 0.2, 0.1, 0.8, 0.9};
+  for (const auto field : beamChecks) {
+    SteelUtilisations u = fine;
+    u.*field = std::nan("");
+    EXPECT_TRUE(std::isnan(SteelGoverningUtilisation(u, false)));
+    EXPECT_TRUE(std::isnan(SteelGoverningUtilisation(u, true)));
+    EXPECT_EQ(VerdictOf(SteelGoverningUtilisation(u, false)), "yli");
+  }
+  for (const auto field : columnChecks) {
+    SteelUtilisations u = fine;
+    u.*field = std::nan("");
+    EXPECT_TRUE(std::isnan(SteelGoverningUtilisation(u, true)));
+    EXPECT_DOUBLE_EQ(SteelGoverningUtilisation(u, false), 0.7);  // a beam has no N checks
+  }
+  EXPECT_DOUBLE_EQ(SteelGoverningUtilisation(fine, true), 0.9);
 }
 
 TEST(SteelDesignRun, TiedMastShowsTheSecondOrderMessage) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "design/verdict.h"
 #include "model/numbers.h"
 
 namespace tolver {
@@ -17,12 +18,12 @@ TimberCheckContext CheckContextOf(const TimberMemberInput& in) {
 double ClassUtilisation(const ClassCheck& c, bool column, double knownVdz) {
   const double m = c.res.MRd > 0 ? c.res.maxM / 1e6 / c.res.MRd : 0;
   const double v = c.res.VRd > 0 ? c.res.maxV / 1000 / c.res.VRd : 0;
-  if (!column) return Larger(Larger(m, v), c.ltb.uLT);
+  if (!column) return WorseUtilisation(WorseUtilisation(m, v), c.ltb.uLT);
   const double vz = c.res.VRd > 0 ? std::fabs(knownVdz) / 1000 / c.res.VRd : 0;
-  double ka = Larger(v, vz);
+  double ka = WorseUtilisation(v, vz);
   for (double u : {c.comb.uNy, c.comb.uNz, c.comb.u623, c.comb.u619, c.comb.u620, c.comb.u624,
                    c.ltb.uLT, c.ltb.uLTN})
-    ka = Larger(ka, u);
+    ka = WorseUtilisation(ka, u);
   return ka;
 }
 
@@ -48,8 +49,8 @@ int GoverningCombinedClass(const SectionCheck& s) {
 }
 
 std::string CheckVerdict(double utilisation, bool column, const BucklingResult& k) {
-  const bool tooSlender = column && (k.lambdaY > 200 || k.lambdaZ > 200);
-  return utilisation > 1 || tooSlender ? "yli" : "ok";
+  const bool tooSlender = column && !(k.lambdaY <= 200 && k.lambdaZ <= 200);
+  return tooSlender ? std::string(kVerdictOver) : VerdictOf(utilisation);
 }
 
 void GoverningUtilisation(SectionCheck& s, const TimberMemberInput& in) {
@@ -57,7 +58,7 @@ void GoverningUtilisation(SectionCheck& s, const TimberMemberInput& in) {
   for (ClassCheck& c : s.classes) {
     if (!c.active) continue;
     c.KA = ClassUtilisation(c, in.column, in.known ? in.knownVdz : 0.0);
-    s.utilisation = Larger(s.utilisation, c.KA);
+    s.utilisation = WorseUtilisation(s.utilisation, c.KA);
   }
   s.verdict = CheckVerdict(s.utilisation, in.column, s.buckling);
 }

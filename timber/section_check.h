@@ -56,7 +56,8 @@ ClassUtilisations UtilisationsOf(const ClassCheck& c);
 // The class with the largest u6.23 (strictly larger replaces), -1 when none.
 int GoverningCombinedClass(const SectionCheck& s);
 
-// "yli" above 1 or, for a column, λy or λz above 200; "ok" otherwise.
+// "ok" for a finite utilisation not above 1 and, for a column, λy and λz
+// not above 200; "yli" otherwise (NaN included).
 std::string CheckVerdict(double utilisation, bool column, const BucklingResult& k);
 
 // GoverningUtilisation and CheckVerdict of the checked section.

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace tolver {
 namespace {
 
@@ -13,6 +16,40 @@ TEST(SectionCheck, VerdictBySlendernessAndUtilisation) {
   k.lambdaY = 201;
   EXPECT_EQ(CheckVerdict(0.5, true, k), "yli");
   EXPECT_EQ(CheckVerdict(0.5, false, k), "ok");  // a beam has no slenderness limit
+}
+
+TEST(SectionCheck, NaNIsNeverOk) {
+  constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+  BucklingResult k;
+  k.lambdaY = 150, k.lambdaZ = 150;
+  EXPECT_EQ(CheckVerdict(nan, false, k), "yli");
+  EXPECT_EQ(CheckVerdict(nan, true, k), "yli");
+  EXPECT_EQ(CheckVerdict(std::numeric_limits<double>::infinity(), false, k), "yli");
+  k.lambdaZ = nan;  // a slenderness that is not a number is no slenderness within 200
+  EXPECT_EQ(CheckVerdict(0.5, true, k), "yli");
+}
+
+// One class check whose utilisation is NaN governs the section, wherever it
+// stands in the list: a plain maximum would keep 0.6 when NaN comes first.
+TEST(SectionCheck, ANaNCheckGovernsTheSection) {
+  constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+  ClassCheck beam;
+  beam.res.MRd = 10, beam.res.maxM = nan;  // |M|/MRd, first of the beam's checks
+  beam.res.VRd = 20, beam.res.maxV = 12000;  // 0.6
+  EXPECT_TRUE(std::isnan(ClassUtilisation(beam, false, 0)));
+  ClassCheck column = beam;
+  column.res.maxM = 5e6;
+  column.comb.uNy = nan;  // after the shear, before the combined checks
+  column.comb.u623 = 0.9;
+  EXPECT_TRUE(std::isnan(ClassUtilisation(column, true, 0)));
+  SectionCheck s;
+  s.classes[0].active = s.classes[2].active = true;
+  s.classes[0].ltb.uLT = nan;
+  s.classes[2].ltb.uLT = 0.6;
+  TimberMemberInput in;
+  GoverningUtilisation(s, in);
+  EXPECT_TRUE(std::isnan(s.utilisation));
+  EXPECT_EQ(s.verdict, "yli");
 }
 
 TEST(SectionCheck, ClassUtilisationOfBeamAndColumn) {

@@ -1,5 +1,6 @@
 #include "timber/timber_design_run.h"
 
+#include "design/verdict.h"
 #include "model/numbers.h"
 #include "timber/buckling_factors.h"
 #include "timber/section_deflections.h"
@@ -73,7 +74,7 @@ DesignOutcome RunTimberDesign(DesignCase& dc, const AnalysisResults& results,
   o.h = h;
   o.GoverningUtilisation = d.check.utilisation;
   o.CheckVerdict = d.check.verdict;
-  o.StrengthIndicator = o.CheckVerdict == "ok" ? kColourLightGreen : kColourLightRed;
+  o.StrengthIndicator = IndicatorColourOf(o.CheckVerdict);
   if (!in.known)
     o.deflections = ComputeSectionDeflections(results, d.values.E0mean * b * h * h * h / 12,
                                               d.values.kdef);

@@ -378,6 +378,7 @@ void DesignWindow::Laske() {
   fileRead_ = false;
   ShowMessages(s_.dialogs, outcome_.messages);
   if (outcome_.ran) ShowRun();
+  else if (!outcome_.CheckVerdict.empty()) SetIndicator(outcome_.StrengthIndicator);  // stopped
   main_.ShowChild(this);
 }
 

@@ -225,6 +225,27 @@ class DesignWindowTest : public QObject {
     QVERIFY(p.w->resultsBox()->toPlainText().isEmpty());
   }
 
+  // Forces that overflow the analysis stop the run: the message, no report,
+  // and the indicator turns light red after a green run.
+  void ForcesThatAreNotFiniteStopTheRun() {
+    DesignProgram p;
+    p.Pick(p.w->materialList(), "Valssattu palkki HEA");
+    p.Laske();
+    QCOMPARE(p.w->indicatorColour(), 10);
+    p.dc.NG = 1e39;  // kN: 1.35·NG overflows the single-precision tables
+    p.Click(p.main.member()->button("&Laske"));
+    QVERIFY(p.resultsText.empty());
+    p.dialogs.informed.clear();
+    p.Laske();
+    QCOMPARE(p.dialogs.informed,
+             QStringList{"Voimasuureet eivät ole äärellisiä lukuja: tarkista kuormat."});
+    QCOMPARE(p.w->lastOutcome().CheckVerdict, std::string("yli"));
+    QCOMPARE(p.w->indicatorColour(), 12);
+    QCOMPARE(p.w->strengthIndicator()->palette().color(QPalette::Window), QColor(255, 0, 0));
+    QVERIFY(p.resultsText.empty());
+    QVERIFY(p.w->resultsBox()->toPlainText().isEmpty());
+  }
+
   void SteelCalculatorLimitsC1() {
     DesignProgram p;
     p.Pick(p.w->materialList(), "Valssattu palkki IPE");

@@ -1,0 +1,116 @@
+#include "design/design_run.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "analysis/analysis_driver.h"
+#include "analysis/finite_results.h"
+#include "model/categories.h"
+#include "model/geometry.h"
+
+namespace tolver {
+namespace {
+
+// The column of the example file: 4000 mm, fixed foot and pinned top, wind
+// of 0.5 kN/m², NG at the top.
+DesignCase WindColumn(double NG) {
+  DesignCase dc = NewDesignCase();
+  MemberEntries e;
+  e.TributaryWidth = "6000";
+  e.SpanLength = "4000";
+  ConfirmGeometry(dc, e);
+  ChooseSupportType(dc, 2);
+  dc.NG = NG;
+  dc.DistLoadCount = 2;
+  dc.DistributedLoads[1] = {0, 0, 0.5, 0};
+  dc.DistributedLoads[2] = {4000, 0, 0.5, 0};
+  return dc;
+}
+
+DesignChoices Choice(const char* material, double width = 0, double height = 0, double t = 0) {
+  DesignChoices c;
+  c.Material = material;
+  c.Width = width;
+  c.GivenHeight = height;
+  c.Thickness = t;
+  c.SteelGrade = 235;
+  return c;
+}
+
+const DesignChoices kEveryFamily[] = {
+    Choice("Valssattu palkki HEA"),          Choice("Valssattu palkki IPE"),
+    Choice("Sahatavarapalkki C24", 200),     Choice("Liimapuu GL30c", 200),
+    Choice("Kerto-S", 200),                  Choice("Suorakaideputkipalkki ", 200, 200, 8),
+    Choice("Pyöreä putkipalkki ", 200, 0, 8)};
+
+// NG = 1E+39 kN: 1.35·NG overflows the single-precision tables to infinity.
+// Before, HEA gave "ok", green, a NaN utilisation and a report with "-nan".
+TEST(DesignRun, ForcesThatAreNotFiniteStopTheRun) {
+  DesignCase dc = WindColumn(1e39);
+  AnalysisResults r;
+  RunAnalysis(dc, r);
+  ASSERT_FALSE(AnalysisResultsAreFinite(r));
+  for (const DesignChoices& choices : kEveryFamily) {
+    DesignDetails details;
+    const DesignOutcome o = DesignRun(dc, r, choices, &details);
+    EXPECT_FALSE(o.ran) << choices.Material;
+    EXPECT_EQ(o.CheckVerdict, "yli") << choices.Material;
+    EXPECT_EQ(o.StrengthIndicator, kColourLightRed) << choices.Material;
+    EXPECT_TRUE(o.reportBlock.empty()) << choices.Material;
+    ASSERT_EQ(o.messages.size(), 1u) << choices.Material;
+    EXPECT_EQ(o.messages[0].text, "Voimasuureet eivät ole äärellisiä lukuja: tarkista kuormat.");
+    EXPECT_EQ(o.messages[0].kind, MessageKind::Refusal);
+  }
+}
+
+// Just below the overflow every check is a huge finite number: "yli", red,
+// with a report; no family calls it "ok".
+TEST(DesignRun, HugeFiniteForcesFailEveryFamily) {
+  DesignCase dc = WindColumn(1e36);
+  AnalysisResults r;
+  RunAnalysis(dc, r);
+  ASSERT_TRUE(AnalysisResultsAreFinite(r));
+  for (const DesignChoices& choices : kEveryFamily) {
+    const DesignOutcome o = DesignRun(dc, r, choices);
+    EXPECT_TRUE(o.ran) << choices.Material;
+    EXPECT_EQ(o.CheckVerdict, "yli") << choices.Material;
+    EXPECT_EQ(o.StrengthIndicator, kColourLightRed) << choices.Material;
+    EXPECT_TRUE(std::isfinite(o.GoverningUtilisation)) << choices.Material;
+    EXPECT_GT(o.GoverningUtilisation, 1e20) << choices.Material;
+  }
+}
+
+// A width that is not a number ("nan" reads as NaN) leaves finite forces but
+// NaN checks: the run stops with its message instead of a report.
+TEST(DesignRun, AResultThatIsNotFiniteStopsTheRun) {
+  DesignCase dc = WindColumn(0);
+  AnalysisResults r;
+  RunAnalysis(dc, r);
+  ASSERT_TRUE(AnalysisResultsAreFinite(r));
+  const DesignOutcome o = DesignRun(
+      dc, r, Choice("Liimapuu GL30c", std::numeric_limits<double>::quiet_NaN(), 300));
+  EXPECT_FALSE(o.ran);
+  EXPECT_EQ(o.CheckVerdict, "yli");
+  EXPECT_EQ(o.StrengthIndicator, kColourLightRed);
+  EXPECT_TRUE(o.reportBlock.empty());
+  ASSERT_FALSE(o.messages.empty());
+  EXPECT_EQ(o.messages.back().text, kNonFiniteResultMessage);
+}
+
+TEST(DesignRun, KnownForcesThatAreNotFiniteStopTheRun) {
+  DesignCase dc = WindColumn(40);
+  AnalysisResults r;
+  RunAnalysis(dc, r);
+  dc.Known.Mode = true;
+  dc.Known.Mdz = std::numeric_limits<double>::infinity();
+  const DesignOutcome o = DesignRun(dc, r, Choice("Liimapuu GL30c", 200));
+  EXPECT_FALSE(o.ran);
+  EXPECT_EQ(o.CheckVerdict, "yli");
+  ASSERT_EQ(o.messages.size(), 1u);
+  EXPECT_EQ(o.messages[0].text, kNonFiniteForcesMessage);
+}
+
+}  // namespace
+}  // namespace tolver

@@ -1,0 +1,27 @@
+#include "design/verdict.h"
+
+#include <cmath>
+#include <limits>
+
+#include "design/design_outcome.h"
+
+namespace tolver {
+
+bool UtilisationPasses(double utilisation) {
+  return std::isfinite(utilisation) && utilisation <= 1;
+}
+
+std::string VerdictOf(double utilisation) {
+  return std::string(UtilisationPasses(utilisation) ? kVerdictOk : kVerdictOver);
+}
+
+int IndicatorColourOf(std::string_view verdict) {
+  return verdict == kVerdictOk ? kColourLightGreen : kColourLightRed;
+}
+
+double WorseUtilisation(double a, double b) {
+  if (std::isnan(a) || std::isnan(b)) return std::numeric_limits<double>::quiet_NaN();
+  return a > b ? a : b;
+}
+
+}  // namespace tolver
