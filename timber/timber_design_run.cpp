@@ -77,7 +77,9 @@ DesignOutcome RunTimberDesign(DesignCase& dc, const AnalysisResults& results,
   if (!in.known)
     o.deflections = ComputeSectionDeflections(results, d.values.E0mean * b * h * h * h / 12,
                                               d.values.kdef);
-  o.reportBlock = TimberReportBlock(dc, d.values, d.check, in, d.bracing.text);
+  // A widened b is no longer the width as typed.
+  const std::string widthText = b == choices.Width ? choices.WidthText : std::string();
+  o.reportBlock = TimberReportBlock(dc, d.values, d.check, in, d.bracing.text, widthText);
   dc.SectionB = static_cast<float>(b);
   dc.SectionH = h;
   return o;
