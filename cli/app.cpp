@@ -25,8 +25,8 @@ void AddAnalysisOptions(CLI::App* cmd, AnalyseOptions& o) {
 void AddDesignOptions(CLI::App* cmd, DesignOptions& o) {
   AddAnalysisOptions(cmd, o.analysis);
   cmd->add_option("--material", o.material, "Materiaali, esim. \"Liimapuu GL30c\" tai GL30c");
-  cmd->add_option("--width", o.width, "Leveys b tai putken ulkoleveys/-halkaisija [mm]")
-      ->check(CLI::NonNegativeNumber);
+  cmd->add_option("--width", o.width,
+                  "Leveys b tai putken ulkoleveys/-halkaisija [mm]; puulle myös n x b (esim. 2x50)");
   cmd->add_option("--height", o.height, "Korkeus h [mm] tai ? (haku)");
   cmd->add_option("--service-class", o.serviceClass, "Käyttöluokka 1..3")->check(CLI::Range(1, 3));
   cmd->add_option("--duration", o.duration, "Qk1:n aikaluokka")
