@@ -115,6 +115,7 @@ DesignChoices ChoicesFor(const DesignOptions& o, const DesignCase& dc) {
   c.Width = dc.SectionB > 0 ? static_cast<double>(dc.SectionB) : DefaultWidth(code);
   if (const auto width = o.width ? WidthEntryOf(*o.width, code) : std::nullopt) {
     c.Width = width->total();
+    c.MemberCount = width->count;
     if (width->count > 1) c.WidthText = *o.width;
   }
   c.Thickness = o.thickness ? *o.thickness : dc.SectionT;

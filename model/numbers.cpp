@@ -110,6 +110,11 @@ std::optional<MemberWidth> ParseMemberWidth(std::string_view text) {
   return MemberWidth{static_cast<int>(n), b};
 }
 
+std::string FormatMemberWidth(const MemberWidth& width) {
+  const std::string single = FormatGeneral(width.single);
+  return width.count > 1 ? std::to_string(width.count) + "x" + single : single;
+}
+
 double RoundTo(double x, int n) {
   const double scale = std::pow(10.0, n);
   return std::floor(x * scale + 0.5) / scale;

@@ -32,6 +32,9 @@ struct MemberWidth {
   double total() const { return count * single; }
 };
 
+// The width as the width list shows it: "104", or "2x104" for two members.
+std::string FormatMemberWidth(const MemberWidth& width);
+
 // No value when the text is neither a number nor "n x b" with a whole n >= 1
 // and b > 0. Empty text is the width 0.
 std::optional<MemberWidth> ParseMemberWidth(std::string_view text);

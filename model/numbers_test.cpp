@@ -75,6 +75,8 @@ TEST(Numbers, MemberWidthReadsSeveralMembersSideBySide) {
     EXPECT_DOUBLE_EQ(m->single, w.single) << w.text;
     EXPECT_DOUBLE_EQ(m->total(), w.count * w.single) << w.text;
   }
+  EXPECT_EQ(FormatMemberWidth({2, 104}), "2x104");
+  EXPECT_EQ(FormatMemberWidth({1, 52.5}), "52.5");
   for (const char* bad : {"2x", "x50", "2.5x50", "0x50", "-2x50", "2x0", "2x-50", "2x50x3", "2y50",
                           "8O", "2xx50", "ax50"})
     EXPECT_FALSE(ParseMemberWidth(bad)) << bad;

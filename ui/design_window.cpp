@@ -393,6 +393,7 @@ DesignChoices DesignWindow::ReadChoices() {
   const QString widthText = width_->currentText().trimmed();
   const MemberWidth width = WidthEntryOf(Std(widthText), code).value_or(MemberWidth{});
   choices_.Width = width.total();
+  choices_.MemberCount = width.count;
   choices_.WidthText = width.count > 1 ? Std(widthText) : std::string();
   choices_.Thickness = ParseNumberStrict(Std(thickness_->text())).value_or(s_.dc.SectionT);
   choices_.ServiceClass = service_->currentIndex() + 1;
@@ -426,7 +427,7 @@ void DesignWindow::ShowRun() {
   if (IsTubeCode(code)) thickness_->setText(Qs(FormatGeneral(outcome_.t)));
   // The width used: a column's b widened for its slenderness replaces the typed one.
   if (details_.timber && outcome_.b != choices_.Width)
-    width_->setCurrentText(Qs(FormatGeneral(outcome_.b)));
+    width_->setCurrentText(Qs(outcome_.widthText));
   if (code != "PPU") height_->setCurrentText(Qs(FormatGeneral(outcome_.h)));
   finalHeight_->setText(Qs(FormatGeneral(outcome_.h)));
   SetIndicator(outcome_.StrengthIndicator);

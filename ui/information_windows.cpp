@@ -151,7 +151,7 @@ void TimberInformationWindow::ShowListing(const TimberDesignDetails& d, double L
   material_->setCurrentIndex(IsTimberCode(code) && code.rfind("GL", 0) == 0 ? 1
                              : code.rfind("KERTO", 0) == 0                 ? 2
                                                                            : 0);
-  const double values[] = {d.check.section.b, d.check.section.h, L, d.values.E005};
+  const double values[] = {d.check.section.memberB(), d.check.section.h, L, d.values.E005};
   for (int i = 0; i < 4; ++i) inputs_[i]->setText(Qs(FormatGeneral(values[i])));
   kcrit_->clear();
   show();

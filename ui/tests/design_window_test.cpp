@@ -246,25 +246,35 @@ class DesignWindowTest : public QObject {
   }
 
   // A 6 m column without lateral supports needs b > 6000/(0.29 · 200) =
-  // 103.4: the run widens 50 to Int(6000/58) + 1 = 104, the box shows it and
-  // the next run starts from it without the message.
+  // 103.4: the run widens 50 to Int(6000/58) + 1 = 104 (each of two members
+  // side by side likewise), the box shows it and the next run starts from it
+  // without the message.
   void WidenedWidthIsShownAndUsedNextTime() {
-    Program p;
-    EnterSnowColumn(p);
-    p.Click(p.main.diagrams()->button(kDesignButtonText));
-    DesignWindow* w = p.main.design();
-    QCOMPARE(w->widthList()->currentText(), QString("50"));
-    p.dialogs.informed.clear();
-    p.Click(w->button("&LASKE"));
-    QCOMPARE(p.dialogs.informed, QStringList{Qs(tolver::kSlendernessMessage)});
-    QVERIFY2(w->resultsBox()->toPlainText().startsWith("Pilari C24 104 x "),
-             qPrintable(w->resultsBox()->toPlainText().left(80)));
-    QCOMPARE(w->widthList()->currentText(), QString("104"));
-    QCOMPARE(p.dc.SectionB, 104.0f);
-    p.dialogs.informed.clear();
-    p.Click(w->button("&LASKE"));
-    QCOMPARE(p.dialogs.informed, QStringList());
-    QCOMPARE(w->lastOutcome().b, 104.0);
+    const struct {
+      const char* typed;
+      const char* used;
+      double b;
+    } cases[] = {{"50", "104", 104}, {"2x50", "2x104", 208}};
+    for (const auto& c : cases) {
+      Program p;
+      EnterSnowColumn(p);
+      p.Click(p.main.diagrams()->button(kDesignButtonText));
+      DesignWindow* w = p.main.design();
+      QCOMPARE(w->widthList()->currentText(), QString("50"));
+      p.Focus(w->widthList());
+      QTest::keyClicks(w->widthList(), c.typed);
+      p.dialogs.informed.clear();
+      p.Click(w->button("&LASKE"));
+      QCOMPARE(p.dialogs.informed, QStringList{Qs(tolver::kSlendernessMessage)});
+      QVERIFY2(w->resultsBox()->toPlainText().startsWith(QString("Pilari C24 %1 x ").arg(c.used)),
+               qPrintable(w->resultsBox()->toPlainText().left(80)));
+      QCOMPARE(w->widthList()->currentText(), QString(c.used));
+      QCOMPARE(p.dc.SectionB, static_cast<float>(c.b));
+      p.dialogs.informed.clear();
+      p.Click(w->button("&LASKE"));
+      QCOMPARE(p.dialogs.informed, QStringList());
+      QCOMPARE(w->lastOutcome().b, c.b);
+    }
   }
 
   // "&LASKE" refuses a size box whose text is not a number, names the box and
