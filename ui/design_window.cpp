@@ -487,5 +487,5 @@ void DesignWindow::ShowInformationListing() {
   if (details_.timber)
     main_.timberInformation()->ShowListing(details_.timberDetails, s_.dc.SpanLength);
   else if (details_.steel)
-    ShowSteelInformation(*main_.information(), details_.steelDetails);
+    ShowSteelInformation(*main_.information(), s_.dialogs, details_.steelDetails);
 }

@@ -416,6 +416,13 @@ class DesignWindowTest : public QObject {
     QCOMPARE(mcr("0.5", "0"), mcr("1", "0"));
     QVERIFY(mcr("1.5", "0") != mcr("1", "0"));
     QVERIFY(!calc->mbRdBox()->text().isEmpty());
+    // A value that is not a number is refused by name; nothing is calculated.
+    calc->input(1)->setText("1,5,0");
+    calc->mcrBox()->clear();
+    p.dialogs.informed.clear();
+    calc->Calculate();
+    QCOMPARE(p.dialogs.informed, QStringList{"Ruudun \"C1\" arvo \"1,5,0\" ei ole luku."});
+    QVERIFY(calc->mcrBox()->text().isEmpty());
     // A note of another window hides the calculator.
     p.main.ShowInformation("Kuormat annetaan ominaisarvoina");
     QVERIFY(!calc->isVisible());
@@ -432,8 +439,15 @@ class DesignWindowTest : public QObject {
     QCOMPARE(info->windowTitle(), QString("        Tolver   PILARIN/PALKIN LASKENTA-ARVOJA   "));
     QCOMPARE(info->labels()->toPlainText().count('\n'), info->values()->toPlainText().count('\n'));
     QCOMPARE(info->input(1)->text(), QString("200"));
+    QCOMPARE(info->input(0)->text(), QString("50"));
     info->CalculateKcrit();
     QVERIFY(!info->kcritBox()->text().isEmpty());
+    info->input(0)->setText("5O");
+    info->kcritBox()->clear();
+    p.dialogs.informed.clear();
+    info->CalculateKcrit();
+    QCOMPARE(p.dialogs.informed, QStringList{"Ruudun \"b\" arvo \"5O\" ei ole luku."});
+    QVERIFY(info->kcritBox()->text().isEmpty());
   }
 
   void AnalysisShowsTheInstantDeflections() {
