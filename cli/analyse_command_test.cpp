@@ -253,6 +253,16 @@ TEST_F(AnalyseCommand, DesignReadsSeveralMembersSideBySide) {
   EXPECT_EQ(with({"100", "--material", "SPU", "--thickness", "5"}).status, kExitOk);
 }
 
+// --height is read as the height box: "2.0.0" is not 2.
+TEST_F(AnalyseCommand, DesignRefusesHeightsThatAreNotNumbers) {
+  const std::string file = Save(StoredMember(1), "palkki.TVR");
+  for (const char* height : {"2.0.0", "2O0", "1,2,3", "-200", ""})
+    EXPECT_EQ(Cli({"design", file, "--height", height}).status, kExitUsage) << height;
+  const CliRun comma = Cli({"design", file, "--material", "C24", "--height", "200,0", "--json"});
+  ASSERT_EQ(comma.status, kExitOk) << comma.err;
+  EXPECT_EQ(nlohmann::json::parse(comma.out)["h"], 200);
+}
+
 // kcr as the design window has it after reading the file: the stored kcr,
 // else the preset of service class 2 (1.00); --service-class presets it again
 // (class 1 0.67, else 1.00), --kcr stands over both; sawn timber in class 1

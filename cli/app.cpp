@@ -5,6 +5,7 @@
 
 #include "cli/analyse_command.h"
 #include "cli/design_command.h"
+#include "model/numbers.h"
 #ifdef TOLVER_HAS_PRINT
 #include "cli/print_command.h"
 #endif
@@ -40,9 +41,11 @@ void AddDesignOptions(CLI::App* cmd, DesignOptions& o) {
       ->check(CLI::NonNegativeNumber);
 }
 
+// A height in mm as the height box reads it, or "?".
 bool HeightIsValid(const std::optional<std::string>& height) {
   if (!height || *height == "?") return true;
-  return !height->empty() && height->find_first_not_of("0123456789.,") == std::string::npos;
+  const std::optional<double> h = ParseNumberStrict(*height);
+  return !height->empty() && h && *h >= 0;
 }
 
 }  // namespace
