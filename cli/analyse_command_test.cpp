@@ -311,3 +311,100 @@ TEST_F(AnalyseCommand, ForcesThatAreNotFiniteGiveNoVerdictAndNoNull) {
 
 }  // namespace
 }  // namespace tolver::cli
+
+namespace tolver::cli {
+namespace {
+
+// The numbers of a report line that starts with the prefix ("KP: Md/MRd").
+std::vector<double> ReportNumbers(const std::string& report, const std::string& prefix) {
+  const auto start = report.find(prefix);
+  if (start == std::string::npos) return {};
+  std::istringstream line(report.substr(start + prefix.size(),
+                                        report.find('\r', start) - start - prefix.size()));
+  std::vector<double> numbers;
+  for (std::string word; line >> word;)
+    if (word.find_first_of("0123456789") == 0) numbers.push_back(std::stod(word));
+  return numbers;
+}
+
+// "n x b": two 50 mm members side by side are designed as b = 100. C24,
+// h = 200 (kh = 1), service class 2, Qk medium-term: fm,d = 0.8·24/1.3 =
+// 14.77 N/mm², per class truncated to PY 0.6/0.8·14.77 → 11.07 and KP 14.76;
+// W = 100·200²/6 = 666 667 mm³ gives MRd PY 7.380 and KP 9.840 kNm (b = 2
+// would give 0.148 and 0.197).
+TEST_F(AnalyseCommand, DesignReadsSeveralMembersSideBySide) {
+  const std::string file = Save(StoredMember(1), "palkki.TVR");
+  for (const std::string width : {"2x50", "2 * 50", "2X50"}) {
+    const CliRun run = Cli({"design", file, "--material", "C24", "--width", width, "--height",
+                            "200", "--json"});
+    ASSERT_EQ(run.status, kExitOk) << run.err;
+    const auto j = nlohmann::json::parse(run.out);
+    EXPECT_EQ(j["b"], 100);
+    const std::string report = j["report"];
+    EXPECT_EQ(report.rfind("C24 " + width + " x 200 jako ", 0), 0u) << report;
+    EXPECT_NEAR(ReportNumbers(report, "PY: Md/MRd [kNm]").at(1), 7.380, 0.0005);
+    EXPECT_NEAR(ReportNumbers(report, "KP: Md/MRd [kNm]").at(1), 9.840, 0.0005);
+  }
+  const std::vector<std::string> design = {"design", file, "--height", "200", "--width"};
+  auto with = [&](std::vector<std::string> more) {
+    std::vector<std::string> args = design;
+    args.insert(args.end(), more.begin(), more.end());
+    return Cli(args);
+  };
+  EXPECT_EQ(with({"2y50"}).status, kExitUsage);
+  EXPECT_EQ(with({"8O"}).status, kExitUsage);
+  EXPECT_EQ(with({"-50"}).status, kExitUsage);
+  EXPECT_EQ(with({"2x100", "--material", "SPU", "--thickness", "5"}).status, kExitUsage);
+  EXPECT_EQ(with({"100", "--material", "SPU", "--thickness", "5"}).status, kExitOk);
+}
+
+// --height is read as the height box: "2.0.0" is not 2.
+TEST_F(AnalyseCommand, DesignRefusesHeightsThatAreNotNumbers) {
+  const std::string file = Save(StoredMember(1), "palkki.TVR");
+  for (const char* height : {"2.0.0", "2O0", "1,2,3", "-200", ""})
+    EXPECT_EQ(Cli({"design", file, "--height", height}).status, kExitUsage) << height;
+  const CliRun comma = Cli({"design", file, "--material", "C24", "--height", "200,0", "--json"});
+  ASSERT_EQ(comma.status, kExitOk) << comma.err;
+  EXPECT_EQ(nlohmann::json::parse(comma.out)["h"], 200);
+}
+
+// kcr as the design window has it after reading the file: the stored kcr,
+// else the preset of service class 2 (1.00); --service-class presets it again
+// (class 1 0.67, else 1.00), --kcr stands over both; sawn timber in class 1
+// is 0.67 whatever was chosen (RIL 205-1-2017 6.1.7). C24 50 × 200, Qk
+// medium-term: fv,d = 0.8·4.0/1.3 = 2.46 N/mm² and VRd(KP) = kcr·fv,d·2bh/3 =
+// 16.400 kN with kcr 1.00, 10.988 kN with 0.67; in class 3 kmod = 0.65 gives
+// fv,d = 2.00 and 13.333 kN with 1.00.
+TEST_F(AnalyseCommand, DesignKcrFollowsTheWindowRule) {
+  const struct {
+    float stored;
+    std::vector<std::string> options;
+    const char* kcr;
+    double VRd;
+  } cases[] = {
+      {1.0f, {}, "kcr=1.00", 16.400},
+      {0.67f, {}, "kcr=0.67", 10.988},
+      {0.0f, {}, "kcr=1.00", 16.400},  // an older file: the preset of class 2
+      {0.67f, {"--service-class", "3"}, "kcr=1.00", 13.333},
+      {0.67f, {"--service-class", "2", "--kcr", "0.67"}, "kcr=0.67", 10.988},
+      {1.0f, {"--service-class", "1"}, "kcr=0.67", 10.988},
+      {1.0f, {"--service-class", "1", "--kcr", "1.00"}, "kcr=0.67", 10.988},
+  };
+  for (const auto& c : cases) {
+    DesignCase dc = StoredMember(1);
+    dc.Kcr = c.stored;
+    const std::string file = Save(dc, "palkki.TVR");
+    std::vector<std::string> args = {"design", file,      "--material", "C24", "--width",
+                                     "50",     "--height", "200",        "--json"};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    const CliRun run = Cli(args);
+    ASSERT_EQ(run.status, kExitOk) << run.err;
+    const auto j = nlohmann::json::parse(run.out);
+    EXPECT_EQ(j["kcr"], c.kcr) << c.stored << " " << ::testing::PrintToString(c.options);
+    EXPECT_NEAR(ReportNumbers(j["report"], "KP: Vd/VRd   [kN]").at(1), c.VRd, 0.0005)
+        << c.stored << " " << ::testing::PrintToString(c.options);
+  }
+}
+
+}  // namespace
+}  // namespace tolver::cli

@@ -6,6 +6,7 @@
 
 #include "cli/analyse_command.h"
 #include "cli/design_command.h"
+#include "model/numbers.h"
 #include "tolver_version.h"
 #ifdef TOLVER_HAS_PRINT
 #include "cli/print_command.h"
@@ -46,8 +47,8 @@ void AddAnalysisOptions(CLI::App* cmd, AnalyseOptions& o) {
 void AddDesignOptions(CLI::App* cmd, DesignOptions& o) {
   AddAnalysisOptions(cmd, o.analysis);
   cmd->add_option("--material", o.material, "Materiaali, esim. \"Liimapuu GL30c\" tai GL30c");
-  cmd->add_option("--width", o.width, "Leveys b tai putken ulkoleveys/-halkaisija [mm]")
-      ->check(CLI::NonNegativeNumber);
+  cmd->add_option("--width", o.width,
+                  "Leveys b tai putken ulkoleveys/-halkaisija [mm]; puulle myös n x b (esim. 2x50)");
   cmd->add_option("--height", o.height, "Korkeus h [mm] tai ? (haku)");
   cmd->add_option("--service-class", o.serviceClass, "Käyttöluokka 1..3")->check(CLI::Range(1, 3));
   cmd->add_option("--duration", o.duration, "Qk1:n aikaluokka")
@@ -61,9 +62,11 @@ void AddDesignOptions(CLI::App* cmd, DesignOptions& o) {
       ->check(CLI::NonNegativeNumber);
 }
 
+// A height in mm as the height box reads it, or "?".
 bool HeightIsValid(const std::optional<std::string>& height) {
   if (!height || *height == "?") return true;
-  return !height->empty() && height->find_first_not_of("0123456789.,") == std::string::npos;
+  const std::optional<double> h = ParseNumberStrict(*height);
+  return !height->empty() && h && *h >= 0;
 }
 
 }  // namespace

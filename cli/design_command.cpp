@@ -7,6 +7,7 @@
 #include "design/design_run.h"
 #include "design/section_codes.h"
 #include "model/numbers.h"
+#include "timber/timber_materials.h"
 
 namespace tolver::cli {
 namespace {
@@ -112,16 +113,31 @@ DesignChoices ChoicesFor(const DesignOptions& o, const DesignCase& dc) {
   const std::string code = SectionCodeOf(c.Material);
   if (o.height) c.GivenHeight = *o.height == "?" ? 0 : ParseNumber(*o.height);
   else c.GivenHeight = dc.SectionH;
-  if (o.width) c.Width = *o.width;
-  else c.Width = dc.SectionB > 0 ? static_cast<double>(dc.SectionB) : DefaultWidth(code);
+  c.Width = dc.SectionB > 0 ? static_cast<double>(dc.SectionB) : DefaultWidth(code);
+  if (const auto width = o.width ? WidthEntryOf(*o.width, code) : std::nullopt) {
+    c.Width = width->total();
+    c.MemberCount = width->count;
+    if (width->count > 1) c.WidthText = *o.width;
+  }
   c.Thickness = o.thickness ? *o.thickness : dc.SectionT;
   c.LateralSupportCount = o.lateralSupports ? *o.lateralSupports : dc.LateralSupportCount;
-  if (o.kcr) c.KcrChoice = *o.kcr == "1.00" || *o.kcr == "1" ? 1.0f : 0.67f;
-  else if (dc.Kcr == 1.0f) c.KcrChoice = 1.0f;
   if (o.serviceClass) c.ServiceClass = *o.serviceClass;
+  double kcr = KcrAfterReading(dc.Kcr, c.ServiceClass);
+  if (o.serviceClass) kcr = PresetKcr(c.ServiceClass);
+  if (o.kcr) kcr = *o.kcr == "1.00" || *o.kcr == "1" ? 1.0 : 0.67;
+  c.KcrChoice = static_cast<float>(kcr);
   if (o.duration) c.LeadingDurationClass = DurationOf(*o.duration);
   if (o.grade) c.SteelGrade = GradeOf(*o.grade);
   return c;
+}
+
+bool CheckWidthOption(const DesignOptions& o, const std::string& code, std::ostream& err) {
+  if (!o.width) return true;
+  const std::optional<MemberWidth> width = WidthEntryOf(*o.width, code);
+  if (width && width->total() >= 0) return true;
+  err << "tolver-cli: --width on leveys millimetreinä, puulle myös n x b (esim. 2x50): "
+      << NotANumberMessage("b", *o.width) << "\n";
+  return false;
 }
 
 int RunDesignCommand(const DesignOptions& o, std::ostream& out, std::ostream& err) {
@@ -144,6 +160,7 @@ int RunDesignCommand(const DesignOptions& o, std::ostream& out, std::ostream& er
         << ")\n";
     return o.material ? kExitUsage : kExitFailure;
   }
+  if (!CheckWidthOption(o, code, err)) return kExitUsage;
   DesignDetails details;
   const DesignOutcome outcome = DesignRun(dc, results, choices, &details);
   messages.insert(messages.end(), outcome.messages.begin(), outcome.messages.end());

@@ -13,7 +13,7 @@ namespace tolver::cli {
 struct DesignOptions {
   AnalyseOptions analysis;
   std::optional<std::string> material;  // list text or section code
-  std::optional<double> width;
+  std::optional<std::string> width;     // a number, or "n x b" for timber ("2x50")
   std::optional<std::string> height;    // a number, or "?" for the search
   std::optional<int> serviceClass;
   std::optional<std::string> duration;  // pitkäaikainen ... hetkellinen
@@ -24,8 +24,14 @@ struct DesignOptions {
 };
 
 // The design window's choices: the options, else the selections stored in
-// the file, else the window's defaults.
+// the file, else the window's defaults. kcr as in the window after reading
+// the file: the stored kcr, preset again by --service-class, --kcr over both.
+// The width must have been checked with WidthEntryOf.
 DesignChoices ChoicesFor(const DesignOptions& options, const DesignCase& dc);
+
+// False, with the message on err, when --width is neither a width in mm nor,
+// for timber (code), "n x b".
+bool CheckWidthOption(const DesignOptions& options, const std::string& code, std::ostream& err);
 
 int RunDesignCommand(const DesignOptions& options, std::ostream& out, std::ostream& err);
 

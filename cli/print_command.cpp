@@ -51,6 +51,7 @@ int RunPrintCommand(const PrintOptions& o, std::ostream& out, std::ostream& err)
           << ")\n";
       return kExitUsage;
     }
+    if (!CheckWidthOption(o.design, code, err)) return kExitUsage;
     const DesignOutcome outcome = DesignRun(dc, results, choices);
     for (const Message& m : outcome.messages) out << m.text << "\n";
     in.designDone = outcome.ran;

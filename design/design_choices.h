@@ -13,6 +13,8 @@ struct DesignChoices {
   std::string Material = "Sahatavarapalkki C24";
   double GivenHeight = 0;      // mm; 0 asks for the height search
   double Width = 50;           // b of timber, outer width or diameter of a tube (mm)
+  int MemberCount = 1;         // timber: members side by side in Width ("2x50": 2, Width 100)
+  std::string WidthText;       // the width as typed when MemberCount > 1: the report shows it
   double Thickness = 0;        // wall thickness of a tube (mm)
   int LateralSupportCount = 0; // 0..12
   float KcrChoice = 0.67f;     // the kcr list: 0.67 or 1.00

@@ -28,6 +28,7 @@ struct DesignOutcome {
                               // finite (messages say why; then CheckVerdict "yli")
   std::string SectionCode;
   double b = 0;               // mm: width, outer width or diameter
+  std::string widthText;      // timber: b as the width list shows it ("104", "2x104")
   double h = 0;               // mm: final height (nominal height of a rolled section)
   double t = 0;               // mm: wall thickness of a tube
   double GoverningUtilisation = 0;

@@ -45,4 +45,10 @@ bool IsRolledCode(std::string_view code) {
 
 bool IsTubeCode(std::string_view code) { return code == "SPU" || code == "PPU"; }
 
+std::optional<MemberWidth> WidthEntryOf(std::string_view text, std::string_view code) {
+  const std::optional<MemberWidth> width = ParseMemberWidth(text);
+  if (width && width->count > 1 && !IsTimberCode(code)) return std::nullopt;
+  return width;
+}
+
 }  // namespace tolver

@@ -2,8 +2,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "model/numbers.h"
 
 namespace tolver {
 
@@ -22,5 +25,9 @@ std::string SectionCodeOf(std::string_view material);
 bool IsTimberCode(std::string_view code);
 bool IsRolledCode(std::string_view code);  // IPE, HEA, HEB, HEM
 bool IsTubeCode(std::string_view code);    // SPU, PPU
+
+// The width box of the design window for a section code: a number, or for
+// timber also "n x b" (n members side by side). No value for other text.
+std::optional<MemberWidth> WidthEntryOf(std::string_view text, std::string_view code);
 
 }  // namespace tolver

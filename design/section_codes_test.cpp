@@ -19,5 +19,14 @@ TEST(SectionCodes, ListTextsCodesAndTheLegacyCode) {
   EXPECT_TRUE(IsTubeCode("PPU"));
 }
 
+// Members side by side are a timber width; a tube is one tube.
+TEST(SectionCodes, SeveralMembersSideBySideOnlyInTimber) {
+  EXPECT_EQ(WidthEntryOf("2x50", "C24")->total(), 100);
+  EXPECT_EQ(WidthEntryOf("3 x 90", "GL30c")->total(), 270);
+  EXPECT_EQ(WidthEntryOf("100", "SPU")->total(), 100);
+  EXPECT_FALSE(WidthEntryOf("2x100", "SPU"));
+  EXPECT_FALSE(WidthEntryOf("abc", "C24"));
+}
+
 }  // namespace
 }  // namespace tolver

@@ -17,42 +17,102 @@ std::string_view Trim(std::string_view s) {
   return s.substr(first, last - first + 1);
 }
 
-// Reads the longest leading number of the text; 0 when there is none.
-double LeadingNumber(std::string_view text) {
-  const std::string s(Trim(text));
+// Length of the number at the start of s (sign, digits with an optional
+// point, an exponent only when digits follow it); 0 when there is none.
+std::size_t NumberLength(std::string_view s) {
+  const auto digit = [&](std::size_t k) {
+    return k < s.size() && std::isdigit(static_cast<unsigned char>(s[k]));
+  };
   std::size_t i = 0;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
   const std::size_t digitsStart = i;
-  while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i;
+  while (digit(i)) ++i;
   if (i < s.size() && s[i] == '.') {
     ++i;
-    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i;
+    while (digit(i)) ++i;
   }
   const std::size_t mantissaLength = i - digitsStart;
-  if (mantissaLength == 0 || (mantissaLength == 1 && s[digitsStart] == '.')) return 0.0;
+  if (mantissaLength == 0 || (mantissaLength == 1 && s[digitsStart] == '.')) return 0;
   if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
     std::size_t j = i + 1;
     if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
-    if (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j]))) {
-      while (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j]))) ++j;
+    if (digit(j)) {
+      while (digit(j)) ++j;
       i = j;
     }
   }
-  const double value = std::strtod(s.substr(0, i).c_str(), nullptr);
+  return i;
+}
+
+double Convert(std::string_view number) {
+  const double value = std::strtod(std::string(number).c_str(), nullptr);
   return std::isfinite(value) ? value : 0.0;
+}
+
+// Reads the longest leading number of the text; 0 when there is none.
+double LeadingNumber(std::string_view text) {
+  const std::string_view s = Trim(text);
+  const std::size_t length = NumberLength(s);
+  return length == 0 ? 0.0 : Convert(s.substr(0, length));
+}
+
+// The whole text as one finite number; empty text is 0.
+std::optional<double> WholeNumber(std::string_view text) {
+  const std::string_view s = Trim(text);
+  if (s.empty()) return 0.0;
+  if (NumberLength(s) != s.size()) return std::nullopt;
+  const double value = std::strtod(std::string(s).c_str(), nullptr);
+  if (!std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+std::string FirstCommaAsPoint(std::string_view text) {
+  std::string s(text);
+  const auto comma = s.find(',');
+  if (comma != std::string::npos) s[comma] = '.';
+  return s;
 }
 
 }  // namespace
 
-double ParseNumber(std::string_view text) {
-  std::string s(text);
-  const auto comma = s.find(',');
-  if (comma != std::string::npos) s[comma] = '.';
-  return LeadingNumber(s);
-}
+double ParseNumber(std::string_view text) { return LeadingNumber(FirstCommaAsPoint(text)); }
 
 double ParsePlainNumber(std::string_view text) {
   return LeadingNumber(text.substr(0, text.find(',')));
+}
+
+std::optional<double> ParseNumberStrict(std::string_view text) {
+  return WholeNumber(FirstCommaAsPoint(text));
+}
+
+std::optional<double> ParsePlainNumberStrict(std::string_view text) {
+  return WholeNumber(text.substr(0, text.find(',')));
+}
+
+std::string NotANumberMessage(std::string_view boxLabel, std::string_view text) {
+  return "Ruudun \"" + std::string(boxLabel) + "\" arvo \"" + std::string(text) +
+         "\" ei ole luku.";
+}
+
+std::optional<MemberWidth> ParseMemberWidth(std::string_view text) {
+  const auto times = text.find_first_of("xX*");
+  if (times == std::string_view::npos) {
+    const std::optional<double> b = ParseNumberStrict(text);
+    if (!b) return std::nullopt;
+    return MemberWidth{1, *b};
+  }
+  const std::string_view countText = Trim(text.substr(0, times));
+  const std::string_view widthText = Trim(text.substr(times + 1));
+  if (countText.empty() || widthText.empty()) return std::nullopt;
+  const double n = ParseNumberStrict(countText).value_or(0);
+  const double b = ParseNumberStrict(widthText).value_or(0);
+  if (n < 1 || n != std::floor(n) || n > 1000 || b <= 0) return std::nullopt;
+  return MemberWidth{static_cast<int>(n), b};
+}
+
+std::string FormatMemberWidth(const MemberWidth& width) {
+  const std::string single = FormatGeneral(width.single);
+  return width.count > 1 ? std::to_string(width.count) + "x" + single : single;
 }
 
 double RoundTo(double x, int n) {

@@ -1,6 +1,7 @@
 // Number parsing and formatting shared by every part of the program.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,31 @@ double ParseNumber(std::string_view text);
 
 // The plain conversion: a comma ends the number.
 double ParsePlainNumber(std::string_view text);
+
+// The strict readings that the confirm buttons use: the whole text, blanks
+// around it allowed, must be one finite number ("8O", "abc", "2.0.0" are
+// not); empty text reads as 0. No value when the text is not a number.
+std::optional<double> ParseNumberStrict(std::string_view text);
+// The plain conversion, strict: the text before the first "," must be a number.
+std::optional<double> ParsePlainNumberStrict(std::string_view text);
+
+// The message of a box whose text is not a number, naming the box by its label.
+std::string NotANumberMessage(std::string_view boxLabel, std::string_view text);
+
+// A member width as typed: "b", or "n x b" for n members of width b side by
+// side ("2x50", "3 * 170", "2X50"; blanks allowed).
+struct MemberWidth {
+  int count = 1;
+  double single = 0;  // mm
+  double total() const { return count * single; }
+};
+
+// The width as the width list shows it: "104", or "2x104" for two members.
+std::string FormatMemberWidth(const MemberWidth& width);
+
+// No value when the text is neither a number nor "n x b" with a whole n >= 1
+// and b > 0. Empty text is the width 0.
+std::optional<MemberWidth> ParseMemberWidth(std::string_view text);
 
 // Int(x * 10^n + 0.5) / 10^n, Int being the floor.
 double RoundTo(double x, int n);

@@ -25,6 +25,63 @@ TEST(Numbers, ParsesTextAsTheBoxesDo) {
   }
 }
 
+// The confirm buttons read a box only when its whole text is a number.
+TEST(Numbers, StrictReadingRefusesTextThatIsNotANumber) {
+  const struct {
+    const char* text;
+    bool number;  // ParseNumberStrict gives a value
+    double value;
+  } cases[] = {
+      {"8", true, 8},        {" 12,5 ", true, 12.5},  {"-.5", true, -0.5},  {"1E-07", true, 1e-7},
+      {"+3.", true, 3},      {"", true, 0},           {"   ", true, 0},     {"4500,4", true, 4500.4},
+      {"8O", false, 0},      {"abc", false, 0},       {"2.0.0", false, 0}, {"1,2,3", false, 0},
+      {"1e", false, 0},      {"-", false, 0},         {".", false, 0},     {"1 000", false, 0},
+      {"1e999", false, 0},   {"0x10", false, 0},      {"inf", false, 0},   {"12abc", false, 0},
+  };
+  for (const auto& c : cases) {
+    const std::optional<double> v = ParseNumberStrict(c.text);
+    EXPECT_EQ(v.has_value(), c.number) << c.text;
+    if (v) {
+      EXPECT_DOUBLE_EQ(*v, c.value) << c.text;
+      EXPECT_DOUBLE_EQ(ParseNumber(c.text), c.value) << c.text;  // both readings agree
+    }
+  }
+  // The plain conversion: a comma ends the number, the rest is not read.
+  EXPECT_EQ(ParsePlainNumberStrict("6000,5"), 6000.0);
+  EXPECT_EQ(ParsePlainNumberStrict("6000"), 6000.0);
+  EXPECT_FALSE(ParsePlainNumberStrict("6OOO"));
+  EXPECT_FALSE(ParsePlainNumberStrict("abc,5"));
+}
+
+TEST(Numbers, NotANumberMessageNamesTheBoxAndTheText) {
+  EXPECT_EQ(NotANumberMessage("NG1", "8O"), "Ruudun \"NG1\" arvo \"8O\" ei ole luku.");
+}
+
+// "n x b": n members of width b side by side.
+TEST(Numbers, MemberWidthReadsSeveralMembersSideBySide) {
+  const struct {
+    const char* text;
+    int count;
+    double single;
+  } widths[] = {
+      {"50", 1, 50},     {"2x50", 2, 50},     {"3x170", 3, 170}, {"2X50", 2, 50},
+      {"2*50", 2, 50},   {" 2 x 50 ", 2, 50}, {"2 * 45,5", 2, 45.5}, {"", 1, 0},
+      {"1x63", 1, 63},
+  };
+  for (const auto& w : widths) {
+    const std::optional<MemberWidth> m = ParseMemberWidth(w.text);
+    ASSERT_TRUE(m) << w.text;
+    EXPECT_EQ(m->count, w.count) << w.text;
+    EXPECT_DOUBLE_EQ(m->single, w.single) << w.text;
+    EXPECT_DOUBLE_EQ(m->total(), w.count * w.single) << w.text;
+  }
+  EXPECT_EQ(FormatMemberWidth({2, 104}), "2x104");
+  EXPECT_EQ(FormatMemberWidth({1, 52.5}), "52.5");
+  for (const char* bad : {"2x", "x50", "2.5x50", "0x50", "-2x50", "2x0", "2x-50", "2x50x3", "2y50",
+                          "8O", "2xx50", "ax50"})
+    EXPECT_FALSE(ParseMemberWidth(bad)) << bad;
+}
+
 TEST(Numbers, RoundToHalvesUpwards) {
   EXPECT_DOUBLE_EQ(RoundTo(1.035, 3), 1.035);
   EXPECT_DOUBLE_EQ(RoundTo(1.2345, 2), 1.23);

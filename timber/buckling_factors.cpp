@@ -26,7 +26,7 @@ BucklingResult BucklingFactors(const TimberSection& s, double LcrY, double a,
                                const TimberDesignValues& v) {
   BucklingResult r;
   r.lambdaY = LcrY / (0.29 * s.h);
-  r.lambdaZ = a / (0.29 * s.b);
+  r.lambdaZ = a / (0.29 * s.memberB());
   r.relY = RelativeSlenderness(r.lambdaY, v.fc0k, v.E005);
   r.relZ = RelativeSlenderness(r.lambdaZ, v.fc0k, v.E005);
   r.kcY = BucklingCoefficient(r.relY, v.betaC);

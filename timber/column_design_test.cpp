@@ -125,6 +125,42 @@ TEST_F(BracedColumn, NarrowWidthIsWidenedWithTheMessage) {
   EXPECT_EQ(o.messages[0].kind, MessageKind::Warning);
 }
 
+// Two members 63 × 150 side by side ("2x63"): each carries half of the
+// forces and buckles about its own z axis, so every utilisation is half of
+// the single member's above: u6.23 = 1.16756/2 = 0.58378, u6.24 = 1.16747/2
+// = 0.58374 (a solid 126 would have λz = 61.6, kc,z = 0.656 and u6.24 = 0.341).
+TEST_F(BracedColumn, MembersSideBySideBuckleOneByOne) {
+  choices.Width = 126;
+  choices.MemberCount = 2;
+  choices.WidthText = "2x63";
+  TimberDesignDetails d;
+  const DesignOutcome o = RunTimberDesign(dc, r, choices, "C24", &d);
+  EXPECT_EQ(o.b, 126);
+  EXPECT_NEAR(d.check.buckling.lambdaZ, 123.153, 1e-3);
+  EXPECT_NEAR(d.check.buckling.kcZ, 0.20760, 1e-5);
+  const CombinedResult& u = d.check.classes[kPY].comb;
+  EXPECT_NEAR(u.u623, 0.58378, 1e-5);
+  EXPECT_NEAR(u.u624, 0.58374, 1e-5);
+  EXPECT_EQ(o.reportBlock.rfind("Pilari C24 2x63 x 150 x 4500 jako 1000", 0), 0u) << o.reportBlock;
+  EXPECT_TRUE(o.messages.empty());
+}
+
+// Without the lateral support (a = 4500) each member is widened to
+// Int(4500/58) + 1 = 78: b = 2 · 78, shown as "2x78".
+TEST_F(BracedColumn, MembersSideBySideAreWidenedOneByOne) {
+  choices.LateralSupportCount = 0;
+  choices.Width = 126;
+  choices.MemberCount = 2;
+  choices.WidthText = "2x63";
+  const DesignOutcome o = RunTimberDesign(dc, r, choices, "C24");
+  EXPECT_EQ(o.b, 156);
+  EXPECT_EQ(o.widthText, "2x78");
+  EXPECT_EQ(dc.SectionB, 156);
+  EXPECT_EQ(o.reportBlock.rfind("Pilari C24 2x78 x 150 x 4500 ", 0), 0u) << o.reportBlock;
+  ASSERT_EQ(o.messages.size(), 1u);
+  EXPECT_EQ(o.messages[0].text, kSlendernessMessage);
+}
+
 // Mast column C30 100 × 200, L = 3000, Lcr,y = 7500, NG = 10 kN and a wind
 // point load Qk1 = 2 kN at the top.
 TEST(MastColumn, HoggingMomentLateralBuckling) {

@@ -14,7 +14,8 @@ double KcritOf(double lambdaRelM) {
 
 double KcritForLength(double c, const TimberSection& s, double E005, double fmk, double lef) {
   if (lef <= 0) return 1;
-  const double sigmaCrit = c * s.b * s.b * E005 / (lef * s.h);  // EN 1995-1-1 (6.32)
+  const double b = s.memberB();
+  const double sigmaCrit = c * b * b * E005 / (lef * s.h);  // EN 1995-1-1 (6.32)
   return KcritOf(std::sqrt(fmk / sigmaCrit));                  // (6.30)
 }
 

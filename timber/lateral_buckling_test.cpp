@@ -22,6 +22,16 @@ TEST(LateralBuckling, KcritBranches) {
   EXPECT_NEAR(KcritForLength(0.78, {50, 200}, 7400, 24, 4000), 0.694875, 1e-6);
 }
 
+// C24 (c = 0.78, E0,05 = 7400, fm,k = 24), h = 200, lef = 5400: one member
+// 50 wide has σm,crit = 0.78·50²·7400/(5400·200) = 13.361 N/mm², λrel,m =
+// √(24/13.361) = 1.3403 and kcrit = 1.56 − 0.75·1.3403 = 0.5548. Two side by
+// side tip one by one: the same; a solid 100 (σm,crit ×4, λrel,m 0.67) has 1.
+TEST(LateralBuckling, MembersSideBySideTipOneByOne) {
+  EXPECT_NEAR(KcritForLength(0.78, {50, 200}, 7400, 24, 5400), 0.5548, 1e-4);
+  EXPECT_NEAR(KcritForLength(0.78, {100, 200, 2}, 7400, 24, 5400), 0.5548, 1e-4);
+  EXPECT_EQ(KcritForLength(0.78, {100, 200}, 7400, 24, 5400), 1);
+}
+
 TEST(LateralBuckling, EffectiveLengthFactorBySupportType) {
   const struct {
     int type;

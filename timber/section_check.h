@@ -31,6 +31,7 @@ struct SectionCheck {
 // What stays the same for every section of one design run.
 struct TimberCheckContext {
   TimberMemberInput in;
+  int members = 1;  // members side by side in the width ("2x50")
   std::array<ClassScan, kDurationClassCount> scans;
 };
 

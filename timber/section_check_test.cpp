@@ -88,6 +88,21 @@ TEST(SectionCheck, GoverningCombinedClassKeepsTheFirstOfEqualValues) {
   EXPECT_EQ(GoverningCombinedClass(s), 2);
 }
 
+// 2 × 50 × 200: area and Wy of the whole width, Wz and Iz the sums of the
+// members' own: 2·200·50²/6 = 166 667 mm³ and 2·200·50³/12 = 4.1667e6 mm⁴
+// (a solid 100 × 200 has 333 333 and 1.6667e7).
+TEST(SectionCheck, MembersSideBySideBendAboutTheirOwnZAxes) {
+  const TimberSection s{100, 200, 2};
+  EXPECT_DOUBLE_EQ(s.memberB(), 50);
+  EXPECT_DOUBLE_EQ(s.A(), 20000);
+  EXPECT_NEAR(s.Wy(), 666666.667, 1e-3);
+  EXPECT_NEAR(s.Wz(), 166666.667, 1e-3);
+  EXPECT_NEAR(s.Iz(), 4166666.667, 1e-3);
+  const TimberSection solid{100, 200};
+  EXPECT_NEAR(solid.Wz(), 333333.333, 1e-3);
+  EXPECT_NEAR(solid.Iz(), 16666666.667, 1e-3);
+}
+
 TEST(SectionCheck, BucklingCoefficientFormsAndSlendernessLimit) {
   EXPECT_EQ(BucklingCoefficient(0.3, 0.2), 1);
   // λrel = 1: k = 0.5·(1 + 0.2·0.7 + 1) = 1.07, kc = 1/(1.07 + √0.1449) = 1/1.45066 = 0.68934

@@ -61,7 +61,7 @@ SearchResult SectionSearch(TimberDesignValues& v, const TimberCheckContext& ctx,
   const bool stopEarly = v.kind == TimberKind::Sawn;
   SearchResult r;
   for (double h : candidates.heights) {
-    const SectionCheck step = CheckSection(v, ctx, {b, h}, stopEarly);
+    const SectionCheck step = CheckSection(v, ctx, {b, h, ctx.members}, stopEarly);
     r.steps.push_back({h, step.utilisation, step.verdict});
     if (step.verdict == "ok") {
       r.h = h;
@@ -74,7 +74,7 @@ SearchResult SectionSearch(TimberDesignValues& v, const TimberCheckContext& ctx,
 }
 
 SectionCheck FinalPass(TimberDesignValues& v, const TimberCheckContext& ctx, double b, double h) {
-  return CheckSection(v, ctx, {b, h}, false);
+  return CheckSection(v, ctx, {b, h, ctx.members}, false);
 }
 
 }  // namespace tolver

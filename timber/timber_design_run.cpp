@@ -1,5 +1,7 @@
 #include "timber/timber_design_run.h"
 
+#include <algorithm>
+
 #include "design/verdict.h"
 #include "model/numbers.h"
 #include "timber/buckling_factors.h"
@@ -62,8 +64,13 @@ DesignOutcome RunTimberDesign(DesignCase& dc, const AnalysisResults& results,
   dc.Kcr = static_cast<float>(kcr.kcr);
   d.values = PrepareTimberDesignValues(code, choices.ServiceClass,
                                        choices.LeadingDurationClass, kcr.kcr);
-  const double b = in.column ? LimitSlenderness(choices.Width, in.a, o.messages) : choices.Width;
-  const TimberCheckContext ctx = CheckContextOf(in);
+  // Members side by side buckle one by one: the slenderness limit widens each.
+  const int members = std::max(1, choices.MemberCount);
+  const double typedMemberB = choices.Width / members;
+  const double memberB = in.column ? LimitSlenderness(typedMemberB, in.a, o.messages) : typedMemberB;
+  const double b = members * memberB;
+  TimberCheckContext ctx = CheckContextOf(in);
+  ctx.members = members;
   const double h = FinalHeight(choices, d.values, ctx, b, o, d);
   d.check = FinalPass(d.values, ctx, b, h);
   d.bracing = BracingForces(d.check, d.values, in);
@@ -78,7 +85,14 @@ DesignOutcome RunTimberDesign(DesignCase& dc, const AnalysisResults& results,
   if (!in.known)
     o.deflections = ComputeSectionDeflections(results, d.values.E0mean * b * h * h * h / 12,
                                               d.values.kdef);
-  o.reportBlock = TimberReportBlock(dc, d.values, d.check, in, d.bracing.text);
+  // A widened b is no longer the width as typed.
+  std::string widthText;
+  if (members > 1)
+    widthText = memberB == typedMemberB && !choices.WidthText.empty()
+                    ? choices.WidthText
+                    : FormatMemberWidth({members, memberB});
+  o.widthText = FormatMemberWidth({members, memberB});
+  o.reportBlock = TimberReportBlock(dc, d.values, d.check, in, d.bracing.text, widthText);
   dc.SectionB = static_cast<float>(b);
   dc.SectionH = h;
   return o;

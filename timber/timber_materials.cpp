@@ -154,4 +154,11 @@ KcrResolution ResolveKcr(double choice, std::string_view code, int serviceClass)
 
 double PresetKcr(int serviceClass) { return serviceClass == 1 ? 0.67 : 1.0; }
 
+double KcrAfterReading(float storedKcr, int serviceClass) {
+  const double stored = static_cast<double>(storedKcr);
+  if (std::fabs(stored - 0.67) < 0.005) return 0.67;
+  if (std::fabs(stored - 1.0) < 0.005) return 1.0;
+  return PresetKcr(serviceClass);
+}
+
 }  // namespace tolver

@@ -93,7 +93,16 @@ struct KcrResolution {
 // 0.67; otherwise the user's choice (1.00 when chosen, else 0.67).
 KcrResolution ResolveKcr(double choice, std::string_view code, int serviceClass);
 
-// The kcr list's preset of a service class: 0.67 for class 1, 1.00 else.
+// The kcr list of the design window follows one rule in the window and in
+// tolver-cli: opening the window and every choice of a service class preset
+// it, reading a project file shows the stored kcr, and the user's choice
+// stands until the next of these; a design run settles it with ResolveKcr.
+
+// The preset of a service class: 0.67 for class 1, 1.00 else.
 double PresetKcr(int serviceClass);
+
+// After reading a project file: its stored kcr when that is 0.67 or 1.00,
+// else (an older file, 0) the preset of the service class shown.
+double KcrAfterReading(float storedKcr, int serviceClass);
 
 }  // namespace tolver

@@ -122,5 +122,15 @@ TEST(TimberMaterials, KcrRules) {
   EXPECT_EQ(PresetKcr(3), 1.0);
 }
 
+// A read file brings its kcr (written in single precision); an older file
+// without one (0) leaves the preset of the service class shown.
+TEST(TimberMaterials, KcrAfterReadingAFile) {
+  EXPECT_EQ(KcrAfterReading(1.0f, 1), 1.0);
+  EXPECT_EQ(KcrAfterReading(0.67f, 2), 0.67);
+  EXPECT_EQ(KcrAfterReading(0.0f, 2), 1.0);
+  EXPECT_EQ(KcrAfterReading(0.0f, 1), 0.67);
+  EXPECT_EQ(KcrAfterReading(0.5f, 3), 1.0);
+}
+
 }  // namespace
 }  // namespace tolver

@@ -17,8 +17,13 @@ std::string Raw(double x) { return FormatGeneral(x); }
 std::string R2(double x) { return FormatGeneral(RoundTo(x, 2)); }
 std::string Single(float x) { return FormatGeneral(static_cast<double>(x), 7); }
 
-std::string BeamLine1(const DesignCase& dc, const TimberDesignValues& v, const SectionCheck& s) {
-  return v.code + " " + Raw(s.section.b) + " x " + Raw(s.section.h) + " jako " +
+std::string Width(const SectionCheck& s, const std::string& widthText) {
+  return widthText.empty() ? Raw(s.section.b) : widthText;
+}
+
+std::string BeamLine1(const DesignCase& dc, const TimberDesignValues& v, const SectionCheck& s,
+                      const std::string& widthText) {
+  return v.code + " " + Width(s, widthText) + " x " + Raw(s.section.h) + " jako " +
          Raw(dc.TributaryWidth) + "  " + dc.ConsequenceClassName + "  " +
          dc.ReliabilityClassName + "  KFI=" + Single(dc.Kfi) + "  Käyttöluokka " +
          std::to_string(v.serviceClass) + "    kh=" + FormatFixed(s.kh, 2) + "  kcr=" +
@@ -26,9 +31,9 @@ std::string BeamLine1(const DesignCase& dc, const TimberDesignValues& v, const S
 }
 
 std::string ColumnLines1To3(const DesignCase& dc, const TimberDesignValues& v,
-                            const SectionCheck& s) {
+                            const SectionCheck& s, const std::string& widthText) {
   const BucklingResult& k = s.buckling;
-  std::string t = "Pilari " + v.code + " " + Raw(s.section.b) + " x " + Raw(s.section.h) + " x " +
+  std::string t = "Pilari " + v.code + " " + Width(s, widthText) + " x " + Raw(s.section.h) + " x " +
                   Raw(dc.SpanLength) + " jako " + Raw(dc.TributaryWidth) + "  " +
                   dc.ConsequenceClassName + "  " + dc.ReliabilityClassName + "  KFI=" +
                   Single(dc.Kfi) + " KL " + std::to_string(v.serviceClass) + "  kh=" + R2(s.kh) +
@@ -96,13 +101,14 @@ std::string BlankLines(int k, int lastWithOne) {
 
 std::string TimberReportBlock(const DesignCase& dc, const TimberDesignValues& v,
                               const SectionCheck& check, const TimberMemberInput& in,
-                              const std::string& bracingText) {
+                              const std::string& bracingText, const std::string& widthText) {
   const std::string closing = std::string(kCrLf) + std::string(kTimberReportRule) + kCrLf + kCrLf;
-  if (dc.OutputLanguage == "englanti") return BeamLine1(dc, v, check) + closing;
+  if (dc.OutputLanguage == "englanti") return BeamLine1(dc, v, check, widthText) + closing;
   const bool column = in.column;
   const double mdz = in.known ? in.knownMdz : 0.0;
   const double vdz = in.known ? in.knownVdz : 0.0;
-  std::string t = column ? ColumnLines1To3(dc, v, check) : BeamLine1(dc, v, check);
+  std::string t = column ? ColumnLines1To3(dc, v, check, widthText)
+                         : BeamLine1(dc, v, check, widthText);
   int lines = column ? 1 : 0;
   for (int c = 0; c < kDurationClassCount; ++c) {
     const ClassCheck& cc = check.classes[c];

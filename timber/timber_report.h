@@ -13,10 +13,12 @@ namespace tolver {
 extern const std::string_view kTimberReportRule;  // 86 asterisks
 
 // The block appended to the results text; one line in English mode
-// (OutputLanguage "englanti"). Lines end with CR LF.
+// (OutputLanguage "englanti"). Lines end with CR LF. A width text ("2x50")
+// stands for the width b in the first line.
 std::string TimberReportBlock(const DesignCase& dc, const TimberDesignValues& v,
                               const SectionCheck& check, const TimberMemberInput& in,
-                              const std::string& bracingText);
+                              const std::string& bracingText,
+                              const std::string& widthText = std::string());
 
 // "Lisätietoa ": labels and values as two aligned text columns.
 struct TwoColumnListing {

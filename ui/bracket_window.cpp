@@ -77,6 +77,12 @@ void BracketWindow::OpenForBracket() {
 }
 
 void BracketWindow::Confirm() {
+  if (!BoxesHoldNumbers(s_.dialogs, {{boxes_[0], "H2"},
+                                     {boxes_[1], "e2"},
+                                     {boxes_[2], "G2"},
+                                     {boxes_[3], "Q3"},
+                                     {boxes_[4], "Q4"}}))
+    return;
   BracketEntries e{Std(boxes_[0]->text()), Std(boxes_[1]->text()), Std(boxes_[2]->text()),
                    Std(boxes_[3]->text()), Std(boxes_[4]->text()), Std(position_->text())};
   const BracketResult r = ConfirmBracket(s_.dc, e);

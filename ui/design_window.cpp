@@ -22,7 +22,9 @@
 #include "main_window.h"
 #include "member_window.h"
 #include "results_printer.h"
+#include "model/numbers.h"
 #include "section_sketch.h"
+#include "timber/timber_materials.h"
 #include "user_picture.h"
 
 using namespace tolver;
@@ -228,6 +230,7 @@ void DesignWindow::FillFixedLists() {
   for (int i = 0; i <= 12; ++i) supports_->addItem(QString::number(i));
   supports_->setCurrentIndex(0);
   SetGrades(false, false);
+  PickService(service_->currentIndex());  // the preset of the service class shown
 }
 
 void DesignWindow::SetGrades(bool steel, bool tube) {
@@ -299,6 +302,12 @@ void DesignWindow::PickService(int index) {
   PickKcr(kcr_->currentIndex());
 }
 
+void DesignWindow::MarkFileRead() {
+  fileRead_ = true;
+  kcr_->setCurrentIndex(KcrAfterReading(s_.dc.Kcr, service_->currentIndex() + 1) < 1 ? 0 : 1);
+  PickKcr(kcr_->currentIndex());
+}
+
 void DesignWindow::PickDuration(int index) {
   if (steelGrades_) choices_.SteelGrade = SteelGradeOf(Std(duration_->itemText(index)));
   else if (index >= 0 && index < 4) choices_.LeadingDurationClass = kDurationOf[index];
@@ -343,21 +352,50 @@ bool DesignWindow::eventFilter(QObject* watched, QEvent* event) {
   return false;
 }
 
+namespace {
+
+bool AsksForSearch(const QString& text) { return text.trimmed() == "?"; }
+
+}  // namespace
+
+// A text that is not a number is left for "&LASKE" to refuse.
 void DesignWindow::ReadSizeBox(QObject* box) {
-  if (box == width_->lineEdit())
-    s_.dc.SectionB = static_cast<float>(ParseNumber(Std(width_->currentText())));
-  else if (box == height_->lineEdit())
-    s_.dc.SectionH = choices_.GivenHeight = ParseNumber(Std(height_->currentText()));
-  else if (box == thickness_)
-    s_.dc.SectionT = ParseNumber(Std(thickness_->text()));
+  const std::string code = SectionCodeOf(Std(material_->currentText()));
+  if (box == width_->lineEdit()) {
+    if (const auto width = WidthEntryOf(Std(width_->currentText()), code))
+      s_.dc.SectionB = static_cast<float>(width->total());
+  } else if (box == height_->lineEdit()) {
+    if (AsksForSearch(height_->currentText()) || ParseNumberStrict(Std(height_->currentText())))
+      s_.dc.SectionH = choices_.GivenHeight = ParseNumber(Std(height_->currentText()));
+  } else if (box == thickness_) {
+    if (const auto t = ParseNumberStrict(Std(thickness_->text()))) s_.dc.SectionT = *t;
+  }
+}
+
+bool DesignWindow::SizeBoxesHoldNumbers(const std::string& code) {
+  const QString height = height_->currentText();
+  if (height_->isVisibleTo(this) && !AsksForSearch(height) && !ParseNumberStrict(Std(height))) {
+    RefuseBoxText(s_.dialogs, height_->lineEdit(), "h");
+    return false;
+  }
+  if (width_->isVisibleTo(this) && !WidthEntryOf(Std(width_->currentText()), code)) {
+    RefuseBoxText(s_.dialogs, width_->lineEdit(), "b");
+    return false;
+  }
+  return !IsTubeCode(code) || BoxesHoldNumbers(s_.dialogs, {{thickness_, "t"}});
 }
 
 DesignChoices DesignWindow::ReadChoices() {
+  const std::string code = SectionCodeOf(Std(material_->currentText()));
   choices_.GivenHeight = ParseNumber(Std(height_->currentText()));
   choices_.LateralSupportCount = static_cast<int>(ParseNumber(Std(supports_->currentText())));
   choices_.Material = Std(material_->currentText());
-  choices_.Width = ParseNumber(Std(width_->currentText()));
-  choices_.Thickness = ParseNumber(Std(thickness_->text()));
+  const QString widthText = width_->currentText().trimmed();
+  const MemberWidth width = WidthEntryOf(Std(widthText), code).value_or(MemberWidth{});
+  choices_.Width = width.total();
+  choices_.MemberCount = width.count;
+  choices_.WidthText = width.count > 1 ? Std(widthText) : std::string();
+  choices_.Thickness = ParseNumberStrict(Std(thickness_->text())).value_or(s_.dc.SectionT);
   choices_.ServiceClass = service_->currentIndex() + 1;
   choices_.KcrChoice = kcr_->currentIndex() == 1 ? 1.0f : 0.67f;
   PickDuration(duration_->currentIndex());
@@ -369,6 +407,7 @@ DesignChoices DesignWindow::ReadChoices() {
 }
 
 void DesignWindow::Laske() {
+  if (!SizeBoxesHoldNumbers(SectionCodeOf(Std(material_->currentText())))) return;
   const DesignChoices choices = ReadChoices();
   PalkkivalinnanToimenpiteet();
   const std::string code = SectionCodeOf(choices.Material);
@@ -387,6 +426,9 @@ void DesignWindow::ShowRun() {
   if (details_.timber && !details_.timberDetails.kcrListText.empty())
     kcr_->setCurrentText(Qs(details_.timberDetails.kcrListText));
   if (IsTubeCode(code)) thickness_->setText(Qs(FormatGeneral(outcome_.t)));
+  // The width used: a column's b widened for its slenderness replaces the typed one.
+  if (details_.timber && outcome_.b != choices_.Width)
+    width_->setCurrentText(Qs(outcome_.widthText));
   if (code != "PPU") height_->setCurrentText(Qs(FormatGeneral(outcome_.h)));
   finalHeight_->setText(Qs(FormatGeneral(outcome_.h)));
   SetIndicator(outcome_.StrengthIndicator);
@@ -446,5 +488,5 @@ void DesignWindow::ShowInformationListing() {
   if (details_.timber)
     main_.timberInformation()->ShowListing(details_.timberDetails, s_.dc.SpanLength);
   else if (details_.steel)
-    ShowSteelInformation(*main_.information(), details_.steelDetails);
+    ShowSteelInformation(*main_.information(), s_.dialogs, details_.steelDetails);
 }

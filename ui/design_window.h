@@ -25,8 +25,9 @@ class DesignWindow : public QWidget {
 
   // The diagram window's design button.
   void OpenFromDiagrams();
-  // A project file was read: the next opening shows its selections.
-  void MarkFileRead() { fileRead_ = true; }
+  // A project file was read: the kcr list shows its kcr, the next opening
+  // its other selections.
+  void MarkFileRead();
   // "&LASKE".
   void Laske();
   // The selection action of Palkkivalinta.
@@ -72,6 +73,8 @@ class DesignWindow : public QWidget {
   void PickKcr(int index);
   void PickLimit();
   void ReadSizeBox(QObject* box);
+  // "&LASKE": the size boxes hold numbers (else a message and the focus there).
+  bool SizeBoxesHoldNumbers(const std::string& code);
   tolver::DesignChoices ReadChoices();
   bool TubeDimensionsGiven(const std::string& code);
   void ShowRun();

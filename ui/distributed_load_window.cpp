@@ -148,6 +148,10 @@ int DistributedLoadWindow::Cursor() const { return s_.dc.DistLoadCursor; }
 void DistributedLoadWindow::MoveCursor(int step) { MoveDistributedCursor(s_.dc, step); }
 double DistributedLoadWindow::Snap(double x) const { return SnapDistributedX(x, s_.dc.MemberLength); }
 QString DistributedLoadWindow::FinishText() const { return kFinish; }
+std::array<const char*, 4> DistributedLoadWindow::RowLabels() const {
+  return {"X", "gk", "qk1", "qk2"};
+}
+bool DistributedLoadWindow::PlainX() const { return true; }
 
 void DistributedLoadWindow::DrawLoadPicture(UserCanvas& c) const { DrawDistributedLoads(c, s_.dc); }
 
@@ -164,6 +168,7 @@ void DistributedLoadWindow::RowKeyTyped() {
 }
 
 void DistributedLoadWindow::Confirm() {
+  if (!RowHoldsNumbers()) return;
   if (rowDirty_) StoreRow();
   main_.SetChildEnabled(main_.diagrams(), false);
   ConfirmDistributedRow(s_.dc);
@@ -182,6 +187,7 @@ void DistributedLoadWindow::Correct() {
 }
 
 void DistributedLoadWindow::Finish() {
+  if (!RowHoldsNumbers()) return;
   if (rowDirty_) StoreRow();
   const Messages messages = FinishDistributedLoads(s_.dc);
   main_.information()->SetText(QString(), QString());

@@ -32,6 +32,8 @@ class DistributedLoadWindow : public LoadWindow {
   double Snap(double x) const override;
   void DrawLoadPicture(UserCanvas& c) const override;
   QString FinishText() const override;
+  std::array<const char*, 4> RowLabels() const override;
+  bool PlainX() const override;
   void RowKeyTyped() override;
   void BeforeRedraw() override;
   void mousePressEvent(QMouseEvent* event) override;

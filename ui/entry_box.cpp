@@ -3,6 +3,9 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 
+#include "dialogs.h"
+#include "model/numbers.h"
+
 EntryBox::EntryBox(QWidget* parent) : QLineEdit(parent) { SetBackground(Qt::white); }
 
 void EntryBox::SetBackground(const QColor& color) {
@@ -46,4 +49,22 @@ void EntryBox::keyPressEvent(QKeyEvent* event) {
   const bool erases = key == Qt::Key_Backspace || key == Qt::Key_Delete;
   if (first && (erases || (!event->text().isEmpty() && event->text().at(0).isPrint()))) clear();
   QLineEdit::keyPressEvent(event);
+}
+
+void RefuseBoxText(Dialogs& dialogs, QLineEdit* box, const char* label) {
+  dialogs.Inform(Qs(tolver::NotANumberMessage(label, Std(box->text()))));
+  box->setFocus(Qt::ActiveWindowFocusReason);
+  box->selectAll();
+}
+
+bool BoxesHoldNumbers(Dialogs& dialogs, std::initializer_list<NumberBox> boxes) {
+  for (const NumberBox& b : boxes) {
+    const std::string text = Std(b.box->text());
+    const bool number = b.plain ? tolver::ParsePlainNumberStrict(text).has_value()
+                                : tolver::ParseNumberStrict(text).has_value();
+    if (number) continue;
+    RefuseBoxText(dialogs, b.box, b.label);
+    return false;
+  }
+  return true;
 }

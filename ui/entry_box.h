@@ -3,6 +3,9 @@
 #pragma once
 
 #include <QLineEdit>
+#include <initializer_list>
+
+class Dialogs;
 
 class EntryBox : public QLineEdit {
   Q_OBJECT
@@ -31,3 +34,18 @@ class EntryBox : public QLineEdit {
 };
 
 inline const QColor kLightYellow(255, 255, 175);
+
+// A number box and the label that names it in messages.
+struct NumberBox {
+  QLineEdit* box;
+  const char* label;   // UTF-8, as the window shows it
+  bool plain = false;  // the plain conversion: a comma ends the number
+};
+
+// Tells that the box's text is not a number and puts the focus back in the
+// box as after any message box: no new entry, the text kept.
+void RefuseBoxText(Dialogs& dialogs, QLineEdit* box, const char* label);
+
+// The check of a confirm button: refuses the first box whose text is not a
+// number and returns false; empty boxes pass (they read as 0).
+bool BoxesHoldNumbers(Dialogs& dialogs, std::initializer_list<NumberBox> boxes);

@@ -11,6 +11,7 @@
 
 #include "design/section_codes.h"
 #include "dialogs.h"
+#include "entry_box.h"
 #include "model/numbers.h"
 #include "text_windows.h"
 #include "timber/kcrit_calculator.h"
@@ -58,8 +59,8 @@ FormulaWindow::FormulaWindow(QWidget* parent) : QDialog(parent) {
   v->addWidget(picture);
 }
 
-LtbCalculatorPanel::LtbCalculatorPanel(QWidget* parent)
-    : QWidget(parent), mcr_(new QLineEdit(this)), mbRd_(new QLineEdit(this)),
+LtbCalculatorPanel::LtbCalculatorPanel(Dialogs& dialogs, QWidget* parent)
+    : QWidget(parent), dialogs_(dialogs), mcr_(new QLineEdit(this)), mbRd_(new QLineEdit(this)),
       formulas_(new FormulaWindow(this)) {
   setObjectName("LtbCalculator");
   auto* g = new QGridLayout(this);
@@ -100,6 +101,12 @@ void LtbCalculatorPanel::SetSection(const LtbCalculatorSection& section,
 }
 
 void LtbCalculatorPanel::Calculate() {
+  if (!BoxesHoldNumbers(dialogs_, {{inputs_[0], "Lc"},
+                                   {inputs_[1], "C1"},
+                                   {inputs_[2], "C2"},
+                                   {inputs_[3], "Kz"},
+                                   {inputs_[4], "Kw"}}))
+    return;
   const LtbCalculatorInput in{Read(inputs_[0]), Read(inputs_[1]), Read(inputs_[2]),
                               Read(inputs_[3]), Read(inputs_[4])};
   const LtbCalculatorResult r = LtbCalculator(in, section_);
@@ -107,8 +114,8 @@ void LtbCalculatorPanel::Calculate() {
   mbRd_->setText(Shown(r.MbRd, 1));
 }
 
-TimberInformationWindow::TimberInformationWindow(QWidget* parent)
-    : QDialog(parent), left_(new QPlainTextEdit(this)), right_(new QPlainTextEdit(this)),
+TimberInformationWindow::TimberInformationWindow(Dialogs& dialogs, QWidget* parent)
+    : QDialog(parent), dialogs_(dialogs), left_(new QPlainTextEdit(this)), right_(new QPlainTextEdit(this)),
       material_(new QComboBox(this)), loadCase_(new QComboBox(this)),
       kcrit_(new QLineEdit(this)) {
   setObjectName("Ohjeitapuu");
@@ -151,7 +158,7 @@ void TimberInformationWindow::ShowListing(const TimberDesignDetails& d, double L
   material_->setCurrentIndex(IsTimberCode(code) && code.rfind("GL", 0) == 0 ? 1
                              : code.rfind("KERTO", 0) == 0                 ? 2
                                                                            : 0);
-  const double values[] = {d.check.section.b, d.check.section.h, L, d.values.E005};
+  const double values[] = {d.check.section.memberB(), d.check.section.h, L, d.values.E005};
   for (int i = 0; i < 4; ++i) inputs_[i]->setText(Qs(FormatGeneral(values[i])));
   kcrit_->clear();
   show();
@@ -159,6 +166,11 @@ void TimberInformationWindow::ShowListing(const TimberDesignDetails& d, double L
 }
 
 void TimberInformationWindow::CalculateKcrit() {
+  if (!BoxesHoldNumbers(dialogs_, {{inputs_[0], "b"},
+                                   {inputs_[1], "h"},
+                                   {inputs_[2], "L"},
+                                   {inputs_[3], "E0,05"}}))
+    return;
   KcritCalculatorInput in;
   in.material = material_->currentIndex();
   in.loadCase = loadCase_->currentIndex();
@@ -170,10 +182,11 @@ void TimberInformationWindow::CalculateKcrit() {
   kcrit_->setText(Qs(FormatGeneral(KcritCalculator(in))));
 }
 
-void ShowSteelInformation(InformationWindow& window, const SteelDesignDetails& d) {
+void ShowSteelInformation(InformationWindow& window, Dialogs& dialogs,
+                          const SteelDesignDetails& d) {
   auto* panel = window.findChild<LtbCalculatorPanel*>();
   if (!panel) {
-    panel = new LtbCalculatorPanel(&window);
+    panel = new LtbCalculatorPanel(dialogs, &window);
     window.layout()->addWidget(panel);
     // The notes of the other windows come without the calculator.
     auto* text = window.findChild<QPlainTextEdit*>();

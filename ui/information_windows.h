@@ -9,6 +9,7 @@
 #include "steel/steel_design_run.h"
 #include "timber/timber_design_run.h"
 
+class Dialogs;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -28,7 +29,7 @@ class FormulaWindow : public QDialog {
 class LtbCalculatorPanel : public QWidget {
   Q_OBJECT
  public:
-  explicit LtbCalculatorPanel(QWidget* parent);
+  LtbCalculatorPanel(Dialogs& dialogs, QWidget* parent);
   void SetSection(const tolver::LtbCalculatorSection& section,
                   const tolver::LtbCalculatorInput& input);
   void Calculate();
@@ -39,6 +40,7 @@ class LtbCalculatorPanel : public QWidget {
   FormulaWindow* formulas() const { return formulas_; }
 
  private:
+  Dialogs& dialogs_;
   tolver::LtbCalculatorSection section_;
   QLineEdit* inputs_[5];
   QLineEdit *mcr_, *mbRd_;
@@ -49,7 +51,7 @@ class LtbCalculatorPanel : public QWidget {
 class TimberInformationWindow : public QDialog {
   Q_OBJECT
  public:
-  explicit TimberInformationWindow(QWidget* parent);
+  TimberInformationWindow(Dialogs& dialogs, QWidget* parent);
   void ShowListing(const tolver::TimberDesignDetails& d, double L);
   void CalculateKcrit();
   QPlainTextEdit* labels() const { return left_; }
@@ -61,6 +63,7 @@ class TimberInformationWindow : public QDialog {
   QLineEdit* kcritBox() const { return kcrit_; }
 
  private:
+  Dialogs& dialogs_;
   QPlainTextEdit *left_, *right_;
   QComboBox *material_, *loadCase_;
   QLineEdit* inputs_[4];
@@ -70,4 +73,5 @@ class TimberInformationWindow : public QDialog {
 
 // "Lisätietoa " of a steel run: the listing in Ohjeita, and for a rolled
 // section the calculator filled from the design.
-void ShowSteelInformation(InformationWindow& window, const tolver::SteelDesignDetails& d);
+void ShowSteelInformation(InformationWindow& window, Dialogs& dialogs,
+                          const tolver::SteelDesignDetails& d);

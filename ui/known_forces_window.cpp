@@ -11,6 +11,7 @@
 #include "main_window.h"
 #include "member_window.h"
 #include "model/known_forces.h"
+#include "model/numbers.h"
 
 using namespace tolver;
 
@@ -90,11 +91,19 @@ void KnownForcesWindow::SelectBySign() {
 }
 
 void KnownForcesWindow::LeaveBox(int i) {
+  // A text that is not a number waits for "Valmis".
+  if (!ParseNumberStrict(Std(boxes_[1]->text()))) return;
   s_.dc.Known.Mdy = ParseNumber(Std(boxes_[1]->text()));
   if (i == 1) SelectBySign();
 }
 
 void KnownForcesWindow::Valmis() {
+  if (!BoxesHoldNumbers(s_.dialogs, {{boxes_[0], "Nd,x"},
+                                     {boxes_[1], "Md,y"},
+                                     {boxes_[2], "Vd,y"},
+                                     {boxes_[3], "Md,z"},
+                                     {boxes_[4], "Vd,z"}}))
+    return;
   KnownForcesEntries e;
   e.Ndx = Std(boxes_[0]->text());
   e.Mdy = Std(boxes_[1]->text());

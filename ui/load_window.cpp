@@ -72,10 +72,12 @@ void LoadWindow::BuildRow(QVBoxLayout* layout, const QString& header,
         s_.dc.RedrawLoadWindows = false;
         RedrawLoads();
       }
-      ShowRow();
+      // A row that could not be stored keeps its texts for the confirm buttons.
+      if (!rowDirty_) ShowRow();
     });
     connect(box, &EntryBox::keyTyped, this, [this] { RowKeyTyped(); });
     connect(box, &EntryBox::arrowPressed, this, [this](int step) {
+      if (!RowHoldsNumbers()) return;
       StoreRow();
       MoveCursor(step);
       ShowRow();
@@ -149,7 +151,25 @@ void LoadWindow::ShowRow() {
   rowDirty_ = false;
 }
 
+bool LoadWindow::RowHoldsNumbers() {
+  const std::array<const char*, 4> labels = RowLabels();
+  return BoxesHoldNumbers(s_.dialogs, {{row_[1], labels[0], PlainX()},
+                                       {row_[2], labels[1]},
+                                       {row_[3], labels[2]},
+                                       {row_[4], labels[3]}});
+}
+
+bool LoadWindow::RowIsNumeric() const {
+  const auto number = [](const EntryBox* box, bool plain) {
+    const std::string text = Std(box->text());
+    return plain ? ParsePlainNumberStrict(text).has_value() : ParseNumberStrict(text).has_value();
+  };
+  return number(row_[1], PlainX()) && number(row_[2], false) && number(row_[3], false) &&
+         number(row_[4], false);
+}
+
 void LoadWindow::StoreRow() {
+  if (!RowIsNumeric()) return;
   LoadRowEntries e{Std(row_[1]->text()), Std(row_[2]->text()), Std(row_[3]->text()),
                    Std(row_[4]->text()), Std(percent_->text())};
   const Messages messages = StoreToCase(e);

@@ -40,7 +40,8 @@ class LoadWindow : public QWidget {
   void RedrawLoads();
   // The row of the cursor into the boxes.
   void ShowRow();
-  // The boxes into the row of the cursor.
+  // The boxes into the row of the cursor; a row with a box that is not a
+  // number is left as it was until a confirm button refuses it.
   void StoreRow();
 
  protected:
@@ -51,6 +52,10 @@ class LoadWindow : public QWidget {
   virtual double Snap(double x) const = 0;
   virtual void DrawLoadPicture(UserCanvas& c) const = 0;
   virtual QString FinishText() const = 0;
+  // Labels of the X, permanent and two variable-load boxes in messages;
+  // whether X is read with the plain conversion.
+  virtual std::array<const char*, 4> RowLabels() const = 0;
+  virtual bool PlainX() const { return false; }
   virtual void RowKeyTyped() {}
   virtual void RowChanged() {}
   virtual void BeforeRedraw() {}
@@ -60,6 +65,9 @@ class LoadWindow : public QWidget {
   QPushButton* AddButton(const QString& text);
   void BuildInfo(QVBoxLayout* layout, const QString& first, const QString& second);
   void UpdateScales();
+  // The check of the confirm buttons and the arrow keys.
+  bool RowHoldsNumbers();
+  bool RowIsNumeric() const;
   void MousePressed(double x);
   void MouseMoved(double x);
 

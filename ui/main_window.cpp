@@ -129,7 +129,7 @@ void MainWindow::EnsureLoaded() {
   deflections_ = new DeflectionWindow(session_, *this);
   buckling_ = new BucklingCurveWindow(*this);
   knownForces_ = new KnownForcesWindow(session_, *this);
-  timberInformation_ = new TimberInformationWindow(this);
+  timberInformation_ = new TimberInformationWindow(session_.dialogs, this);
   for (QWidget* w : {static_cast<QWidget*>(distributed_), static_cast<QWidget*>(point_),
                      static_cast<QWidget*>(diagrams_), static_cast<QWidget*>(bracket_),
                      static_cast<QWidget*>(member_), static_cast<QWidget*>(design_),

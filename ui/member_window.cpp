@@ -388,7 +388,23 @@ void MemberWindow::ShowEntries(const MemberEntries& e) {
   forces_[3]->setText(Qs(e.E1));
 }
 
+bool MemberWindow::BoxesHoldNumbers() {
+  // Hidden boxes are read as well: the refused one is shown.
+  if (!ParseNumberStrict(Std(mast_->text())) || !ParseNumberStrict(Std(wind_->text())))
+    SetMastBoxesVisible(true);
+  return ::BoxesHoldNumbers(s_.dialogs, {{tributary_, "Kehäjako", true},
+                                         {span_, "Pilarin pituus"},
+                                         {buckling_, "Nurjahduspituus Lc"},
+                                         {mast_, "Peräkk. mastopilareita"},
+                                         {wind_, "Pilarin pään yläpuolisen tuulipinnan korkeus"},
+                                         {forces_[0], "NG1"},
+                                         {forces_[1], "NQ1"},
+                                         {forces_[2], "NQ2"},
+                                         {forces_[3], "e(mm)"}});
+}
+
 void MemberWindow::Valmis() {
+  if (!BoxesHoldNumbers()) return;
   MemberEntries entries = Entries();
   ShowMessages(s_.dialogs, AxialCategoryNotice(s_.dc, ParseNumber(entries.NQ1),
                                                ParseNumber(entries.NQ2)));
@@ -427,6 +443,10 @@ void MemberWindow::Valmis() {
 
 void MemberWindow::ChooseSupport(int option) {
   SetMastBoxesVisible(option == 3);
+  if (option == 3 && !::BoxesHoldNumbers(s_.dialogs, {{mast_, "Peräkk. mastopilareita"}})) {
+    ClearSupportOptions();
+    return;
+  }
   if (option == 3) {
     for (EntryBox* b : {mast_, wind_}) {
       QPalette p = b->palette();
@@ -461,7 +481,10 @@ void MemberWindow::ForceBoxFocused() {
   SetSupportOptionsEnabled(false);
 }
 
-void MemberWindow::StoreBucklingBox() { StoreBucklingLength(s_.dc, Std(buckling_->text())); }
+void MemberWindow::StoreBucklingBox() {
+  // A text that is not a number waits for the confirm buttons.
+  if (ParseNumberStrict(Std(buckling_->text()))) StoreBucklingLength(s_.dc, Std(buckling_->text()));
+}
 
 void MemberWindow::ChooseClass(int index) {
   SetConsequenceClass(s_.dc, kClassOptions[index].cc);
@@ -470,6 +493,7 @@ void MemberWindow::ChooseClass(int index) {
 }
 
 void MemberWindow::Laske() {
+  if (!::BoxesHoldNumbers(s_.dialogs, {{buckling_, "Nurjahduspituus Lc"}})) return;
   s_.dc.Known.Mode = false;
   main_.diagrams()->FillForceSummary();
   s_.dc.BucklingLength = ParseNumber(Std(buckling_->text()));

@@ -60,6 +60,8 @@ class MemberWindow : public QWidget {
   QWidget* BuildButtons();
   QWidget* BuildIdentity();
   void ConnectBoxes();
+  // "Valmis": every number box holds a number (else a message and the focus there).
+  bool BoxesHoldNumbers();
   tolver::MemberEntries Entries() const;
   void ShowEntries(const tolver::MemberEntries& e);
   void SetLoadButtonsEnabled(bool enabled);

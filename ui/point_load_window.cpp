@@ -91,10 +91,14 @@ int PointLoadWindow::Cursor() const { return s_.dc.PointLoadCursor; }
 void PointLoadWindow::MoveCursor(int step) { MovePointCursor(s_.dc, step); }
 double PointLoadWindow::Snap(double x) const { return SnapPointX(x, s_.dc.MemberLength); }
 QString PointLoadWindow::FinishText() const { return kFinish; }
+std::array<const char*, 4> PointLoadWindow::RowLabels() const {
+  return {"X", "Gk", "Qk1", "Qk2"};
+}
 void PointLoadWindow::DrawLoadPicture(UserCanvas& c) const { DrawPointLoads(c, s_.dc); }
 void PointLoadWindow::RowChanged() { SetFinishEnabled(false); }
 
 void PointLoadWindow::Confirm() {
+  if (!RowHoldsNumbers()) return;
   if (rowDirty_) StoreRow();
   main_.SetChildEnabled(main_.diagrams(), false);
   ConfirmPointRow(s_.dc);
@@ -118,6 +122,7 @@ void PointLoadWindow::ClearLoads() {
 }
 
 void PointLoadWindow::Finish() {
+  if (!RowHoldsNumbers()) return;
   if (rowDirty_) StoreRow();
   FinishPointLoads(s_.dc);
 }

@@ -28,6 +28,7 @@ class PointLoadWindow : public LoadWindow {
   double Snap(double x) const override;
   void DrawLoadPicture(UserCanvas& c) const override;
   QString FinishText() const override;
+  std::array<const char*, 4> RowLabels() const override;
   void RowChanged() override;
 
  private:

@@ -41,6 +41,22 @@ class BracketWindowTest : public QObject {
     QVERIFY(p.dialogs.informed.isEmpty());
   }
 
+  // A bracket force typed "8O" is refused by name; nothing is confirmed.
+  void ForceThatIsNotANumberIsRefused() {
+    Program p;
+    BracketWindow* b = OpenBracket(p);
+    QVERIFY(b);
+    const char* const entries[] = {"4000", "120", "8O", "8", "5"};
+    for (int i = 0; i < 5; ++i) p.Type(b->box(i), entries[i]);
+    p.Click(b->confirmButton());
+    QCOMPARE(p.dialogs.informed, QStringList{"Ruudun \"G2\" arvo \"8O\" ei ole luku."});
+    QVERIFY(b->box(2)->hasFocus());
+    QCOMPARE(b->box(2)->text(), QString("8O"));
+    QCOMPARE(p.dc.NG2, 0.0);
+    QCOMPARE(p.dc.NQ3, 0.0);
+    QCOMPARE(p.main.member()->bracketSummary()->text(), QString(" Pilarikonsolikuormia ei ole."));
+  }
+
   void NoForcesAndEqualCategories() {
     Program p;
     BracketWindow* b = OpenBracket(p);

@@ -9,8 +9,11 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "buckling_curve_window.h"
+#include "cli/app.h"
 #include "deflection_window.h"
 #include "distributed_load_window.h"
 #include "io/project_file.h"
@@ -22,6 +25,7 @@
 #include "known_forces_window.h"
 #include "member_window.h"
 #include "text_windows.h"
+#include "timber/buckling_factors.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -39,6 +43,28 @@ struct DesignProgram : Program {
 
 // The snow beam with NG = 20 kN at the top: a column.
 void EnterSnowColumn(Program& p) { EnterSnowBeam(p, "20"); }
+
+// The numbers of a report line that starts with the prefix ("PY: Vd/VRd").
+QList<double> ReportNumbers(const QString& report, const QString& prefix) {
+  const qsizetype start = report.indexOf(prefix);
+  if (start < 0) return {};
+  const qsizetype end = report.indexOf(QChar(10), start);
+  QList<double> numbers;
+  for (const QString& word : report.mid(start + prefix.size(), end - start - prefix.size())
+                                 .split(' ', Qt::SkipEmptyParts))
+    if (word.at(0).isDigit()) numbers << word.toDouble();
+  return numbers;
+}
+
+// tolver-cli design FILE --support 1 --json.
+nlohmann::json CliDesign(const QString& path) {
+  const std::string file = path.toStdString();
+  const char* argv[] = {"tolver-cli", "design", file.c_str(), "--support", "1", "--json"};
+  std::ostringstream out, err;
+  const int status = tolver::cli::RunCli(6, argv, out, err);
+  if (status != 0) qWarning("%s", err.str().c_str());
+  return status == 0 ? nlohmann::json::parse(out.str()) : nlohmann::json();
+}
 
 QStringList Items(const QComboBox* list) {
   QStringList items;
@@ -149,6 +175,148 @@ class DesignWindowTest : public QObject {
     p.Laske();
     QCOMPARE(p.w->kcrList()->currentText(), QString("kcr=0.67"));
     QVERIFY(p.w->resultsBox()->toPlainText().contains("kcr=0.67"));
+  }
+
+  void OpensWithTheKcrPresetOfItsServiceClass() {
+    DesignProgram p;
+    QCOMPARE(p.w->serviceList()->currentText(), QString("Käyttöluokka 2 (Ulkokuiva)"));
+    QCOMPARE(p.w->kcrList()->currentText(), QString("kcr=1.00"));
+  }
+
+  // One file, read by the window and by tolver-cli, gives one kcr and one
+  // shear resistance. Snow beam, C24 50 × 200 in service class 2 with the
+  // stored kcr: fv,d(PY) = Int(100 · 0.6 · 4.0/1.3)/100 = 1.84 N/mm² and
+  // VRd(PY) = kcr · 1.84 · 2 · 50 · 200/3 = 12.267 kN with 1.00, 8.219 kN with 0.67.
+  void OneFileGivesOneKcrInTheWindowAndTheCli() {
+    const struct {
+      float stored;
+      const char* kcr;
+      double VRd;
+    } cases[] = {{1.0f, "kcr=1.00", 12.267}, {0.67f, "kcr=0.67", 8.219}};
+    for (const auto& c : cases) {
+      QTemporaryDir dir;
+      const QString path = dir.filePath("palkki.TVR");
+      {
+        DesignProgram first;
+        first.dc.MaterialSelection = "Sahatavarapalkki C24";
+        first.dc.SectionB = 50;
+        first.dc.SectionH = 200;
+        first.dc.Kcr = c.stored;
+        QVERIFY(tolver::WriteProjectFile(path.toStdString(), first.dc).ok);
+      }
+      Program p;
+      QVERIFY(p.main.OpenProjectFile(path));
+      p.Click(p.main.member()->supportOption(1));
+      p.Click(p.main.member()->button("&Laske"));
+      p.Click(p.main.diagrams()->button(kDesignButtonText));
+      DesignWindow* w = p.main.design();
+      QCOMPARE(w->kcrList()->currentText(), QString(c.kcr));
+      p.Click(w->button("&LASKE"));
+      const QString window = Qs(w->lastOutcome().reportBlock);
+      const nlohmann::json cli = CliDesign(path);
+      QCOMPARE(QString::fromStdString(cli["kcr"]), QString(c.kcr));
+      QCOMPARE(w->kcrList()->currentText(), QString(c.kcr));
+      const QString cliReport = QString::fromStdString(cli["report"]);
+      QVERIFY2(window.startsWith("C24 50 x 200 jako 1000"), qPrintable(window.left(80)));
+      QCOMPARE(ReportNumbers(window, "PY: Vd/VRd   [kN]").value(1), c.VRd);
+      QCOMPARE(ReportNumbers(cliReport, "PY: Vd/VRd   [kN]").value(1), c.VRd);
+      QCOMPARE(window, cliReport);
+    }
+  }
+
+  // Two C24 50 × 200 side by side are one of b = 100: W = 100 · 200²/6 =
+  // 666 667 mm³ and fm,d(PY) = Int(100 · 0.6 · 0.8 · 24/1.3 / 0.8)/100 =
+  // 11.07 N/mm² give MRd(PY) = 7.380 kNm (b = 2 would give 0.148).
+  void WidthOfSeveralMembersSideBySide() {
+    for (const char* typed : {"2x50", "2 X 50", "2*50"}) {
+      DesignProgram p;
+      p.Focus(p.w->widthList());
+      QTest::keyClicks(p.w->widthList(), typed);
+      p.Focus(p.w->heightList());
+      QTest::keyClicks(p.w->heightList(), "200");
+      p.Laske();
+      const QString report = p.w->resultsBox()->toPlainText();
+      QVERIFY2(report.startsWith(QString("C24 %1 x 200 jako 1000").arg(typed)),
+               qPrintable(report.left(80)));
+      QCOMPARE(ReportNumbers(report, "PY: Md/MRd [kNm]").value(1), 7.380);
+      QCOMPARE(p.w->widthList()->currentText(), QString(typed));
+      QCOMPARE(p.dc.SectionB, 100.0f);
+      QVERIFY(p.dialogs.informed.isEmpty());
+    }
+  }
+
+  // A 6 m column without lateral supports needs b > 6000/(0.29 · 200) =
+  // 103.4: the run widens 50 to Int(6000/58) + 1 = 104 (each of two members
+  // side by side likewise), the box shows it and the next run starts from it
+  // without the message.
+  void WidenedWidthIsShownAndUsedNextTime() {
+    const struct {
+      const char* typed;
+      const char* used;
+      double b;
+    } cases[] = {{"50", "104", 104}, {"2x50", "2x104", 208}};
+    for (const auto& c : cases) {
+      Program p;
+      EnterSnowColumn(p);
+      p.Click(p.main.diagrams()->button(kDesignButtonText));
+      DesignWindow* w = p.main.design();
+      QCOMPARE(w->widthList()->currentText(), QString("50"));
+      p.Focus(w->widthList());
+      QTest::keyClicks(w->widthList(), c.typed);
+      p.dialogs.informed.clear();
+      p.Click(w->button("&LASKE"));
+      QCOMPARE(p.dialogs.informed, QStringList{Qs(tolver::kSlendernessMessage)});
+      QVERIFY2(w->resultsBox()->toPlainText().startsWith(QString("Pilari C24 %1 x ").arg(c.used)),
+               qPrintable(w->resultsBox()->toPlainText().left(80)));
+      QCOMPARE(w->widthList()->currentText(), QString(c.used));
+      QCOMPARE(p.dc.SectionB, static_cast<float>(c.b));
+      p.dialogs.informed.clear();
+      p.Click(w->button("&LASKE"));
+      QCOMPARE(p.dialogs.informed, QStringList());
+      QCOMPARE(w->lastOutcome().b, c.b);
+    }
+  }
+
+  // "&LASKE" refuses a size box whose text is not a number, names the box and
+  // puts the focus back there; nothing is designed.
+  void SizeBoxesThatAreNotNumbersAreRefused() {
+    const struct {
+      const char* material;
+      int box;  // 0 height, 1 width, 2 wall thickness
+      const char* text;
+      const char* message;
+    } cases[] = {
+        {"Sahatavarapalkki C24", 1, "abc", "Ruudun \"b\" arvo \"abc\" ei ole luku."},
+        {"Sahatavarapalkki C24", 1, "2y50", "Ruudun \"b\" arvo \"2y50\" ei ole luku."},
+        {"Sahatavarapalkki C24", 0, "2.0.0", "Ruudun \"h\" arvo \"2.0.0\" ei ole luku."},
+        {"Liimapuu GL30c", 0, "4O5", "Ruudun \"h\" arvo \"4O5\" ei ole luku."},
+        {"Suorakaideputkipalkki ", 1, "2x100", "Ruudun \"b\" arvo \"2x100\" ei ole luku."},
+        {"Suorakaideputkipalkki ", 2, "8O", "Ruudun \"t\" arvo \"8O\" ei ole luku."},
+    };
+    for (const auto& c : cases) {
+      DesignProgram p;
+      p.Pick(p.w->materialList(), QString::fromUtf8(c.material));
+      if (QString(c.material).startsWith("Suora")) {
+        p.Focus(p.w->heightList());
+        QTest::keyClicks(p.w->heightList(), "100");
+        p.Focus(p.w->widthList());
+        QTest::keyClicks(p.w->widthList(), "100");
+        p.Type(p.w->thicknessBox(), "5");
+      }
+      QLineEdit* box = c.box == 0   ? p.w->heightList()->lineEdit()
+                       : c.box == 1 ? p.w->widthList()->lineEdit()
+                                    : p.w->thicknessBox();
+      p.Focus(box);
+      box->clear();
+      QTest::keyClicks(box, c.text);
+      p.dialogs.informed.clear();
+      p.Laske();
+      QCOMPARE(p.dialogs.informed, QStringList{QString::fromUtf8(c.message)});
+      QCOMPARE(box->text(), QString(c.text));
+      QVERIFY(box->hasFocus());
+      QVERIFY(p.w->resultsBox()->toPlainText().isEmpty());
+      QVERIFY(!p.w->lastOutcome().ran);
+    }
   }
 
   // A rectangular tube 100 × 100 with t = 60: t is limited to B/2 = 50.
@@ -269,6 +437,13 @@ class DesignWindowTest : public QObject {
     QCOMPARE(mcr("0.5", "0"), mcr("1", "0"));
     QVERIFY(mcr("1.5", "0") != mcr("1", "0"));
     QVERIFY(!calc->mbRdBox()->text().isEmpty());
+    // A value that is not a number is refused by name; nothing is calculated.
+    calc->input(1)->setText("1,5,0");
+    calc->mcrBox()->clear();
+    p.dialogs.informed.clear();
+    calc->Calculate();
+    QCOMPARE(p.dialogs.informed, QStringList{"Ruudun \"C1\" arvo \"1,5,0\" ei ole luku."});
+    QVERIFY(calc->mcrBox()->text().isEmpty());
     // A note of another window hides the calculator.
     p.main.ShowInformation("Kuormat annetaan ominaisarvoina");
     QVERIFY(!calc->isVisible());
@@ -285,8 +460,15 @@ class DesignWindowTest : public QObject {
     QCOMPARE(info->windowTitle(), QString("        Tolver   PILARIN/PALKIN LASKENTA-ARVOJA   "));
     QCOMPARE(info->labels()->toPlainText().count('\n'), info->values()->toPlainText().count('\n'));
     QCOMPARE(info->input(1)->text(), QString("200"));
+    QCOMPARE(info->input(0)->text(), QString("50"));
     info->CalculateKcrit();
     QVERIFY(!info->kcritBox()->text().isEmpty());
+    info->input(0)->setText("5O");
+    info->kcritBox()->clear();
+    p.dialogs.informed.clear();
+    info->CalculateKcrit();
+    QCOMPARE(p.dialogs.informed, QStringList{"Ruudun \"b\" arvo \"5O\" ei ole luku."});
+    QVERIFY(info->kcritBox()->text().isEmpty());
   }
 
   void AnalysisShowsTheInstantDeflections() {
@@ -424,6 +606,33 @@ class KnownForcesTest : public QObject {
     k->option(2)->setChecked(true);
     p.Focus(k->box(2));
     QVERIFY(k->option(0)->isChecked());  // P
+  }
+
+  // "Valmis" refuses a force that is not a number: Md,y typed "1O0" would
+  // otherwise go in as 1 kNm.
+  void KnownForceThatIsNotANumberIsRefused() {
+    Program p;
+    p.OpenMemberWindow();
+    MemberWindow* m = p.main.member();
+    p.Type(m->spanBox(), "3000");
+    p.Click(m->button(" Rakennepituus ja normaalikuormat     &Valmis"));
+    p.Click(m->supportOption(1));
+    p.Click(m->button("&Laske"));
+    KnownForcesWindow* k = p.main.knownForces();
+    QVERIFY(p.main.ChildVisible(k));
+    p.Focus(k->box(1));
+    p.Focus(k->box(2));
+    QCOMPARE(p.dc.Known.Mdy, -150.0);
+    p.Type(k->box(1), "1O0");
+    p.Focus(k->box(2));
+    p.dialogs.informed.clear();
+    p.Click(k->valmisButton());
+    QCOMPARE(p.dialogs.informed, QStringList{"Ruudun \"Md,y\" arvo \"1O0\" ei ole luku."});
+    QVERIFY(k->box(1)->hasFocus());
+    QCOMPARE(k->box(1)->text(), QString("1O0"));
+    QVERIFY(!p.dc.Known.Mode);
+    QVERIFY(p.main.ChildVisible(k));
+    QCOMPARE(p.dc.Known.Mdy, -150.0);
   }
 
   void LaskeWithoutLoadsOffersTheWindowAndDesigns() {

@@ -95,6 +95,37 @@ class LoadWindowsTest : public QObject {
     QCOMPARE(d->rowBox(0)->text(), QString("2"));
   }
 
+  // "Kuittaa" refuses a row box whose text is not a number (gk "8O" would
+  // otherwise go in as 8 kN/m2), names it and keeps the text and the focus;
+  // the row is neither stored nor counted.
+  void RowBoxesThatAreNotNumbersAreRefused() {
+    for (const bool distributed : {true, false}) {
+      Program p;
+      ConfirmMember(p, "6000");
+      p.Click(p.main.member()->button(distributed ? "&Jatkuvat poikittais kuormat"
+                                                  : "&Poikittaiset piste- kuormat"));
+      LoadWindow* w = distributed ? static_cast<LoadWindow*>(p.main.distributed())
+                                  : static_cast<LoadWindow*>(p.main.point());
+      p.Type(w->rowBox(1), distributed ? "0" : "1000");
+      p.Type(w->rowBox(2), "8O");
+      p.Type(w->rowBox(3), "1");
+      p.dialogs.informed.clear();
+      p.Click(w->button(distributed ? kKuittaaDist : kKuittaaPoint));
+      QCOMPARE(p.dialogs.informed, QStringList{distributed
+                                                   ? "Ruudun \"gk\" arvo \"8O\" ei ole luku."
+                                                   : "Ruudun \"Gk\" arvo \"8O\" ei ole luku."});
+      QVERIFY(w->rowBox(2)->hasFocus());
+      QCOMPARE(Row(w), QStringList({"1", distributed ? "0" : "1000", "8O", "1", "0"}));
+      QCOMPARE(distributed ? p.dc.DistributedLoads[1].Gk : p.dc.PointLoads[1].Gk, 0.0);
+      QCOMPARE(distributed ? p.dc.DistLoadCount : p.dc.PointLoadCount, 0);
+      // Corrected, the row goes in.
+      p.Type(w->rowBox(2), "8");
+      p.Click(w->button(distributed ? kKuittaaDist : kKuittaaPoint));
+      QCOMPARE(distributed ? p.dc.DistributedLoads[1].Gk : p.dc.PointLoads[1].Gk, 8.0);
+      QCOMPARE(distributed ? p.dc.DistLoadCount : p.dc.PointLoadCount, 1);
+    }
+  }
+
   void SameCategoriesRefuseTheLoads() {
     Program p;
     ConfirmMember(p, "6000");

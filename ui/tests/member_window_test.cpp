@@ -119,6 +119,64 @@ class MemberWindowTest : public QObject {
     QCOMPARE(p.dc.BucklingLength, 4000.0);
   }
 
+  // "Valmis" refuses a box whose text is not a number (an axial force "8O"
+  // would otherwise go in as 8 kN), names the box, keeps its text and puts
+  // the focus back there; nothing is confirmed.
+  void BoxesThatAreNotNumbersAreRefused() {
+    const struct {
+      const char* box;
+      const char* text;
+      const char* message;
+    } cases[] = {
+        {"NG1", "8O", "Ruudun \"NG1\" arvo \"8O\" ei ole luku."},
+        {"NQ2", "1,2,3", "Ruudun \"NQ2\" arvo \"1,2,3\" ei ole luku."},
+        {"e", "abc", "Ruudun \"e(mm)\" arvo \"abc\" ei ole luku."},
+        {"L", "6OOO", "Ruudun \"Pilarin pituus\" arvo \"6OOO\" ei ole luku."},
+        {"jako", "1OOO,5", "Ruudun \"Kehäjako\" arvo \"1OOO,5\" ei ole luku."},
+        {"Lc", "2.0.0", "Ruudun \"Nurjahduspituus Lc\" arvo \"2.0.0\" ei ole luku."},
+    };
+    for (const auto& c : cases) {
+      MemberProgram p;
+      const QString name(c.box);
+      EntryBox* box = name == "NG1"    ? p.m->forceBox(0)
+                      : name == "NQ2"  ? p.m->forceBox(2)
+                      : name == "e"    ? p.m->forceBox(3)
+                      : name == "L"    ? p.m->spanBox()
+                      : name == "jako" ? p.m->tributaryBox()
+                                       : p.m->bucklingBox();
+      if (name == "Lc") {  // shown by the first "Valmis"
+        p.Click(p.m->button(kValmis));
+        p.Click(p.m->supportOption(2));
+      }
+      p.Type(box, c.text);
+      p.dialogs.informed.clear();
+      p.Click(p.m->button(kValmis));
+      QCOMPARE(p.dialogs.informed, QStringList{QString::fromUtf8(c.message)});
+      QCOMPARE(box->text(), QString(c.text));
+      QVERIFY2(box->hasFocus(), c.box);
+      for (int option = 1; option <= 4; ++option)
+        QVERIFY(!p.m->supportOption(option)->isEnabled());
+      QCOMPARE(p.dc.NG, 0.0);
+      QCOMPARE(p.dc.NQ2, 0.0);
+    }
+  }
+
+  // The mast option reads the count of mast columns: a text that is not a
+  // number chooses nothing.
+  void MastCountThatIsNotANumberIsRefused() {
+    MemberProgram p;
+    p.Click(p.m->button(kValmis));
+    p.Click(p.m->supportOption(3));
+    p.Type(p.m->mastBox(), "2O");
+    p.dialogs.informed.clear();
+    p.Click(p.m->supportOption(3));
+    QCOMPARE(p.dialogs.informed,
+             QStringList{"Ruudun \"Peräkk. mastopilareita\" arvo \"2O\" ei ole luku."});
+    QVERIFY(p.m->mastBox()->hasFocus());
+    QVERIFY(!p.m->supportOption(3)->isChecked());
+    QCOMPARE(p.dc.MastColumnsInRow, 1.0);
+  }
+
   void EmptyLengthIsRefusedAndTheLoadWindowsStayClosed() {
     MemberProgram p;
     p.Focus(p.m->spanBox());

@@ -145,6 +145,20 @@ int main(int argc, char** argv) {
   QTest::mouseClick(w->button("Lisätietoa "), Qt::LeftButton);
   Save(main.information(), folder, "7h-information-steel");
   Save(&main, folder, "7i-main-design");
+  // Two sawn members side by side, two lateral supports: "2x50" stays as typed.
+  main.information()->hide();
+  main.activateWindow();
+  if (!QTest::qWaitForWindowActive(&main)) return 1;
+  w->materialList()->setCurrentIndex(1);
+  emit w->materialList()->activated(1);
+  w->supportCountList()->setCurrentIndex(2);
+  for (auto [list, text] : {std::pair{w->widthList(), "2x50"}, std::pair{w->heightList(), "200"}}) {
+    list->setFocus();
+    QApplication::processEvents();
+    QTest::keyClicks(list, text);
+  }
+  QTest::mouseClick(w->button("&LASKE"), Qt::LeftButton);
+  Save(w->parentWidget(), folder, "7j-design-sawn-2x50");
 
   const QString heavy = folder + "/heavy.TVR";
   if (!tolver::WriteProjectFile(heavy.toStdString(), tolver::HeavyCase()).ok) return 1;
