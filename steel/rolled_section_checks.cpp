@@ -34,12 +34,8 @@ void CollectUtilisations(RolledRowResult& r, bool column) {
 }  // namespace
 
 double SteelGoverningUtilisation(const SteelUtilisations& u, bool column) {
-<<<<<<< HEAD
-  double g = Larger(Larger(Larger(u.V, u.Vb), u.M), Larger(RoundTo(u.MNV, 2), u.ltb));
-=======
-  double g = WorseUtilisation(WorseUtilisation(u.V, u.M),
+  double g = WorseUtilisation(WorseUtilisation(WorseUtilisation(u.V, u.Vb), u.M),
                               WorseUtilisation(RoundTo(u.MNV, 2), u.ltb));
->>>>>>> analysis
   if (column) {
     g = WorseUtilisation(g, WorseUtilisation(u.N, WorseUtilisation(u.bucklingY, u.bucklingZ)));
     g = WorseUtilisation(g, WorseUtilisation(u.eq61, u.eq62));

@@ -125,12 +125,15 @@ TEST(SteelDesignRun, ColumnBlockAndUtilisations) {
 // A utilisation that is NaN governs the row, whichever check it comes from and
 // wherever the others stand; the verdict of a NaN row is "yli".
 TEST(SteelDesignRun, ANaNUtilisationGovernsTheRow) {
-  double SteelUtilisations::*const beamChecks[] = {&SteelUtilisations::V, &SteelUtilisations::M,
-                                                   &SteelUtilisations::MNV, &SteelUtilisations::ltb};
+  double SteelUtilisations::*const beamChecks[] = {&SteelUtilisations::V, &SteelUtilisations::Vb,
+                                                   &SteelUtilisations::M, &SteelUtilisations::MNV,
+                                                   &SteelUtilisations::ltb};
   double SteelUtilisations::*const columnChecks[] = {
       &SteelUtilisations::N, &SteelUtilisations::bucklingY, &SteelUtilisations::bucklingZ,
       &SteelUtilisations::eq61, &SteelUtilisations::eq62};
-  const SteelUtilisations fine{0.5, 0.6, 0.7, 0.4, 0.3, 0.2, 0.1, 0.8, 0.9};
+  const SteelUtilisations fine{.N = 0.5, .V = 0.6, .M = 0.7, .MNV = 0.4, .Vb = 0.05,
+                               .bucklingY = 0.3, .bucklingZ = 0.2, .ltb = 0.1, .eq61 = 0.8,
+                               .eq62 = 0.9};
   for (const auto field : beamChecks) {
     SteelUtilisations u = fine;
     u.*field = std::nan("");
