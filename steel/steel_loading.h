@@ -7,6 +7,7 @@
 #include "analysis/moment_distribution.h"
 #include "analysis/results.h"
 #include "model/design_case.h"
+#include "steel/ltb_segments.h"
 
 namespace tolver {
 
@@ -15,6 +16,7 @@ struct SteelLoading {
   std::vector<float> MaxAbsM;           // Mmax(k), N mm, k = 1..patterns
   std::vector<double> x;                // station positions, mm, 1..n
   MomentDistribution moments;           // C1, C2, Cm, load level per pattern
+  LtbSegmentation segments;             // between lateral supports, made once per run
   int patterns = 0;
   int n = 0;
   double NEd = 0;     // kN, N max at station 1
