@@ -38,11 +38,6 @@ StretchResult Check(const LtbSection& s, double fy, const Stretch& t, double a) 
 }
 
 // The whole span of pattern k with the factors of the member's diagram.
-Stretch WholeSpan(const SteelLoading& l, int k, double span) {
-  const auto i = static_cast<std::size_t>(k);
-  return {l.moments.C1[i], l.moments.C2[i], l.moments.loadLevel[i], span, l.Mmax(k)};
-}
-
 LtbSegment WholeSpanSegment(const SteelLoading& l, int k, double span) {
   const auto i = static_cast<std::size_t>(k);
   LtbSegment g;
@@ -118,8 +113,7 @@ LateralTorsionalResult LateralTorsionalBuckling(const LtbSection& s, double fy, 
     double patternBest = -1;
     for (int j = 1; j <= stretches; ++j) {
       const LtbSegment g = restrained ? seg.At(k, j) : WholeSpanSegment(loading, k, span);
-      const Stretch t = restrained ? Stretch{g.C1, g.C2, g.loadLevel, member.LcrZ(), g.M}
-                                   : WholeSpan(loading, k, span);
+      const Stretch t{g.C1, g.C2, g.loadLevel, restrained ? member.LcrZ() : span, g.M};
       const StretchResult c = Check(s, fy, t, so.a[i]);
       if (restrained) {
         r.segments.chiLT[r.segments.Slot(k, j)] = c.chi;

@@ -34,7 +34,7 @@ struct SteelMember {
   double spanLength = 0;        // mm
   double memberLength = 0;      // mm
   double bucklingLength = 0;    // Lcr,y, mm
-  int lateralSupportCount = 0;  // Lcr,z = span / (count + 1)
+  int lateralSupportCount = 0;  // Lcr,z = span / (count + 1), also the LTB segment length
   int supportType = 1;
   double mastColumnsInRow = 1;
   bool isInnerColumn = false;
