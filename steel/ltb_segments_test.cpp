@@ -52,7 +52,7 @@ TEST(LtbSegments, MomentBetweenStationsFollowsTheUniformLoad) {
   const Beam b(Uniform);
   ASSERT_NEAR(b.loading.Mmax(b.k), 93.375e6, 10);
   // 1500 lies between the stations 1363.6 and 1909.1: the chord gives
-  // 66.31e6 + 0.25*(81.87e6 - 66.31e6)... = 69.45e6, 0.8 % short of the parabola's 70.031e6.
+  // 65.594e6 + 0.25*(81.028e6 - 65.594e6) = 69.45e6, 0.8 % short of the parabola's 70.031e6.
   for (double x : {1500.0, 1000.0, 4500.0, 5999.0})
     EXPECT_NEAR(MomentAt(b.loading, b.k, x), Parabola(x), 2e-6 * 93.375e6) << x;
   EXPECT_EQ(MomentAt(b.loading, b.k, 0), b.loading.M(1, b.k));
