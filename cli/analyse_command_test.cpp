@@ -408,3 +408,53 @@ TEST_F(AnalyseCommand, DesignKcrFollowsTheWindowRule) {
 
 }  // namespace
 }  // namespace tolver::cli
+
+namespace tolver::cli {
+namespace {
+
+// IPE 300 S355, 6 m, gk = 5, qk1 = 10 kN/m: MEd = 93.375 kNm (the beam worked by
+// hand in steel/ltb_segments_test.cpp). Three supports: segment 2/4 of 1500 mm
+// governs with psi = 0.75, C1 = 1.09 and Mcr = 907 kNm, KA 0.45; none: the span,
+// C1 = 1.13, Mcr = 78.63 kNm, KA 1.4. The search: IPE 360 without supports,
+// IPE 220 with five.
+TEST_F(AnalyseCommand, DesignJsonCarriesTheGoverningLtbSegment) {
+  DesignCase dc = NewDesignCase();
+  MemberEntries e;
+  e.TributaryWidth = "1000";
+  ConfirmGeometry(dc, e);
+  ChooseSupportType(dc, 1);
+  dc.DistLoadCount = 2;
+  dc.DistributedLoads[1] = {0, 5, 10, 0};
+  dc.DistributedLoads[2] = {6000, 5, 10, 0};
+  const std::string file = Save(dc, "ipe300.TVR");
+  const auto Design = [&](const char* height, const char* supports) {
+    const CliRun run = Cli({"design", file, "--material", "IPE", "--grade", "S355", "--height",
+                            height, "--lateral-supports", supports, "--json"});
+    EXPECT_EQ(run.status, kExitOk) << run.err;
+    return nlohmann::json::parse(run.out);
+  };
+  const auto three = Design("300", "3");
+  const auto& s = three["ltb_segment"];
+  EXPECT_EQ(s["index"], 2);
+  EXPECT_EQ(s["count"], 4);
+  EXPECT_EQ(s["length_mm"], 1500);
+  EXPECT_NEAR(s["c1"].get<double>(), 1.09, 1e-6);
+  EXPECT_NEAR(s["psi"].get<double>(), 0.75, 1e-4);
+  EXPECT_NEAR(s["mcr_kNm"].get<double>(), 907.4, 0.2);
+  EXPECT_TRUE(s["supports_act"].get<bool>());
+  EXPECT_EQ(three["utilisations"]["ltb"], 0.45);
+  EXPECT_EQ(three["verdict"], "ok");
+  const auto none = Design("300", "0");
+  EXPECT_EQ(none["ltb_segment"]["count"], 1);
+  EXPECT_EQ(none["ltb_segment"]["length_mm"], 6000);
+  EXPECT_NEAR(none["ltb_segment"]["c1"].get<double>(), 1.13, 1e-6);
+  EXPECT_NEAR(none["ltb_segment"]["mcr_kNm"].get<double>(), 78.629, 1e-3);
+  EXPECT_FALSE(none["ltb_segment"]["supports_act"].get<bool>());
+  EXPECT_EQ(none["utilisations"]["ltb"], 1.4);
+  EXPECT_EQ(none["verdict"], "yli");
+  EXPECT_EQ(Design("?", "0")["h"], 360);
+  EXPECT_EQ(Design("?", "5")["h"], 220);
+}
+
+}  // namespace
+}  // namespace tolver::cli

@@ -79,6 +79,12 @@ ordered_json SteelJson(const SteelDesignDetails& s) {
                        {"MNV", u.MNV},      {"buckling_y", u.bucklingY},
                        {"buckling_z", u.bucklingZ}, {"ltb", u.ltb}, {"eq_6_61", u.eq61},
                        {"eq_6_62", u.eq62}};
+  if (s.ltbSegment.present) {
+    const LtbSegmentSummary& g = s.ltbSegment;
+    j["ltb_segment"] = {{"index", g.index},        {"count", g.count}, {"length_mm", g.length},
+                        {"c1", g.C1},              {"c2", g.C2},       {"psi", g.psi},
+                        {"mcr_kNm", g.Mcr},        {"supports_act", g.supportsAct}};
+  }
   j["second_order_warning"] = s.second_order_warning;
   j["rows_checked"] = s.rowsChecked;
   return j;

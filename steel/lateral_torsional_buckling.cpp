@@ -7,12 +7,84 @@
 namespace tolver {
 namespace {
 
-std::string LtbLine(const LateralTorsionalResult& r, const SteelLoading& loading, double Lcr) {
-  const auto k = static_cast<std::size_t>(r.governing);
-  return "Kiepahdus: C1=" + Mag(loading.moments.C1[k]) + "  C2=" + Mag(loading.moments.C2[k]) +
-         "  Lcr=" + Plain(Lcr) + "  Mcr= " + Mag(RoundTo(r.Mcr, 1)) + "  MEd= " +
-         Mag(RoundTo(r.MEd, 1)) + "  Mb,Rd=" + Mag(RoundTo(r.MbRdGoverning, 1)) +
-         "  KA=" + Plain(r.check.utilisation);
+// The factors, the length and the largest |M| of one stretch checked.
+struct Stretch {
+  double C1, C2;
+  char loadLevel;
+  double Lcr;
+  double M;  // N mm
+};
+
+struct StretchResult {
+  double Mcr = 0;   // N mm
+  float chi = 0;
+  float MbRd = 0;   // kNm
+  double MEd = 0;   // kNm, amplified
+  double u = 0;
+};
+
+StretchResult Check(const LtbSection& s, double fy, const Stretch& t, double a) {
+  StretchResult r;
+  r.Mcr = CriticalMoment(s.mcr, t.C1, t.C2, t.loadLevel, t.Lcr);
+  const double resistance = 1000 * s.W * fy;  // N mm
+  const double chi =
+      r.Mcr > 0 ? RoundTo(BucklingReduction(std::sqrt(resistance / r.Mcr), s.alphaLT), 2) : 0;
+  r.chi = static_cast<float>(chi);
+  r.MbRd = static_cast<float>(chi * s.W * fy / 1000);
+  r.MEd = std::fabs(t.M) * a / 1e6;
+  const double MbRd = r.MbRd > 0 ? r.MbRd : 1e-6;  // no resistance: a clear failure
+  r.u = r.MEd / MbRd;
+  return r;
+}
+
+// The whole span of pattern k with the factors of the member's diagram.
+LtbSegment WholeSpanSegment(const SteelLoading& l, int k, double span) {
+  const auto i = static_cast<std::size_t>(k);
+  LtbSegment g;
+  g.index = 0;
+  g.length = span;
+  g.M = l.Mmax(k);
+  g.psi = l.moments.psi[i];
+  g.mu = l.moments.mu[i];
+  g.C1 = l.moments.C1[i];
+  g.C2 = l.moments.C2[i];
+  g.loadLevel = l.moments.loadLevel[i];
+  return g;
+}
+
+std::string Tail(const LateralTorsionalResult& r) {
+  return "  Mcr= " + Mag(RoundTo(r.Mcr, 1)) + "  MEd= " + Mag(RoundTo(r.MEd, 1)) + "  Mb,Rd=" +
+         Mag(RoundTo(r.MbRdGoverning, 1)) + "  KA=" + Plain(r.check.utilisation);
+}
+
+std::string Factors(const LtbSegment& g) { return "C1=" + Mag(g.C1) + "  C2=" + Mag(g.C2); }
+
+std::string LtbLine(const LateralTorsionalResult& r) {
+  const LtbSegment& g = r.segment;
+  if (r.segments.count > 1 && g.index > 0)
+    return "Kiepahdus: segmentti " + std::to_string(g.index) + "/" + std::to_string(r.segments.count) +
+           "  Lcr= " + Plain(RoundTo(r.Lcr, 0)) + "  " + Factors(g) + Tail(r);
+  const std::string head = r.segments.count > 1
+                               ? "Kiepahdus: koko jänne (välituet eivät tue puristettua laippaa)  "
+                               : "Kiepahdus: ";
+  return head + Factors(g) + "  Lcr=" + Plain(r.Lcr) + Tail(r);
+}
+
+// The segmentation for the member's supports: the prepared one when it fits.
+const LtbSegmentation& SegmentsFor(const SteelMember& m, const SteelLoading& l, LtbSegmentation& local) {
+  if (l.segments.count == m.lateralSupportCount + 1) return l.segments;
+  local = SegmentPatterns(l, m.lateralSupportCount);
+  return local;
+}
+
+SegmentChecks EmptySegmentChecks(const LtbSegmentation& seg, int patterns) {
+  SegmentChecks c;
+  c.count = seg.count;
+  if (seg.count <= 1) return c;
+  c.restrained = seg.restrained;
+  c.chiLT.assign(static_cast<std::size_t>(patterns * seg.count), 1.0f);
+  c.M.assign(c.chiLT.size(), 0.0f);
+  return c;
 }
 
 }  // namespace
@@ -27,34 +99,47 @@ double TubeAlphaLT(double H, double B) {
 LateralTorsionalResult LateralTorsionalBuckling(const LtbSection& s, double fy, const SteelMember& member,
                                    const SecondOrder& so, const SteelLoading& loading) {
   LateralTorsionalResult r = NoLateralTorsionalBuckling(loading.patterns);
-  const double Lcr = member.spanLength;
-  const double resistance = 1000 * s.W * fy;  // N mm
-  double best = 0, bestMcr = 0;
+  LtbSegmentation local;
+  const LtbSegmentation& seg = SegmentsFor(member, loading, local);
+  r.segments = EmptySegmentChecks(seg, loading.patterns);
+  const double span = member.spanLength;
+  double best = 0;
+  StretchResult governing;
   for (int k = 1; k <= loading.patterns; ++k) {
     const auto i = static_cast<std::size_t>(k);
     if (!(loading.Mmax(k) > 0)) continue;
-    const double Mcr = CriticalMoment(s.mcr, loading.moments.C1[i], loading.moments.C2[i],
-                                      loading.moments.loadLevel[i], Lcr);
-    const double chi =
-        Mcr > 0 ? RoundTo(BucklingReduction(std::sqrt(resistance / Mcr), s.alphaLT), 2) : 0;
-    r.chiLT[i] = static_cast<float>(chi);
-    r.MbRd[i] = static_cast<float>(chi * s.W * fy / 1000);
-    const double MEd = std::fabs(loading.Mmax(k)) * so.a[i] / 1e6;
-    const double MbRd = r.MbRd[i] > 0 ? r.MbRd[i] : 1e-6;  // no resistance: a clear failure
-    const double u = MEd / MbRd;
-    if (u > best) {
-      best = u;
-      bestMcr = Mcr;
-      r.governing = k;
-      r.MEd = MEd;
+    const bool restrained = seg.Restrained(k);
+    const int stretches = restrained ? seg.count : 1;
+    double patternBest = -1;
+    for (int j = 1; j <= stretches; ++j) {
+      const LtbSegment g = restrained ? seg.At(k, j) : WholeSpanSegment(loading, k, span);
+      const Stretch t{g.C1, g.C2, g.loadLevel, restrained ? member.LcrZ() : span, g.M};
+      const StretchResult c = Check(s, fy, t, so.a[i]);
+      if (restrained) {
+        r.segments.chiLT[r.segments.Slot(k, j)] = c.chi;
+        r.segments.M[r.segments.Slot(k, j)] = static_cast<float>(g.M);
+      }
+      if (c.u > patternBest) {
+        patternBest = c.u;
+        r.chiLT[i] = c.chi;
+        r.MbRd[i] = c.MbRd;
+      }
+      if (c.u > best) {
+        best = c.u;
+        governing = c;
+        r.governing = k;
+        r.segment = g;
+        r.Lcr = t.Lcr;
+      }
     }
   }
+  if (best == 0) r.Lcr = span;
   r.u = best;
-  r.Mcr = bestMcr / 1e6;
-  const auto g = static_cast<std::size_t>(r.governing);
-  r.MbRdGoverning = g < r.MbRd.size() ? r.MbRd[g] : 0;
+  r.Mcr = governing.Mcr / 1e6;
+  r.MEd = governing.MEd;
+  r.MbRdGoverning = governing.MbRd;
   r.check.utilisation = RoundByMagnitude(RoundTo(best, 2));
-  r.check.text = r.check.utilisation != 0 ? LtbLine(r, loading, Lcr) : " ";
+  r.check.text = r.check.utilisation != 0 ? LtbLine(r) : " ";
   return r;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "steel/critical_moment.h"
+#include "steel/ltb_segments.h"
 #include "steel/second_order.h"
 #include "steel/steel_loading.h"
 #include "steel/steel_text.h"
@@ -21,10 +22,29 @@ struct LtbSection {
 double RolledAlphaLT(double H, double b);
 double TubeAlphaLT(double H, double B);
 
+// chi_LT and the largest |M| of every segment of the patterns that the
+// lateral supports restrain; the member checks read each segment with its own.
+struct SegmentChecks {
+  int count = 1;                          // n + 1
+  std::vector<unsigned char> restrained;  // per pattern, index 0 unused
+  std::vector<float> chiLT;               // (k - 1) * count + (s - 1)
+  std::vector<float> M;                   // N mm, not amplified
+  bool Restrained(int k) const {
+    const auto i = static_cast<std::size_t>(k);
+    return count > 1 && i < restrained.size() && restrained[i] != 0;
+  }
+  std::size_t Slot(int k, int s) const { return static_cast<std::size_t>((k - 1) * count + (s - 1)); }
+};
+
 struct LateralTorsionalResult {
-  std::vector<float> chiLT;  // per pattern, rounded to 2 decimals (index 0 unused)
+  std::vector<float> chiLT;  // per pattern, rounded to 2 decimals (index 0 unused); with
+                             // lateral supports that of the pattern's governing segment
   std::vector<float> MbRd;   // kNm per pattern
+  SegmentChecks segments;
   int governing = 1;
+  LtbSegment segment;        // the governing segment; index 0: the whole span (no
+                             // supports, or a pattern that they do not restrain)
+  double Lcr = 0;            // mm, of the governing segment
   double Mcr = 0;            // kNm, of the governing pattern
   double MEd = 0;            // kNm, amplified
   double MbRdGoverning = 0;  // kNm
@@ -32,6 +52,12 @@ struct LateralTorsionalResult {
   CheckLine check;           // RoundByMagnitude(RoundTo(u, 2)) and the "Kiepahdus: " line
 };
 
+// Without lateral supports every pattern is checked over the span with its C1,
+// C2 and load level. With n supports a pattern with sagging moments only is
+// checked segment by segment (ltb_segments.h), each segment with Lcr =
+// span / (n + 1) and its own |M|, C1 and C2; a pattern with hogging moments
+// over the span as without supports. The segments are those of
+// loading.segments when they were made for n supports, else made here.
 LateralTorsionalResult LateralTorsionalBuckling(const LtbSection& s, double fy, const SteelMember& member,
                                    const SecondOrder& so, const SteelLoading& loading);
 

@@ -47,16 +47,20 @@ InteractionFactorSet InteractionFactors(const FlexuralBucklingResult& fb, double
   InteractionFactorSet f;
   f.kyy.assign(static_cast<std::size_t>(loading.patterns + 1), 1.0f);
   f.kzy = f.kyy;
+  f.kzySegment = f.kyy;
   const int second = loading.n >= 2 ? 2 : 1;
   for (int k = 1; k <= loading.patterns; ++k) {
     const auto i = static_cast<std::size_t>(k);
     const double N = loading.N(second, k);
     const double ny = Ratio(N, fb.chiY * NcRd), nz = Ratio(N, fb.chiZ * NcRd);
-    double kyy = 0, kzy = 0;
+    double kyy = 0, kzy = 0, unused = 0;
     InteractionFactorsOf(loading.moments.Cmy[i], loading.moments.CmLT[i], ny, nz, fb.lambdaY,
                          fb.lambdaZ, plastic, kyy, kzy);
     f.kyy[i] = static_cast<float>(RoundTo(kyy, 2));
     f.kzy[i] = static_cast<float>(RoundTo(kzy, 2));
+    InteractionFactorsOf(loading.moments.Cmy[i], 1.0, ny, nz, fb.lambdaY, fb.lambdaZ, plastic,
+                         unused, kzy);
+    f.kzySegment[i] = static_cast<float>(RoundTo(kzy, 2));
   }
   return f;
 }
@@ -67,14 +71,24 @@ MemberInteractionResult MemberInteraction(const FlexuralBucklingResult& fb, doub
                                           const SteelLoading& loading) {
   MemberInteractionResult r;
   Term best61, best62;
+  const SegmentChecks& seg = ltb.segments;
   for (int p = 1; p <= loading.patterns; ++p) {
     const auto i = static_cast<std::size_t>(p);
     const double N = loading.N(1, p);
-    const double M = std::fabs(loading.Mmax(p)) / 1e6;
-    const Term t61 = Evaluate(N, fb.chiY, NcRd, k.kyy[i], M * so.a[i], ltb.chiLT[i], McRd);
-    const Term t62 = Evaluate(N, fb.chiZ, NcRd, k.kzy[i], M, ltb.chiLT[i], McRd);
-    if (p == 1 || t61.u > best61.u) { best61 = t61; r.governing61 = p; }
-    if (p == 1 || t62.u > best62.u) { best62 = t62; r.governing62 = p; }
+    // Each segment between lateral supports with its own moment and chi_LT;
+    // without supports (or hogging) the span with the pattern's.
+    const bool restrained = seg.Restrained(p);
+    const int stretches = restrained ? seg.count : 1;
+    for (int j = 1; j <= stretches; ++j) {
+      const double M = std::fabs(restrained ? seg.M[seg.Slot(p, j)] : loading.Mmax(p)) / 1e6;
+      const double chiLT = restrained ? seg.chiLT[seg.Slot(p, j)] : ltb.chiLT[i];
+      const Term t61 = Evaluate(N, fb.chiY, NcRd, k.kyy[i], M * so.a[i], chiLT, McRd);
+      const double kzy = restrained && i < k.kzySegment.size() ? k.kzySegment[i] : k.kzy[i];
+      const Term t62 = Evaluate(N, fb.chiZ, NcRd, kzy, M, chiLT, McRd);
+      const bool first = p == 1 && j == 1;
+      if (first || t61.u > best61.u) { best61 = t61; r.governing61 = p; }
+      if (first || t62.u > best62.u) { best62 = t62; r.governing62 = p; }
+    }
   }
   r.eq61.utilisation = best61.u;
   r.eq61.text = std::string("NEd / (cy·NRk) + kyy ") + "· " + "My,Ed / (cLT·MyRk)       " +

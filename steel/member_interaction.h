@@ -15,6 +15,9 @@ namespace tolver {
 
 struct InteractionFactorSet {
   std::vector<float> kyy, kzy;  // per pattern, rounded to 2 decimals (index 0 unused)
+  // kzy of a segment between lateral supports: CmLT refers to the segment
+  // (Table B.3) and is taken as 1.0, its largest value. Empty: kzy.
+  std::vector<float> kzySegment;
 };
 
 // kyy and kzy of one pattern (Table B.1): `plastic` for classes 1 and 2.
@@ -34,6 +37,8 @@ struct MemberInteractionResult {
 inline constexpr const char* kEq62Label = "NEd / (cz·NRk) + kzy · My,Ed / (cLT·MyRk)       ";
 
 // Columns: (6.61) with the amplified moment, (6.62) without; McRd in kNm.
+// A pattern that the lateral supports restrain is checked segment by segment,
+// each with its own largest |M| and chi_LT (and kzySegment).
 MemberInteractionResult MemberInteraction(const FlexuralBucklingResult& fb, double NcRd,
                                           double McRd, const InteractionFactorSet& k,
                                           const LateralTorsionalResult& ltb, const SecondOrder& so,

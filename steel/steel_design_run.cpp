@@ -53,6 +53,31 @@ void SecondOrderMessage(bool warning, DesignOutcome& o, SteelDesignDetails& d) {
   if (warning) o.messages.push_back({kSecondOrderWarning, MessageKind::Warning});
 }
 
+// Lc, C1 and C2 of the governing stretch for the calculator of the
+// information window; without a check those of the first pattern.
+LtbCalculatorInput CalculatorInput(const RunContext& c, const LateralTorsionalResult& ltb) {
+  if (ltb.u > 0) return {ltb.Lcr, ltb.segment.C1, ltb.segment.C2, 1, 1};
+  const auto k = static_cast<std::size_t>(ltb.governing);
+  const MomentDistribution& md = c.loading.moments;
+  return {c.dc.SpanLength, k < md.C1.size() ? md.C1[k] : 1.0, k < md.C2.size() ? md.C2[k] : 0.0, 1, 1};
+}
+
+LtbSegmentSummary SegmentSummary(const LateralTorsionalResult& ltb) {
+  LtbSegmentSummary s;
+  if (!(ltb.u > 0)) return s;
+  const LtbSegment& g = ltb.segment;
+  s.present = true;
+  s.supportsAct = ltb.segments.count > 1 && g.index > 0;
+  s.index = s.supportsAct ? g.index : 1;
+  s.count = s.supportsAct ? ltb.segments.count : 1;
+  s.length = ltb.Lcr;
+  s.C1 = g.C1;
+  s.C2 = g.C2;
+  s.psi = g.psi;
+  s.Mcr = ltb.Mcr;
+  return s;
+}
+
 SteelSectionSummary Summary(const RolledRowResult& r) {
   const SteelSection& s = r.section;
   return {s.H, s.b, s.tw, s.tf, s.r, s.A, s.Av, s.Wpl, s.Ix, s.Iz, s.It, s.Iw,
@@ -77,9 +102,8 @@ void RolledDesign(RunContext& c, const std::string& code, DesignOutcome& o, Stee
   d.utilisations = r.u;
   d.hasGraph = c.member.isColumn;
   d.graph = r.graph;
-  const auto k = static_cast<std::size_t>(r.ltb.governing);
-  const MomentDistribution& md = c.loading.moments;
-  d.calculator = {c.dc.SpanLength, k < md.C1.size() ? md.C1[k] : 1.0, k < md.C2.size() ? md.C2[k] : 0.0, 1, 1};
+  d.calculator = CalculatorInput(c, r.ltb);
+  d.ltbSegment = SegmentSummary(r.ltb);
   d.information = RolledInformationListing(r.section);
   SecondOrderMessage(r.secondOrder.warning, o, d);
   o.b = r.section.b;
@@ -121,6 +145,7 @@ void RectangularDesign(RunContext& c, double t, DesignOutcome& o, SteelDesignDet
     return;
   }
   d.information = RectangularInformationListing(s, r.checks);
+  d.ltbSegment = SegmentSummary(r.ltb);
   const double g = FinishTube(c, r, s.Ix, r.checks.McRd, r.checks.VcRd, o, d);
   o.reportBlock = RectangularReportBlock(r, c.loading, ReportContext(c, g, o.deflections.steelText));
 }
@@ -163,6 +188,7 @@ DesignOutcome RunSteelDesign(DesignCase& dc, const AnalysisResults& results,
   d.code = code;
   RunContext c{dc, results, choices, SteelLoadingOf(results), SteelMemberOf(dc, choices.LateralSupportCount)};
   c.fy = SteelGradeFromFy(choices.SteelGrade, {}).fy;
+  c.loading.segments = SegmentPatterns(c.loading, c.member.lateralSupportCount);
   d.fy = c.fy;
   if (code == "PPU" || code == "SPU") {
     const bool circular = code == "PPU";

@@ -28,6 +28,18 @@ struct SteelSectionSummary {
   int class_flange = 0, class_web_bending = 0, class_web_compression = 0;
 };
 
+// The governing lateral-torsional buckling stretch: a segment between lateral
+// supports (index 1..count), or the whole span (index 1, count 1) when there
+// are no supports or they do not restrain the governing pattern.
+struct LtbSegmentSummary {
+  bool present = false;  // a lateral-torsional buckling check was made
+  int index = 1, count = 1;
+  double length = 0;     // mm, Lcr
+  double C1 = 1, C2 = 0, psi = 1;
+  double Mcr = 0;        // kNm
+  bool supportsAct = false;
+};
+
 // Everything a steel run found, for the windows, the printout and the
 // command-line tool.
 struct SteelDesignDetails {
@@ -42,6 +54,7 @@ struct SteelDesignDetails {
   bool hasGraph = false;     // columns
   BucklingCurveGraphData graph;
   LtbCalculatorInput calculator;  // Lc, C1, C2 of the governing lateral-torsional buckling
+  LtbSegmentSummary ltbSegment;
   // Hollow sections: Mc,Rd > MEd,max and Vc,Rd > VEd,max. Kept per run; the
   // rolled beam's line on the reduced bending resistance does not depend on it.
   bool hollowSectionMarker = false;

@@ -327,3 +327,156 @@ TEST(SteelDesignRun, WithoutAnAnalysisEndsInOrder) {
 
 }  // namespace
 }  // namespace tolver
+
+namespace tolver {
+namespace {
+
+// Without lateral supports the checks give what they gave before the supports
+// restrained lateral-torsional buckling: the utilisations and lines below were
+// recorded from the program at that point (commit b636b84); the IPE 300 row is
+// the beam worked by hand in ltb_segments_test.cpp.
+struct UnchangedCase {
+  const char* name;
+  int option;
+  const char* NG;
+  const char* length;
+  double g, q;
+  PointLoad point;
+  const char* code;
+  double fy, h, width, t;
+  double governing, ltb, eq61, eq62;
+  const char* ltbLine;
+  const char* eq61Line;
+  const char* eq62Line;
+};
+
+std::string LineStarting(const std::string& block, const std::string& start) {
+  const std::size_t at = block.find("\r\n" + start);
+  if (at == std::string::npos) return "";
+  const std::size_t begin = at + 2;
+  return block.substr(begin, block.find("\r\n", begin) - begin);
+}
+
+TEST(SteelDesignRun, NoLateralSupportsGiveTheEarlierResults) {
+  const UnchangedCase cases[] = {
+      {"ipe300", 1, "", "6000", 5, 10, {}, "IPE", 355, 300, 0, 0, 1.4, 1.4, 0, 0,
+       "Kiepahdus: C1=1.13  C2=0.46  Lcr=6000  Mcr= 78.6  MEd= 93.4  Mb,Rd=66.9  KA=1.4", "", ""},
+      {"hea200 fixed-pinned", 2, "", "6000", 3, 6, {2000, 10, 15, 0}, "HEA", 235, 200, 0, 0, 1.09,
+       1.09, 0, 0, "Kiepahdus: C1=2.6  C2=0.98  Lcr=6000  Mcr= 208  MEd= 94  Mb,Rd=85.9  KA=1.09", "",
+       ""},
+      {"ipe270 fixed-fixed", 4, "", "7000", 4, 8, {}, "IPE", 355, 270, 0, 0, 1.13, 1.13, 0, 0,
+       "Kiepahdus: C1=2.6  C2=1.6  Lcr=7000  Mcr= 70.6  MEd= 68  Mb,Rd=60.1  KA=1.13", "", ""},
+      {"heb160 column", 1, "300", "4000", 0, 2, {}, "HEB", 355, 160, 0, 0, 0.54, 0.07,
+       0.31804639170718685, 0.53504997976173452,
+       "Kiepahdus: C1=1.13  C2=0.46  Lcr=4000  Mcr= 173  MEd= 6.7  Mb,Rd=95.5  KA=0.07",
+       "NEd / (cy·NRk) + kyy · My,Ed / (cLT·MyRk)       345 / (0.74 · 1926) + 1.08 · 6.72 / (0.76 · 126) = 0.32",
+       "NEd / (cz·NRk) + kzy · My,Ed / (cLT·MyRk)       405 / (0.39 · 1926) + 0.93 · 0 / (1 · 126) = 0.54"},
+      {"hea240 mast", 3, "200", "5000", 0, 3, {}, "HEA", 355, 240, 0, 0, 0.61676293492118628, 0.31,
+       0.61676293492118628, 0.39682666205220229,
+       "Kiepahdus: C1=2.5  C2=0.25  Lcr=5000  Mcr= 784  MEd= 72.5  Mb,Rd=238  KA=0.31",
+       "NEd / (cy·NRk) + kyy · My,Ed / (cLT·MyRk)       230 / (0.3 · 2728) + 1.1 · 72.5 / (0.9 · 264) = 0.62",
+       "NEd / (cz·NRk) + kzy · My,Ed / (cLT·MyRk)       230 / (0.49 · 2728) + 0.95 · 56.2 / (0.9 · 264) = 0.40"},
+      {"spu beam", 1, "", "6000", 1, 1, {}, "SPU", 355, 200, 100, 5, 0.2, 0.2, 0, 0,
+       "Kiepahdus: C1=1.13  C2=0.46  Lcr=6000  Mcr= 582  MEd= 11.9  Mb,Rd=59.9  KA=0.2", "", ""},
+  };
+  for (const UnchangedCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    DesignCase dc = Member(c.option, c.NG, c.length);
+    UniformLoad(dc, c.g, c.q);
+    if (c.point.X > 0) {
+      dc.PointLoadCount = 1;
+      dc.PointLoads[1] = c.point;
+    }
+    AnalysisResults r;
+    RunAnalysis(dc, r);
+    DesignChoices choices = Steel(c.code, c.fy, c.h);
+    choices.Width = c.width;
+    choices.Thickness = c.t;
+    SteelDesignDetails d;
+    const DesignOutcome o = RunSteelDesign(dc, r, choices, c.code, &d);
+    EXPECT_DOUBLE_EQ(o.GoverningUtilisation, c.governing);
+    EXPECT_DOUBLE_EQ(d.utilisations.ltb, c.ltb);
+    EXPECT_DOUBLE_EQ(d.utilisations.eq61, c.eq61);
+    EXPECT_DOUBLE_EQ(d.utilisations.eq62, c.eq62);
+    EXPECT_EQ(LineStarting(o.reportBlock, "Kiepahdus:"), c.ltbLine);
+    EXPECT_EQ(LineStarting(o.reportBlock, "NEd / (cy"), c.eq61Line);
+    EXPECT_EQ(LineStarting(o.reportBlock, "NEd / (cz"), c.eq62Line);
+    EXPECT_EQ(d.ltbSegment.count, 1);
+    EXPECT_FALSE(d.ltbSegment.supportsAct);
+    EXPECT_EQ(d.ltbSegment.length, ParseNumber(c.length));
+  }
+}
+
+// The HEB 160 S355 column of the cases above (L = 4000, NG = 300 kN, wind 2 kN/m,
+// pinned ends) with two lateral supports: the wind pattern's moments sag, so the
+// supports restrain lateral-torsional buckling. Segment 2/3 [1333, 2667]: Ma = Mb
+// = qd 1.333 2.667/2 with M0 = qd 1.333^2/8: psi = 1, mu = 0.125 -> C1 = 1.01 -> 1.01,
+// C2 = 0.05; Iz 889.2, It 31.24, Iw 47943, zg 80: Ncr = 10.35e6 N, S = 7836.5 mm2,
+// Mcr = 885 kNm, lambda = 0.377 (Wpl 354, alpha 0.21), chi = 0.959 -> 0.96. (6.61)
+// pairs the segment's moment with that chi_LT (0.76 over the whole span before).
+TEST(SteelDesignRun, ColumnSegmentsEnterTheMemberChecks) {
+  DesignCase dc = Member(1, "300", "4000");
+  UniformLoad(dc, 0, 2);
+  AnalysisResults r;
+  RunAnalysis(dc, r);
+  DesignChoices choices = Steel("HEB", 355, 160);
+  choices.LateralSupportCount = 2;
+  SteelDesignDetails d;
+  const DesignOutcome o = RunSteelDesign(dc, r, choices, "HEB", &d);
+  EXPECT_EQ(LineStarting(o.reportBlock, "Kiepahdus:")
+                .rfind("Kiepahdus: segmentti 2/3  Lcr= 1333  C1=1.01  C2=0.05  Mcr= 885  MEd= 6.7", 0),
+            0u)
+      << o.reportBlock;
+  EXPECT_NE(LineStarting(o.reportBlock, "NEd / (cy").find(" · 6.72 / (0.96 · 126) = "), std::string::npos)
+      << o.reportBlock;
+  EXPECT_LT(d.utilisations.eq61, 0.31804639170718685);  // no supports: 0.318
+}
+
+// The IPE 300 S355 beam of ltb_segments_test.cpp (qd = 20.75 kN/m, MEd =
+// 93.375 kNm). Without supports IPE 300 fails on lateral-torsional buckling
+// (KA 1.4) and the search stops at IPE 360. With five supports (segments of
+// 1000 mm) IPE 300 passes (segment 3/6: C1 = 1.05, KA 0.43) and the search
+// stops at IPE 220: Mpl = 286*355 = 101.53 kNm, 93.375/101.53 = 0.92; segment
+// 3/6 [2000, 3000]: psi = 4/4.5 = 0.889, mu = 0.125/4.5 = 0.028: C1 = 1.05,
+// C2 = 0.01; Iz 205, It 9.07, Iw 22672: Ncr = 4244558 N, S = 12790.4 mm2, Mcr =
+// 499.2 kNm, lambda = 0.451, chi = 0.939 -> 0.94, Mb,Rd = 95.44 kNm, u = 0.978
+// -> 0.98. IPE 200 fails (Mpl 78.1: 1.2; Mb,Rd 72.63: 1.29).
+TEST(SteelDesignRun, LateralSupportsLetTheSearchStopAtASmallerRow) {
+  DesignCase dc = Member(1);
+  UniformLoad(dc, 5, 10);
+  AnalysisResults r;
+  RunAnalysis(dc, r);
+  DesignChoices choices = Steel("IPE", 355);
+  const DesignOutcome none = RunSteelDesign(dc, r, choices, "IPE");
+  EXPECT_EQ(none.h, 360);
+  choices.LateralSupportCount = 5;
+  SteelDesignDetails d;
+  const DesignOutcome five = RunSteelDesign(dc, r, choices, "IPE", &d);
+  EXPECT_EQ(five.h, 220);
+  EXPECT_EQ(five.CheckVerdict, "ok");
+  EXPECT_DOUBLE_EQ(d.utilisations.ltb, 0.98);
+  EXPECT_DOUBLE_EQ(d.utilisations.M, 0.92);
+  EXPECT_EQ(d.ltbSegment.index, 3);
+  EXPECT_EQ(d.ltbSegment.count, 6);
+  EXPECT_TRUE(d.ltbSegment.supportsAct);
+  EXPECT_NEAR(d.ltbSegment.length, 1000, 1e-9);
+  EXPECT_NEAR(d.ltbSegment.C1, 1.05, 1e-6);
+  EXPECT_NEAR(d.ltbSegment.psi, 4 / 4.5, 1e-4);
+  EXPECT_NEAR(d.ltbSegment.Mcr, 499.16, 0.05);
+  // The calculator of the information window gets the governing segment.
+  EXPECT_NEAR(d.calculator.Lc, 1000, 1e-9);
+  EXPECT_NEAR(d.calculator.C1, 1.05, 1e-6);
+  EXPECT_NE(five.reportBlock.find("\r\nKiepahdus: segmentti 3/6  Lcr= 1000  C1=1.05  C2=0.01  Mcr= 499"),
+            std::string::npos)
+      << five.reportBlock;
+  // IPE 300 now passes; IPE 200 still fails.
+  choices.GivenHeight = 300;
+  EXPECT_EQ(RunSteelDesign(dc, r, choices, "IPE", &d).CheckVerdict, "ok");
+  EXPECT_DOUBLE_EQ(d.utilisations.ltb, 0.43);
+  choices.GivenHeight = 200;
+  EXPECT_EQ(RunSteelDesign(dc, r, choices, "IPE", &d).CheckVerdict, "yli");
+  EXPECT_DOUBLE_EQ(d.utilisations.ltb, 1.29);
+}
+
+}  // namespace
+}  // namespace tolver

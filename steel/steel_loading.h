@@ -7,6 +7,7 @@
 #include "analysis/moment_distribution.h"
 #include "analysis/results.h"
 #include "model/design_case.h"
+#include "steel/ltb_segments.h"
 
 namespace tolver {
 
@@ -15,6 +16,7 @@ struct SteelLoading {
   std::vector<float> MaxAbsM;           // Mmax(k), N mm, k = 1..patterns
   std::vector<double> x;                // station positions, mm, 1..n
   MomentDistribution moments;           // C1, C2, Cm, load level per pattern
+  LtbSegmentation segments;             // between lateral supports, made once per run
   int patterns = 0;
   int n = 0;
   double NEd = 0;     // kN, N max at station 1
@@ -32,7 +34,7 @@ struct SteelMember {
   double spanLength = 0;        // mm
   double memberLength = 0;      // mm
   double bucklingLength = 0;    // Lcr,y, mm
-  int lateralSupportCount = 0;  // Lcr,z = span / (count + 1)
+  int lateralSupportCount = 0;  // Lcr,z = span / (count + 1), also the LTB segment length
   int supportType = 1;
   double mastColumnsInRow = 1;
   bool isInnerColumn = false;

@@ -150,6 +150,11 @@ std::string RolledInformationListing(const SteelSection& s) {
   t += std::string("Teräslajeja esim. S235JRG2, S355JRG2, S355JRG3, S355J2G4") + kCrLf;
   t += std::string("Kiepahduskestävyys lasketaan haarukkatuennoin (k = kw = 1) kriittisestä "
                    "momentista Mcr, kertoimet C1 ja C2 momenttipinnan muodosta.") + kCrLf;
+  t += std::string("Poikittaiset välituet ovat kiepahdustukia, kun momentti on positiivinen (tuettu "
+                   "laippa puristettu): kukin välituentojen väli tarkastetaan omalla pituudellaan ja "
+                   "momenttipinnallaan, C1 ja C2 välin päätemomenttien suhteesta (ja tasaisesta "
+                   "kuormasta), muulla momenttipinnalla C1 = 1,0. Negatiivisen momentin "
+                   "yhdistelmät tarkastetaan koko jänteen mitalla.") + kCrLf;
   return t;
 }
 
