@@ -10,30 +10,6 @@
 namespace tolver {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kEnglishDurations{{
-    {"Pysyvä", "Permanent"},
-    {"Pitkäaikainen", "Long-term"},
-    {"Keskipitkä", "Medium-term"},
-    {"Lyhytaikainen", "Short-term"},
-    {"Hetkellinen", "Instantaneous"},
-}};
-
-constexpr std::array<std::string_view, kCategoryCount> kEnglishCategories{
-    "Category A: domestic, residential areas",
-    "Category B: office areas",
-    "Category C: congregation areas",
-    "Category D: shopping areas",
-    "Category E: storage areas",
-    "Category F: traffic areas, vehicle weight <=30 kN",
-    "Category G: traffic areas, 30< vehicle weight <=160 kN",
-    "Category H: roofs (maintenance)",
-    "Snow load sk<2.75 kN/m2",
-    "Snow load sk>=2.75 kN/m2",
-    "Ice load (weight of ice)",
-    "Wind loads on buildings",
-    "Short-term load (e.g. imposed load of stairs)",
-};
-
 // The first two characters of a text (both letters are ASCII here).
 std::string FirstTwo(std::string_view text) {
   return std::string(text.substr(0, std::min<std::size_t>(2, text.size())));
@@ -189,16 +165,13 @@ std::vector<PlacedText> LoadListing(const DesignCase& dc, double top) {
 }
 
 std::string DurationLetters(const std::string& duration, bool english) {
-  if (english)
-    for (const auto& [fi, en] : kEnglishDurations)
-      if (duration == fi) return FirstTwo(en);
+  const std::optional<DurationClass> c = DurationFromText(duration);
+  if (english && c) return FirstTwo(EnglishDurationText(*c));
   return FirstTwo(duration);
 }
 
 std::string EnglishCategoryName(const std::string& category) {
-  for (int i = 0; i < kCategoryCount; ++i)
-    if (kCategoryTable[i].text == category) return std::string(kEnglishCategories[i]);
-  return category;
+  return EnglishCategoryText(category);
 }
 
 namespace {
