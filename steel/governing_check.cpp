@@ -25,8 +25,8 @@ CheckName SteelGoverningCheck(const SteelUtilisations& u, bool column) {
     all.insert(all.end(), {{u.N, "normaalivoima", "axial force"},
                            {u.bucklingY, "nurjahdus y-akselin suhteen", "flexural buckling about y"},
                            {u.bucklingZ, "nurjahdus z-akselin suhteen", "flexural buckling about z"},
-                           {u.eq61, "nurjahdus ja taivutus (6.61)", "buckling with bending (6.61)"},
-                           {u.eq62, "nurjahdus ja taivutus (6.62)", "buckling with bending (6.62)"}});
+                           {u.eq61, "nurjahdus ja taivutus, kaava 6.61", "buckling with bending, eq. 6.61"},
+                           {u.eq62, "nurjahdus ja taivutus, kaava 6.62", "buckling with bending, eq. 6.62"}});
   const Candidate* best = nullptr;
   for (const Candidate& c : all)
     if (c.u > 0 && (!best || c.u > best->u)) best = &c;

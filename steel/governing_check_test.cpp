@@ -36,7 +36,7 @@ TEST(SteelGoverningCheck, NamesTheLargestOfTheChecksThatCount) {
       // A column's buckling counts only for a column.
       {column, false, "kiepahdus"},
       {column, true, "nurjahdus z-akselin suhteen"},
-      {With(&SteelUtilisations::eq62, 1.4, column), true, "nurjahdus ja taivutus (6.62)"},
+      {With(&SteelUtilisations::eq62, 1.4, column), true, "nurjahdus ja taivutus, kaava 6.62"},
       {SteelUtilisations{}, true, ""},
   };
   for (const Case& c : cases) EXPECT_EQ(SteelGoverningCheck(c.u, c.column).finnish, c.finnish);

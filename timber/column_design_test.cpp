@@ -139,7 +139,7 @@ TEST_F(BracedColumn, ReportBlockInEnglish) {
       "\r\n**************************************************************************************\r\n"
       "\r\n";
   EXPECT_EQ(o.reportBlock, expected);
-  EXPECT_EQ(o.GoverningCheck.english, "bending and compression, buckling about y (6.23)");
+  EXPECT_EQ(o.GoverningCheck.english, "bending and compression, buckling about y, eq. 6.23");
 }
 
 TEST_F(BracedColumn, NarrowWidthIsWidenedWithTheMessage) {

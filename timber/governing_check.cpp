@@ -26,12 +26,12 @@ std::vector<Candidate> Candidates(const ClassCheck& c, const TimberMemberInput& 
           {vz, "leikkaus z-suunnassa", "shear in z direction"},
           {k.uNy, "nurjahdus y-akselin suhteen", "flexural buckling about y"},
           {k.uNz, "nurjahdus z-akselin suhteen", "flexural buckling about z"},
-          {k.u623, "taivutus ja puristus, nurjahdus y (6.23)", "bending and compression, buckling about y (6.23)"},
-          {k.u619, "taivutus ja puristus (6.19)", "bending and compression (6.19)"},
-          {k.u620, "taivutus ja puristus (6.20)", "bending and compression (6.20)"},
-          {k.u624, "taivutus ja puristus, nurjahdus z (6.24)", "bending and compression, buckling about z (6.24)"},
+          {k.u623, "taivutus ja puristus, nurjahdus y, kaava 6.23", "bending and compression, buckling about y, eq. 6.23"},
+          {k.u619, "taivutus ja puristus, kaava 6.19", "bending and compression, eq. 6.19"},
+          {k.u620, "taivutus ja puristus, kaava 6.20", "bending and compression, eq. 6.20"},
+          {k.u624, "taivutus ja puristus, nurjahdus z, kaava 6.24", "bending and compression, buckling about z, eq. 6.24"},
           {c.ltb.uLT, "kiepahdus", "lateral-torsional buckling"},
-          {c.ltb.uLTN, "kiepahdus ja puristus (6.35)", "lateral-torsional buckling with compression (6.35)"}};
+          {c.ltb.uLTN, "kiepahdus ja puristus, kaava 6.35", "lateral-torsional buckling with compression, eq. 6.35"}};
 }
 
 }  // namespace

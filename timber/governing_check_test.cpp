@@ -49,7 +49,7 @@ TEST(TimberGoverningCheck, ColumnChecksAndSlenderness) {
   s.utilisation = 0.8;
   EXPECT_EQ(TimberGoverningCheck(s, column).english, "flexural buckling about z");
   s.classes[kPY].ltb.uLTN = 0.9;
-  EXPECT_EQ(TimberGoverningCheck(s, column).finnish, "kiepahdus ja puristus (6.35)");
+  EXPECT_EQ(TimberGoverningCheck(s, column).finnish, "kiepahdus ja puristus, kaava 6.35");
   s.verdict = "yli";  // λ above 200 with every utilisation below 1
   EXPECT_EQ(TimberGoverningCheck(s, column).finnish, "hoikkuusluku yli 200");
 }

@@ -1,0 +1,374 @@
+#include "print/page_compose.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "design/section_codes.h"
+#include "print/calculation_figures.h"
+#include "print/page_layout.h"
+#include "print/page_texts.h"
+
+namespace tolver {
+namespace {
+
+constexpr double kLeft = 120;  // texts
+constexpr double kRight = kPrintableArea.x + kPrintableArea.w - 10;
+constexpr double kTop = kPrintableArea.y;
+constexpr double kBottom = kPrintableArea.y + kPrintableArea.h;
+constexpr double kWidth = kRight - kLeft;
+constexpr double kMemberLeft = 200;  // the member's start, or further right for wide grid values
+constexpr double kCellGap = 24, kChunkGap = 50;
+constexpr int kFewestRows = 10, kMostRows = 22;
+constexpr double kSmallestHalfHeight = 120, kLargestHalfHeight = 250;
+constexpr double kSketchW = 80, kSketchH = 128;
+const std::string kIndent = "    ";
+
+bool Continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+// The longest prefix of whole characters no wider than the width.
+std::size_t FittingPrefix(const std::string& s, double width, const TextMeasure& m) {
+  std::vector<std::size_t> ends;  // lengths of the prefixes that end at a character
+  for (std::size_t i = 1; i <= s.size(); ++i)
+    if (i == s.size() || !Continuation(static_cast<unsigned char>(s[i]))) ends.push_back(i);
+  std::size_t lo = 0, hi = ends.size();  // ends[0 .. lo) fit
+  while (lo < hi) {
+    const std::size_t mid = (lo + hi) / 2;
+    if (m.Width(s.substr(0, ends[mid])) <= width) lo = mid + 1;
+    else hi = mid;
+  }
+  return lo == 0 ? 0 : ends[lo - 1];
+}
+
+// The break before which the prefix fits: the last blank that starts a run
+// of blanks and does not follow "="; else any blank; else 0.
+std::size_t BreakAt(const std::string& s, std::size_t fits) {
+  std::size_t any = 0;
+  for (std::size_t i = std::min(fits, s.size() - 1); i > 0; --i) {
+    if (s[i] != ' ') continue;
+    if (s[i - 1] != ' ' && s[i - 1] != '=') return i;
+    if (any == 0 && s[i - 1] != ' ') any = i;
+  }
+  return any;
+}
+
+std::string TrimmedFront(const std::string& s) {
+  const std::size_t a = s.find_first_not_of(' ');
+  return a == std::string::npos ? std::string() : s.substr(a);
+}
+
+std::string TrimmedBack(std::string s) {
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+
+// The lines of the report block, runs of empty lines as one.
+std::vector<std::string> BlockLines(const std::string& block) {
+  std::vector<std::string> out;
+  for (const std::string& line : SummaryLines(block)) {
+    const bool empty = line.find_first_not_of(' ') == std::string::npos;
+    if (empty && (out.empty() || out.back().empty())) continue;
+    out.push_back(empty ? std::string() : line);
+  }
+  return out;
+}
+
+// A part of a listing table: its rows (the head first) and column widths.
+struct Chunk {
+  std::vector<std::vector<std::string>> rows;
+  std::vector<double> widths;
+  double Width() const {
+    double w = 0;
+    for (double c : widths) w += c;
+    return w;
+  }
+};
+
+Chunk MakeChunk(std::vector<std::vector<std::string>> rows, const TextMeasure& m) {
+  Chunk c;
+  c.rows = std::move(rows);
+  for (const auto& row : c.rows) {
+    if (c.widths.size() < row.size()) c.widths.resize(row.size(), 0);
+    for (std::size_t k = 0; k < row.size(); ++k) c.widths[k] = std::max(c.widths[k], m.Width(row[k]));
+  }
+  for (std::size_t k = 0; k + 1 < c.widths.size(); ++k) c.widths[k] += kCellGap;
+  return c;
+}
+
+// The listing's tables in parts of at most `rows` rows (the head repeated).
+std::vector<Chunk> Chunks(const DesignCase& dc, int rows, const TextMeasure& m) {
+  std::vector<Chunk> out;
+  const auto table = [&](const ListingTable& t) {
+    std::size_t at = 0;
+    do {
+      std::vector<std::vector<std::string>> part{t.head};
+      for (int k = 0; k < rows && at < t.rows.size(); ++k) part.push_back(t.rows[at++]);
+      out.push_back(MakeChunk(std::move(part), m));
+    } while (at < t.rows.size());
+  };
+  table(BreakpointTable(dc));
+  table(PointLoadTable(dc));
+  const std::vector<std::string> forces = ColumnForceLines(dc);
+  for (std::size_t at = 0; at < forces.size();) {
+    std::vector<std::vector<std::string>> part;
+    for (int k = 0; k <= rows && at < forces.size(); ++k) part.push_back({forces[at++]});
+    out.push_back(MakeChunk(std::move(part), m));
+  }
+  return out;
+}
+
+double ChunksWidth(const std::vector<Chunk>& chunks) {
+  double w = 0;
+  for (const Chunk& c : chunks) w += c.Width() + kChunkGap;
+  return chunks.empty() ? 0 : w - kChunkGap;
+}
+
+// The pages as they fill, each with the room of its header left free.
+class Pages {
+ public:
+  Pages(const TextMeasure& m, const DesignCase& dc) : m_(m), dc_(dc) { NewPage(); }
+
+  Figure& Page() { return pages_.back(); }
+  double y = 0;
+  const TextMeasure& m() const { return m_; }
+
+  void NewPage() {
+    pages_.emplace_back();
+    y = kTop + 2 * m_.LineStep() + 20;
+    keepOut_ = Box{};
+  }
+  // A box on the current page that the following lines keep clear of.
+  void KeepOut(const Box& b) { keepOut_ = b; }
+  double Room() const { return kBottom - y; }
+  void Gap(double g) { y += g; }
+
+  // A text line at the left, broken to the width beside the kept-out box; a
+  // new page when the page is full.
+  void Line(const std::string& text, bool bold = false) {
+    if (y + m_.height > kBottom) Continue();
+    double rest = WidthAt(y + m_.LineStep());
+    for (int k = 2; k <= 6; ++k) rest = std::min(rest, WidthAt(y + k * m_.LineStep()));
+    const std::vector<std::string> parts = WrapLine(text, WidthAt(y), rest, m_);
+    for (const std::string& part : parts) {
+      if (y + m_.height > kBottom) Continue();
+      Page().texts.push_back(PlaceText(m_, kLeft, y, part, bold));
+      y += m_.LineStep();
+    }
+  }
+
+  void Continue() {
+    NewPage();
+    if (!continuedHeading_.empty()) {
+      Page().texts.push_back(PlaceText(m_, kLeft, y, continuedHeading_));
+      y += m_.LineStep() * 1.5;
+    }
+  }
+  void ContinuedHeading(std::string text) { continuedHeading_ = std::move(text); }
+
+  // The header of every page: identity and date, designer and page number.
+  std::vector<Figure> Finish(const std::string& dateText, const std::string& version) {
+    const HeaderText h = HeaderTexts(dc_, dateText, version);
+    const int count = static_cast<int>(pages_.size());
+    for (int i = 0; i < count; ++i) {
+      Figure& d = pages_[static_cast<std::size_t>(i)];
+      const double y2 = kTop + m_.LineStep();
+      d.texts.push_back(PlaceText(m_, kLeft, kTop, h.identity));
+      d.texts.push_back(PlaceText(m_, kRight - m_.Width(h.date), kTop, h.date));
+      d.texts.push_back(PlaceText(m_, kLeft, y2, h.author));
+      if (count > 1) {
+        const std::string page = PageNumberText(i + 1, count, IsEnglish(dc_));
+        d.texts.push_back(PlaceText(m_, kRight - m_.Width(page), y2, page));
+      }
+    }
+    return std::move(pages_);
+  }
+
+ private:
+  double WidthAt(double top) const {
+    const bool beside = keepOut_.h > 0 && top < keepOut_.bottom() && top + m_.height > keepOut_.y;
+    return beside ? keepOut_.x - 30 - kLeft : kWidth;
+  }
+
+  const TextMeasure& m_;
+  const DesignCase& dc_;
+  std::vector<Figure> pages_;
+  std::string continuedHeading_;
+  Box keepOut_;
+};
+
+void PlaceChunk(Figure& d, const Chunk& c, double x, double y, const TextMeasure& m) {
+  for (std::size_t r = 0; r < c.rows.size(); ++r) {
+    double cx = x;
+    for (std::size_t k = 0; k < c.rows[r].size(); ++k) {
+      d.texts.push_back(PlaceText(m, cx, y + static_cast<double>(r) * m.LineStep(), c.rows[r][k]));
+      cx += c.widths[k];
+    }
+  }
+}
+
+// The tables side by side, with as many rows per part as it takes to fit
+// them across the page; parts that still do not fit are returned.
+std::vector<Chunk> Listing(Pages& pages, const DesignCase& dc) {
+  const TextMeasure& m = pages.m();
+  pages.Line(ListingHeading(dc));
+  int rows = kFewestRows;
+  std::vector<Chunk> chunks = Chunks(dc, rows, m);
+  while (ChunksWidth(chunks) > kWidth && rows < kMostRows) chunks = Chunks(dc, ++rows, m);
+  double x = kLeft;
+  std::size_t tallest = 0;
+  std::vector<Chunk> left;
+  for (const Chunk& c : chunks) {
+    if (!left.empty() || x + c.Width() > kRight) {
+      left.push_back(c);
+      continue;
+    }
+    PlaceChunk(pages.Page(), c, x, pages.y, m);
+    tallest = std::max(tallest, c.rows.size());
+    x += c.Width() + kChunkGap;
+  }
+  pages.Gap(static_cast<double>(tallest) * m.LineStep());
+  return left;
+}
+
+// Two texts a row when each fits half the width, else one.
+void TwoColumns(Pages& pages, const std::vector<std::string>& lines) {
+  const TextMeasure& m = pages.m();
+  const double half = (kWidth - kChunkGap) / 2;
+  bool narrow = true;
+  for (const std::string& l : lines) narrow = narrow && m.Width(l) <= half;
+  if (!narrow) {
+    for (const std::string& l : lines) pages.Line(l);
+    return;
+  }
+  for (std::size_t i = 0; i < lines.size(); i += 2) {
+    pages.Page().texts.push_back(PlaceText(m, kLeft, pages.y, lines[i]));
+    if (i + 1 < lines.size())
+      pages.Page().texts.push_back(PlaceText(m, kLeft + half + kChunkGap, pages.y, lines[i + 1]));
+    pages.Gap(m.LineStep());
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> WrapLine(const std::string& line, double width, double restWidth,
+                                  const TextMeasure& m) {
+  std::vector<std::string> out;
+  std::string rest = TrimmedBack(line);
+  double w = width;
+  while (m.Width(rest) > w && rest.size() > kIndent.size() + 1) {
+    const std::size_t fits = FittingPrefix(rest, w, m);
+    std::size_t at = BreakAt(rest, fits);
+    if (at <= kIndent.size() && !out.empty()) at = 0;
+    if (at == 0) at = std::max<std::size_t>(fits, 1);
+    out.push_back(TrimmedBack(rest.substr(0, at)));
+    rest = kIndent + TrimmedFront(rest.substr(at));
+    w = restWidth;
+  }
+  out.push_back(rest);
+  return out;
+}
+
+std::vector<Figure> ComposePrintout(const PrintContent& c, const TextMeasure& m) {
+  if (!c.dc || !c.results) return {Figure{}};
+  const DesignCase& dc = *c.dc;
+  const AnalysisResults& r = *c.results;
+  const bool en = IsEnglish(dc);
+  Pages pages(m, dc);
+
+  const std::vector<Chunk> listingLeft = Listing(pages, dc);
+  TwoColumns(pages, VariableLoadLines(dc));
+  if (const std::string none = NoTransverseLoadText(dc); !none.empty()) pages.Line(none);
+
+  const bool drawn = dc.MemberLength > 0;
+  const DiagramData moment = DiagramDataOf(dc, r, DiagramKind::Moment);
+  const DiagramData shear = DiagramDataOf(dc, r, DiagramKind::Shear);
+  const double labels = std::max(GridLabelWidth(moment, m), GridLabelWidth(shear, m));
+  const double left = std::max(kMemberLeft, kLeft + labels);
+  const bool column = dc.MemberKind == "Pilari";
+  const double length = std::min(column ? kColumnDrawnLength : kBeamDrawnLength, kRight - 150 - left);
+  if (drawn) {
+    pages.Gap(10);
+    const double h = MemberFigureHeight(m);
+    pages.Page().Append(MemberFigure(dc, {left, pages.y, length, h}, m));
+    pages.Gap(h + 6);
+  }
+  if (column) {
+    const std::vector<std::string> scheme = ColumnSchemeTexts(dc);
+    pages.Line(scheme[0] + "   " + scheme[1]);
+  }
+  pages.Line(FactorLine(dc));
+  for (const std::string& line : LoadWidthLines(dc)) pages.Line(line);
+  for (const std::string& line : ReactionLines(dc, r)) pages.Line(line);
+
+  // The verdict, the report block and the room they leave for the diagrams.
+  std::vector<std::string> verdict;
+  if (c.designDone && c.outcome && c.outcome->ran)
+    verdict = VerdictLines(*c.outcome, dc, IsTimberCode(c.outcome->SectionCode));
+  const SectionPicture picture = c.designDone ? PictureFor(c.materialCode) : SectionPicture::None;
+  const double verdictHeight = static_cast<double>(verdict.size()) * m.LineStep();
+  const std::vector<std::string> block = c.designDone ? BlockLines(c.designSummary) : std::vector<std::string>{};
+  // Lines beside the sketch may take a second line each.
+  double blockHeight = 0;
+  for (const std::string& line : block)
+    blockHeight += static_cast<double>(WrapLine(line, kWidth, kWidth, m).size()) * m.LineStep();
+  if (picture != SectionPicture::None)
+    blockHeight = std::max(blockHeight + 4 * m.LineStep(), kSketchH + 10 - verdictHeight);
+  const std::vector<LegendItem> legend = DiagramLegendItems(dc, r);
+  const double legendHeight = LegendHeight(legend, kWidth, m);
+
+  if (drawn) {
+    const double fixed = DiagramHeight(moment, 0, m) + DiagramHeight(shear, 0, m) + 20 + legendHeight +
+                         (verdictHeight + blockHeight > 0 ? verdictHeight + blockHeight + 20 : 0);
+    const double perHalfHeight =
+        DiagramHeight(moment, 1, m) - DiagramHeight(moment, 0, m) + DiagramHeight(shear, 1, m) -
+        DiagramHeight(shear, 0, m);
+    const double halfHeight =
+        perHalfHeight > 0 ? std::clamp((pages.Room() - fixed - 10) / perHalfHeight, kSmallestHalfHeight,
+                                       kLargestHalfHeight)
+                          : kLargestHalfHeight;
+    for (const DiagramData* d : {&moment, &shear}) {
+      pages.Gap(10);
+      const double h = DiagramHeight(*d, halfHeight, m);
+      pages.Page().Append(DiagramFigure(*d, {left, pages.y, length, h}, m));
+      pages.Gap(h);
+    }
+    if (!legend.empty()) {
+      pages.Gap(10);
+      pages.Page().Append(LegendFigure(legend, {kLeft, pages.y, kWidth, legendHeight}, m));
+      pages.Gap(legendHeight);
+    }
+  }
+
+  if (verdictHeight > 0 || !block.empty()) {
+    pages.Gap(20);
+    if (pages.Room() < std::max(verdictHeight, picture == SectionPicture::None ? 0.0 : kSketchH))
+      pages.NewPage();
+    const Box sketch{kRight - kSketchW, pages.y, kSketchW, kSketchH};
+    if (picture != SectionPicture::None) {
+      pages.Page().Append(SectionSketch(picture, sketch));
+      pages.KeepOut(sketch);
+    }
+    for (const std::string& line : verdict) pages.Line(line, true);
+    pages.ContinuedHeading(en ? "Design results (continued)" : "Mitoituksen tulokset (jatkuu)");
+    for (const std::string& line : block) pages.Line(line);
+  }
+
+  if (!listingLeft.empty()) {
+    pages.NewPage();
+    pages.Line(en ? "Loads (continued)" : "Kuormat (jatkuu)");
+    double x = kLeft;
+    std::size_t tallest = 0;
+    for (const Chunk& chunk : listingLeft) {
+      if (x + chunk.Width() > kRight) {
+        pages.Gap(static_cast<double>(tallest) * m.LineStep() + 10);
+        x = kLeft;
+        tallest = 0;
+      }
+      PlaceChunk(pages.Page(), chunk, x, pages.y, m);
+      tallest = std::max(tallest, chunk.rows.size());
+      x += chunk.Width() + kChunkGap;
+    }
+  }
+  return pages.Finish(c.dateText, c.version);
+}
+
+}  // namespace tolver
