@@ -39,16 +39,25 @@ std::size_t FittingPrefix(const std::string& s, double width, const TextMeasure&
   return lo == 0 ? 0 : ends[lo - 1];
 }
 
-// The break before which the prefix fits: the last blank that starts a run
-// of blanks and does not follow "="; else any blank; else 0.
+bool Operator(char c) { return c == '=' || c == '/' || c == '+' || c == '*' || c == '<' || c == '>'; }
+
+// The break before which the prefix fits. Best a run of blanks (the columns
+// of the report lines) in the second half of the prefix, then a single blank
+// between words, then a run anywhere; never a blank next to "=", "/" or "+"
+// when there is another, so that "KA= 0.64" and "3000 / 240285" stay whole.
 std::size_t BreakAt(const std::string& s, std::size_t fits) {
-  std::size_t any = 0;
+  std::size_t run = 0, word = 0, any = 0;
   for (std::size_t i = std::min(fits, s.size() - 1); i > 0; --i) {
-    if (s[i] != ' ') continue;
-    if (s[i - 1] != ' ' && s[i - 1] != '=') return i;
-    if (any == 0 && s[i - 1] != ' ') any = i;
+    if (s[i] != ' ' || s[i - 1] == ' ') continue;  // the first blank of each run
+    const bool twoOrMore = i + 1 < s.size() && s[i + 1] == ' ';
+    const bool beside = Operator(s[i - 1]) || (i + 1 < s.size() && Operator(s[i + 1]));
+    if (twoOrMore && run == 0) run = i;
+    if (!twoOrMore && !beside && word == 0) word = i;
+    if (any == 0) any = i;
   }
-  return any;
+  if (run > 0 && run >= fits / 2) return run;
+  if (word > 0) return word;
+  return run > 0 ? run : any;
 }
 
 std::string TrimmedFront(const std::string& s) {
@@ -144,6 +153,9 @@ class Pages {
   // A text line at the left, broken to the width beside the kept-out box; a
   // new page when the page is full.
   void Line(const std::string& text, bool bold = false) {
+    const bool blank = text.find_first_not_of(' ') == std::string::npos;
+    if (blank && (y + m_.height > kBottom || atTop_)) return;  // no page begins with a gap
+    atTop_ = false;
     if (y + m_.height > kBottom) Continue();
     double rest = WidthAt(y + m_.LineStep());
     for (int k = 2; k <= 6; ++k) rest = std::min(rest, WidthAt(y + k * m_.LineStep()));
@@ -152,6 +164,7 @@ class Pages {
       if (y + m_.height > kBottom) Continue();
       Page().texts.push_back(PlaceText(m_, kLeft, y, part, bold));
       y += m_.LineStep();
+      atTop_ = false;
     }
   }
 
@@ -161,6 +174,7 @@ class Pages {
       Page().texts.push_back(PlaceText(m_, kLeft, y, continuedHeading_));
       y += m_.LineStep() * 1.5;
     }
+    atTop_ = true;
   }
   void ContinuedHeading(std::string text) { continuedHeading_ = std::move(text); }
 
@@ -193,6 +207,7 @@ class Pages {
   std::vector<Figure> pages_;
   std::string continuedHeading_;
   Box keepOut_;
+  bool atTop_ = false;  // nothing printed yet on a continued page
 };
 
 void PlaceChunk(Figure& d, const Chunk& c, double x, double y, const TextMeasure& m) {
@@ -306,12 +321,14 @@ std::vector<Figure> ComposePrintout(const PrintContent& c, const TextMeasure& m)
   const SectionPicture picture = c.designDone ? PictureFor(c.materialCode) : SectionPicture::None;
   const double verdictHeight = static_cast<double>(verdict.size()) * m.LineStep();
   const std::vector<std::string> block = c.designDone ? BlockLines(c.designSummary) : std::vector<std::string>{};
-  // Lines beside the sketch may take a second line each.
+  // The block's lines, the first ones narrower beside the sketch.
+  const double besideSketch = picture == SectionPicture::None ? 0 : kSketchH + 10 - verdictHeight;
   double blockHeight = 0;
-  for (const std::string& line : block)
-    blockHeight += static_cast<double>(WrapLine(line, kWidth, kWidth, m).size()) * m.LineStep();
-  if (picture != SectionPicture::None)
-    blockHeight = std::max(blockHeight + 4 * m.LineStep(), kSketchH + 10 - verdictHeight);
+  for (const std::string& line : block) {
+    const double width = blockHeight < besideSketch ? kWidth - kSketchW - 30 : kWidth;
+    blockHeight += static_cast<double>(WrapLine(line, width, width, m).size()) * m.LineStep();
+  }
+  blockHeight = std::max(blockHeight, besideSketch);
   const std::vector<LegendItem> legend = DiagramLegendItems(dc, r);
   const double legendHeight = LegendHeight(legend, kWidth, m);
 

@@ -226,6 +226,12 @@ TEST(WrapLine, BreaksAtBlanksAndKeepsValuesWithTheirSigns) {
   // A run of blanks is one break; the first part may be given its own width.
   EXPECT_EQ(WrapLine("aaaa bbbb    cccc dddd", 100, 150, m),
             (std::vector<std::string>{"aaaa bbbb", "    cccc dddd"}));
+  // The columns of a report line (runs of blanks) before the blanks of a
+  // formula: the class-4 tube's line keeps its fraction and its KA whole.
+  EXPECT_EQ(WrapLine("oltava <= kT*fy           345000 / 3023 + 12000000 / 240285       284    KA= 0.64",
+                     500, 700, m),
+            (std::vector<std::string>{"oltava <= kT*fy",
+                                      "    345000 / 3023 + 12000000 / 240285       284    KA= 0.64"}));
 }
 
 }  // namespace

@@ -69,6 +69,7 @@ inline DesignCase FixedIpeBeam() {
   dc.MemberId = "P1";
   dc.DesignerName = "Insinööri";
   SetCategory(dc, SlotId::Qk1, "Luokka A:asuintilat");
+  SetCategory(dc, SlotId::Qk2, "Lumikuorma sk<2.75 kN/m2");  // unloaded; not the category of qk1
   UniformLoad(dc, 5, 10);
   return dc;
 }
@@ -114,6 +115,7 @@ inline DesignCase EnglishJoist() {
   dc.DesignerName = "A. Engineer";
   dc.OutputLanguage = "englanti";
   SetCategory(dc, SlotId::Qk1, "Luokka A:asuintilat");
+  SetCategory(dc, SlotId::Qk2, "Lumikuorma sk<2.75 kN/m2");  // unloaded; not the category of qk1
   UniformLoad(dc, 0.6, 2);
   return dc;
 }
@@ -125,6 +127,41 @@ inline DesignChoices C24Joist() {
   c.ServiceClass = 1;
   c.LateralSupportCount = 3;
   return c;
+}
+
+// A pinned column of 4000 mm, NG 300 kN and wind of 4 kN/m2: D/t = 108 puts
+// the circular tube 323.9 × 3 of S355 in class 4, and its long M+N+V line
+// of the report ends in "KA= 0.64".
+inline DesignCase Class4TubeColumn() {
+  DesignCase dc = Member(4000, 1, 300);
+  dc.MemberId = "PP1";
+  SetCategory(dc, SlotId::Qk1, "Rakennusten tuulikuormat");
+  UniformLoad(dc, 0, 4);
+  return dc;
+}
+
+inline DesignChoices Class4Tube() {
+  DesignChoices c;
+  c.Material = "PPU";
+  c.SteelGrade = 355;
+  c.Width = 323.9;
+  c.Thickness = 3;
+  return c;
+}
+
+// A column with every breakpoint (22) and every point load (20) given.
+inline DesignCase FullyLoadedColumn() {
+  DesignCase dc = Member(6600, 2, 80, 1, 30);
+  dc.MemberId = "P22";
+  SetCategory(dc, SlotId::Qk1, "Rakennusten tuulikuormat");
+  SetCategory(dc, SlotId::Qk2, "Luokka B:toimistotilat");
+  SetCategory(dc, SlotId::NQ1, "Lumikuorma sk<2.75 kN/m2");
+  dc.DistLoadCount = kBreakpointCapacity;
+  for (int i = 1; i <= kBreakpointCapacity; ++i)
+    dc.DistributedLoads[i] = {10 * std::floor(dc.MemberLength * (i - 1) / (kBreakpointCapacity - 1) / 10),
+                              0.25 + i / 40.0, 0.5 + i / 20.0, 0.2};
+  PointLoads(dc, kPointLoadCapacity);
+  return dc;
 }
 
 inline AnalysisResults Analysed(DesignCase& dc) {

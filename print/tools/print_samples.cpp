@@ -1,5 +1,6 @@
 // Sample printouts for looking at the page: the IPE 300 fixed at both ends,
-// the mast column with 20 point loads and the timber joist in English.
+// the mast column with 20 point loads, the timber joist in English, the
+// class-4 tube, a column with every load given and a beam in Statics.
 // Usage: tolver_print_samples DIR
 #include <QGuiApplication>
 #include <cstdio>
@@ -45,5 +46,11 @@ int main(int argc, char** argv) {
   bool ok = Print(dir + "/ipe300-fixed.pdf", FixedIpeBeam(), &ipe);
   ok = Print(dir + "/mast-20-point-loads.pdf", MastWithPointLoads(20), &hea) && ok;
   ok = Print(dir + "/joist-english.pdf", EnglishJoist(), &joist) && ok;
+  const tolver::DesignChoices tube = Class4Tube();
+  ok = Print(dir + "/class4-tube.pdf", Class4TubeColumn(), &tube) && ok;
+  ok = Print(dir + "/fully-loaded-column.pdf", FullyLoadedColumn(), &hea) && ok;
+  tolver::DesignCase statics = FixedIpeBeam();
+  SetConsequenceClass(statics, tolver::ConsequenceClass::Statics);
+  ok = Print(dir + "/statics.pdf", statics, nullptr) && ok;
   return ok ? 0 : 1;
 }
