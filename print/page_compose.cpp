@@ -39,6 +39,12 @@ std::size_t FittingPrefix(const std::string& s, double width, const TextMeasure&
   return lo == 0 ? 0 : ends[lo - 1];
 }
 
+// The text, shortened with "…" when it is wider than the width.
+std::string Shortened(const std::string& text, double width, const TextMeasure& m) {
+  if (m.Width(text) <= width) return text;
+  return text.substr(0, FittingPrefix(text, width - m.Width("…"), m)) + "…";
+}
+
 bool Operator(char c) { return c == '=' || c == '/' || c == '+' || c == '*' || c == '<' || c == '>'; }
 
 // The break before which the prefix fits. Best a run of blanks (the columns
@@ -106,13 +112,17 @@ Chunk MakeChunk(std::vector<std::vector<std::string>> rows, const TextMeasure& m
 // The listing's tables in parts of at most `rows` rows (the head repeated).
 std::vector<Chunk> Chunks(const DesignCase& dc, int rows, const TextMeasure& m) {
   std::vector<Chunk> out;
+  // The rows shared evenly among the fewest parts of at most `rows`.
   const auto table = [&](const ListingTable& t) {
+    const std::size_t n = t.rows.size(), most = static_cast<std::size_t>(rows);
+    const std::size_t parts = std::max<std::size_t>(1, (n + most - 1) / most);
+    const std::size_t each = (n + parts - 1) / parts;
     std::size_t at = 0;
     do {
       std::vector<std::vector<std::string>> part{t.head};
-      for (int k = 0; k < rows && at < t.rows.size(); ++k) part.push_back(t.rows[at++]);
+      for (std::size_t k = 0; k < each && at < n; ++k) part.push_back(t.rows[at++]);
       out.push_back(MakeChunk(std::move(part), m));
-    } while (at < t.rows.size());
+    } while (at < n);
   };
   table(BreakpointTable(dc));
   table(PointLoadTable(dc));
@@ -185,13 +195,12 @@ class Pages {
     for (int i = 0; i < count; ++i) {
       Figure& d = pages_[static_cast<std::size_t>(i)];
       const double y2 = kTop + m_.LineStep();
-      d.texts.push_back(PlaceText(m_, kLeft, kTop, h.identity));
-      d.texts.push_back(PlaceText(m_, kRight - m_.Width(h.date), kTop, h.date));
-      d.texts.push_back(PlaceText(m_, kLeft, y2, h.author));
-      if (count > 1) {
-        const std::string page = PageNumberText(i + 1, count, IsEnglish(dc_));
-        d.texts.push_back(PlaceText(m_, kRight - m_.Width(page), y2, page));
-      }
+      const std::string page = count > 1 ? PageNumberText(i + 1, count, IsEnglish(dc_)) : "";
+      const double dateX = kRight - m_.Width(h.date), pageX = kRight - m_.Width(page);
+      d.texts.push_back(PlaceText(m_, kLeft, kTop, Shortened(h.identity, dateX - 30 - kLeft, m_)));
+      d.texts.push_back(PlaceText(m_, dateX, kTop, h.date));
+      d.texts.push_back(PlaceText(m_, kLeft, y2, Shortened(h.author, pageX - 30 - kLeft, m_)));
+      if (!page.empty()) d.texts.push_back(PlaceText(m_, pageX, y2, page));
     }
     return std::move(pages_);
   }

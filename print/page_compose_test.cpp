@@ -136,6 +136,10 @@ TEST_F(PageCompose, NoTextCoversAnotherOrADrawingAndAllStayInsideThePrintableAre
             const std::vector<Figure> pages = Compose(dc, r, &o, m);
             ExpectSoundLayout(pages, name);
             ExpectWholeBlock(pages, o.reportBlock, name);
+            if (english) {
+              EXPECT_EQ(AllText(pages).find_first_of("\xC3"), std::string::npos)  // ä ö Ä Ö
+                  << name << ": a Finnish letter in\n" << AllText(pages);
+            }
             EXPECT_NE(AllText(pages).find(Squeezed(VerdictLines(o, dc, IsTimberCode(o.SectionCode))[0])),
                       std::string::npos)
                 << name;
@@ -145,6 +149,17 @@ TEST_F(PageCompose, NoTextCoversAnotherOrADrawingAndAllStayInsideThePrintableAre
         const AnalysisResults statics = test::Analysed(dc);
         ExpectSoundLayout(Compose(dc, statics, nullptr, m), Name(s, column, points, "Statics"));
       }
+}
+
+// A long member identity and designer are shortened before the date.
+TEST_F(PageCompose, LongHeaderTextsAreShortenedBeforeTheDate) {
+  DesignCase dc = test::FixedIpeBeam();
+  dc.MemberId = std::string(120, 'X');
+  dc.DesignerName = std::string(150, 'Y');
+  const AnalysisResults r = test::Analysed(dc);
+  const std::vector<Figure> pages = Compose(dc, r, nullptr, m);
+  ExpectSoundLayout(pages, "long header");
+  EXPECT_NE(AllText(pages).find("XXX… 12-12-2026 Pvm"), std::string::npos) << AllText(pages);
 }
 
 // The 20th point load has its line, and every breakpoint its line.

@@ -174,8 +174,8 @@ std::vector<std::string> ColumnForceLines(const DesignCase& dc) {
           en ? "Bracket loads" : "Konsolikuormat",
           "NG2=" + G(dc.NG2) + "  NQ3=" + G(dc.NQ3) + "  NQ4=" + FormatGeneral(dc.NQ4, 7),
           "ez2=" + G(dc.E2),
-          "L2=" + FormatGeneral(dc.BracketX, 7) +
-              (en ? " bracket top from the column top" : " kons. yläp. et. pilarin yläpinnasta"),
+          "L2=" + FormatGeneral(dc.BracketX, 7) + (en ? " bracket top" : " kons. yläp. et."),
+          en ? "from the column top" : "pilarin yläpinnasta",
           (en ? "Intermediate lateral supports " : "Poikittaisia välituentoja ") +
               G(dc.LateralSupportCount) + (en ? "" : " kpl")};
 }

@@ -159,7 +159,7 @@ TEST(PageTexts, ForcesOfAColumnWithoutTransverseLoads) {
   EXPECT_EQ(ColumnForceLines(dc),
             (std::vector<std::string>{"NG1=10  NQ1=5  NQ2=0", "ez1=0", "Konsolikuormat",
                                       "NG2=0  NQ3=0  NQ4=0", "ez2=0",
-                                      "L2=0 kons. yläp. et. pilarin yläpinnasta",
+                                      "L2=0 kons. yläp. et.", "pilarin yläpinnasta",
                                       "Poikittaisia välituentoja 2 kpl"}));
   dc.BucklingLength = 4200;
   EXPECT_EQ(ColumnSchemeTexts(dc),
