@@ -291,109 +291,149 @@ std::vector<std::string> WrapLine(const std::string& line, double width, double 
   return out;
 }
 
-std::vector<Figure> ComposePrintout(const PrintContent& c, const TextMeasure& m) {
-  if (!c.dc || !c.results) return {Figure{}};
-  const DesignCase& dc = *c.dc;
-  const AnalysisResults& r = *c.results;
-  const bool en = IsEnglish(dc);
-  Pages pages(m, dc);
+namespace {
 
-  const std::vector<Chunk> listingLeft = Listing(pages, dc);
-  TwoColumns(pages, VariableLoadLines(dc));
-  if (const std::string none = NoTransverseLoadText(dc); !none.empty()) pages.Line(none);
+// The member and the diagrams share their x: the member's start leaves room
+// for the grid values, a beam is drawn 1600 and a column 1200 units long.
+struct MemberPlace {
+  double left = kMemberLeft, length = kBeamDrawnLength;
+};
 
-  const bool drawn = dc.MemberLength > 0;
-  const DiagramData moment = DiagramDataOf(dc, r, DiagramKind::Moment);
-  const DiagramData shear = DiagramDataOf(dc, r, DiagramKind::Shear);
-  const double labels = std::max(GridLabelWidth(moment, m), GridLabelWidth(shear, m));
-  const double left = std::max(kMemberLeft, kLeft + labels);
+MemberPlace PlaceOfMember(const DesignCase& dc, const DiagramData& moment, const DiagramData& shear,
+                          const TextMeasure& m) {
+  MemberPlace p;
+  p.left = std::max(kMemberLeft, kLeft + std::max(GridLabelWidth(moment, m), GridLabelWidth(shear, m)));
   const bool column = dc.MemberKind == "Pilari";
-  const double length = std::min(column ? kColumnDrawnLength : kBeamDrawnLength, kRight - 150 - left);
-  if (drawn) {
+  p.length = std::min(column ? kColumnDrawnLength : kBeamDrawnLength, kRight - 150 - p.left);
+  return p;
+}
+
+// The member figure and the text lines under it.
+void MemberAndFactors(Pages& pages, const DesignCase& dc, const AnalysisResults& r, const MemberPlace& at) {
+  const TextMeasure& m = pages.m();
+  if (dc.MemberLength > 0) {
     pages.Gap(10);
     const double h = MemberFigureHeight(m);
-    pages.Page().Append(MemberFigure(dc, {left, pages.y, length, h}, m));
+    pages.Page().Append(MemberFigure(dc, {at.left, pages.y, at.length, h}, m));
     pages.Gap(h + 6);
   }
-  if (column) {
+  if (dc.MemberKind == "Pilari") {
     const std::vector<std::string> scheme = ColumnSchemeTexts(dc);
     pages.Line(scheme[0] + "   " + scheme[1]);
   }
   pages.Line(FactorLine(dc));
   for (const std::string& line : LoadWidthLines(dc)) pages.Line(line);
   for (const std::string& line : ReactionLines(dc, r)) pages.Line(line);
+}
 
-  // The verdict, the report block and the room they leave for the diagrams.
-  std::vector<std::string> verdict;
-  if (c.designDone && c.outcome && c.outcome->ran)
-    verdict = VerdictLines(*c.outcome, dc, IsTimberCode(c.outcome->SectionCode));
-  const SectionPicture picture = c.designDone ? PictureFor(c.materialCode) : SectionPicture::None;
-  const double verdictHeight = static_cast<double>(verdict.size()) * m.LineStep();
-  const std::vector<std::string> block = c.designDone ? BlockLines(c.designSummary) : std::vector<std::string>{};
-  // The block's lines, the first ones narrower beside the sketch.
-  const double besideSketch = picture == SectionPicture::None ? 0 : kSketchH + 10 - verdictHeight;
-  double blockHeight = 0;
-  for (const std::string& line : block) {
-    const double width = blockHeight < besideSketch ? kWidth - kSketchW - 30 : kWidth;
-    blockHeight += static_cast<double>(WrapLine(line, width, width, m).size()) * m.LineStep();
+// What follows the diagrams: the verdict, the report block and the sketch.
+struct Results {
+  std::vector<std::string> verdict, block;
+  SectionPicture picture = SectionPicture::None;
+
+  // Their height, the first lines of the block narrower beside the sketch.
+  double Height(const TextMeasure& m) const {
+    const double verdictHeight = static_cast<double>(verdict.size()) * m.LineStep();
+    const double besideSketch = picture == SectionPicture::None ? 0 : kSketchH + 10 - verdictHeight;
+    double blockHeight = 0;
+    for (const std::string& line : block) {
+      const double width = blockHeight < besideSketch ? kWidth - kSketchW - 30 : kWidth;
+      blockHeight += static_cast<double>(WrapLine(line, width, width, m).size()) * m.LineStep();
+    }
+    const double height = verdictHeight + std::max(blockHeight, besideSketch);
+    return height > 0 ? height + 20 : 0;
   }
-  blockHeight = std::max(blockHeight, besideSketch);
-  const std::vector<LegendItem> legend = DiagramLegendItems(dc, r);
+};
+
+Results ResultsOf(const PrintContent& c) {
+  Results out;
+  if (!c.designDone) return out;
+  if (c.outcome && c.outcome->ran)
+    out.verdict = VerdictLines(*c.outcome, *c.dc, IsTimberCode(c.outcome->SectionCode));
+  out.block = BlockLines(c.designSummary);
+  out.picture = PictureFor(c.materialCode);
+  return out;
+}
+
+// The moment and shear diagrams and their legend, as high as the page
+// allows beside what must follow them (`after`).
+void Diagrams(Pages& pages, const DiagramData& moment, const DiagramData& shear,
+              const std::vector<LegendItem>& legend, const MemberPlace& at, double after) {
+  const TextMeasure& m = pages.m();
   const double legendHeight = LegendHeight(legend, kWidth, m);
-
-  if (drawn) {
-    const double fixed = DiagramHeight(moment, 0, m) + DiagramHeight(shear, 0, m) + 20 + legendHeight +
-                         (verdictHeight + blockHeight > 0 ? verdictHeight + blockHeight + 20 : 0);
-    const double perHalfHeight =
-        DiagramHeight(moment, 1, m) - DiagramHeight(moment, 0, m) + DiagramHeight(shear, 1, m) -
-        DiagramHeight(shear, 0, m);
-    const double halfHeight =
-        perHalfHeight > 0 ? std::clamp((pages.Room() - fixed - 10) / perHalfHeight, kSmallestHalfHeight,
-                                       kLargestHalfHeight)
-                          : kLargestHalfHeight;
-    for (const DiagramData* d : {&moment, &shear}) {
-      pages.Gap(10);
-      const double h = DiagramHeight(*d, halfHeight, m);
-      pages.Page().Append(DiagramFigure(*d, {left, pages.y, length, h}, m));
-      pages.Gap(h);
-    }
-    if (!legend.empty()) {
-      pages.Gap(10);
-      pages.Page().Append(LegendFigure(legend, {kLeft, pages.y, kWidth, legendHeight}, m));
-      pages.Gap(legendHeight);
-    }
+  const double fixed = DiagramHeight(moment, 0, m) + DiagramHeight(shear, 0, m) + 30 + legendHeight + after;
+  const double perHalfHeight = DiagramHeight(moment, 1, m) - DiagramHeight(moment, 0, m) +
+                               DiagramHeight(shear, 1, m) - DiagramHeight(shear, 0, m);
+  const double halfHeight =
+      perHalfHeight > 0
+          ? std::clamp((pages.Room() - fixed) / perHalfHeight, kSmallestHalfHeight, kLargestHalfHeight)
+          : kLargestHalfHeight;
+  for (const DiagramData* d : {&moment, &shear}) {
+    pages.Gap(10);
+    const double h = DiagramHeight(*d, halfHeight, m);
+    pages.Page().Append(DiagramFigure(*d, {at.left, pages.y, at.length, h}, m));
+    pages.Gap(h);
   }
+  if (legend.empty()) return;
+  pages.Gap(10);
+  pages.Page().Append(LegendFigure(legend, {kLeft, pages.y, kWidth, legendHeight}, m));
+  pages.Gap(legendHeight);
+}
 
-  if (verdictHeight > 0 || !block.empty()) {
-    pages.Gap(20);
-    if (pages.Room() < std::max(verdictHeight, picture == SectionPicture::None ? 0.0 : kSketchH))
-      pages.NewPage();
-    const Box sketch{kRight - kSketchW, pages.y, kSketchW, kSketchH};
-    if (picture != SectionPicture::None) {
-      pages.Page().Append(SectionSketch(picture, sketch));
-      pages.KeepOut(sketch);
-    }
-    for (const std::string& line : verdict) pages.Line(line, true);
-    pages.ContinuedHeading(en ? "Design results (continued)" : "Mitoituksen tulokset (jatkuu)");
-    for (const std::string& line : block) pages.Line(line);
+void PrintResults(Pages& pages, const Results& results, bool english) {
+  if (results.verdict.empty() && results.block.empty()) return;
+  pages.Gap(20);
+  const bool sketch = results.picture != SectionPicture::None;
+  if (pages.Room() < std::max(pages.m().LineStep(), sketch ? kSketchH : 0.0)) pages.NewPage();
+  if (sketch) {
+    const Box box{kRight - kSketchW, pages.y, kSketchW, kSketchH};
+    pages.Page().Append(SectionSketch(results.picture, box));
+    pages.KeepOut(box);
   }
+  for (const std::string& line : results.verdict) pages.Line(line, true);
+  pages.ContinuedHeading(english ? "Design results (continued)" : "Mitoituksen tulokset (jatkuu)");
+  for (const std::string& line : results.block) pages.Line(line);
+}
 
-  if (!listingLeft.empty()) {
-    pages.NewPage();
-    pages.Line(en ? "Loads (continued)" : "Kuormat (jatkuu)");
-    double x = kLeft;
-    std::size_t tallest = 0;
-    for (const Chunk& chunk : listingLeft) {
-      if (x + chunk.Width() > kRight) {
-        pages.Gap(static_cast<double>(tallest) * m.LineStep() + 10);
-        x = kLeft;
-        tallest = 0;
-      }
-      PlaceChunk(pages.Page(), chunk, x, pages.y, m);
-      tallest = std::max(tallest, chunk.rows.size());
-      x += chunk.Width() + kChunkGap;
+// The parts of the listing that did not fit beside each other on the first page.
+void ListingContinued(Pages& pages, const std::vector<Chunk>& chunks, bool english) {
+  if (chunks.empty()) return;
+  const TextMeasure& m = pages.m();
+  pages.NewPage();
+  pages.Line(english ? "Loads (continued)" : "Kuormat (jatkuu)");
+  double x = kLeft;
+  std::size_t tallest = 0;
+  for (const Chunk& chunk : chunks) {
+    if (x + chunk.Width() > kRight) {
+      pages.Gap(static_cast<double>(tallest) * m.LineStep() + 10);
+      x = kLeft;
+      tallest = 0;
     }
+    PlaceChunk(pages.Page(), chunk, x, pages.y, m);
+    tallest = std::max(tallest, chunk.rows.size());
+    x += chunk.Width() + kChunkGap;
   }
+}
+
+}  // namespace
+
+std::vector<Figure> ComposePrintout(const PrintContent& c, const TextMeasure& m) {
+  if (!c.dc || !c.results) return {Figure{}};
+  const DesignCase& dc = *c.dc;
+  const AnalysisResults& r = *c.results;
+  Pages pages(m, dc);
+  const std::vector<Chunk> listingLeft = Listing(pages, dc);
+  TwoColumns(pages, VariableLoadLines(dc));
+  if (const std::string none = NoTransverseLoadText(dc); !none.empty()) pages.Line(none);
+
+  const DiagramData moment = DiagramDataOf(dc, r, DiagramKind::Moment);
+  const DiagramData shear = DiagramDataOf(dc, r, DiagramKind::Shear);
+  const MemberPlace at = PlaceOfMember(dc, moment, shear, m);
+  MemberAndFactors(pages, dc, r, at);
+  const Results results = ResultsOf(c);
+  if (dc.MemberLength > 0) Diagrams(pages, moment, shear, DiagramLegendItems(dc, r), at, results.Height(m));
+  PrintResults(pages, results, IsEnglish(dc));
+  ListingContinued(pages, listingLeft, IsEnglish(dc));
   return pages.Finish(c.dateText, c.version);
 }
 
