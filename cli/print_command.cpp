@@ -41,6 +41,7 @@ int RunPrintCommand(const PrintOptions& o, std::ostream& out, std::ostream& err)
   PrintInput in;
   in.dc = &dc;
   in.results = &results;
+  DesignOutcome outcome;
   if (WantsDesign(o, dc) && dc.IsStatics()) {
     out << "Ei mitoitusta tällä tavoin lasketuille voimasuureille!\n";
   } else if (WantsDesign(o, dc)) {
@@ -52,11 +53,12 @@ int RunPrintCommand(const PrintOptions& o, std::ostream& out, std::ostream& err)
       return kExitUsage;
     }
     if (!CheckWidthOption(o.design, code, err)) return kExitUsage;
-    const DesignOutcome outcome = DesignRun(dc, results, choices);
+    outcome = DesignRun(dc, results, choices);
     for (const Message& m : outcome.messages) out << m.text << "\n";
     in.designDone = outcome.ran;
     in.designSummary = outcome.reportBlock;
     in.materialCode = outcome.ran ? outcome.SectionCode : std::string();
+    in.outcome = &outcome;
   }
   const auto app = EnsureGuiApplication();
   QString error;

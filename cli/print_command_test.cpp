@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "cli/app.h"
+#include "io/project_file.h"
+#include "print/print_test_cases.h"
 
 namespace tolver::cli {
 namespace {
@@ -40,6 +42,17 @@ class PrintCommand : public ::testing::Test {
     fs::create_directories(dir);
   }
   void TearDown() override { fs::remove_all(dir); }
+
+  // The case as a project file, printed with the options; the PDF's text.
+  std::string Printed(const DesignCase& dc, const std::string& name, std::vector<std::string> options) {
+    const fs::path tvr = dir / (name + ".TVR"), pdf = dir / (name + ".pdf");
+    EXPECT_TRUE(WriteProjectFile(tvr.string(), dc).ok);
+    options.insert(options.begin(), {"print", tvr.string()});
+    options.insert(options.end(), {"--pdf", pdf.string()});
+    std::string err;
+    EXPECT_EQ(Cli(options, &err), kExitOk) << err;
+    return PdfText(pdf);
+  }
 };
 
 TEST_F(PrintCommand, WritesThePageWithTheFactorLineAndTheDesign) {
@@ -72,6 +85,66 @@ TEST_F(PrintCommand, EnglishWithoutDesignAndRefusals) {
   EXPECT_EQ(Cli({"print", example, "--material", "Puu", "--pdf", (dir / "x.pdf").string()}),
             kExitUsage);
   EXPECT_EQ(Cli({"print", example, "--pdf", "/nonexistent-dir/x.pdf"}), kExitFailure);
+}
+
+// The mast column with 20 point loads: the 20th load's line is printed
+// whole (Gk 0.5, Qk1 1 + 20/10 = 3 of wind at x = 10·floor(6000·20/21/10) = 5710).
+TEST_F(PrintCommand, TheTwentiethPointLoadHasItsLine) {
+  const std::string text =
+      Printed(test::MastWithPointLoads(20), "masto", {"--support", "3", "--material", "HEA", "--grade", "S355"});
+  EXPECT_NE(text.find("0.5 G 3 He 0 Ke 5710"), std::string::npos) << text;
+  EXPECT_NE(text.find("0.5 G 1.1 He 0 Ke 280"), std::string::npos) << text;
+  EXPECT_NE(text.find("Peräkkäisiä mastopilareita 1"), std::string::npos) << text;
+  EXPECT_EQ(text.find("Sivu 1/"), std::string::npos) << "one page";
+}
+
+// The class-4 circular tube's M+N+V line is long: it is broken, not cut.
+TEST_F(PrintCommand, TheClass4TubeKeepsItsUtilisation) {
+  const std::string text = Printed(test::Class4TubeColumn(), "putki",
+                                   {"--support", "1", "--material", "PPU", "--width", "323.9", "--thickness",
+                                    "3", "--grade", "S355"});
+  EXPECT_NE(text.find("Kestävyys M+N+V yhteisvaikutuksessa ilman nurjahdusta NEd/A + My,Ed/Wel oltava <= kT*fy"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("345000 / 3023 + 12000000 / 240285 284 KA= 0.64"), std::string::npos) << text;
+}
+
+// The verdict in words: the IPE 300 fixed at both ends is governed by
+// lateral-torsional buckling, the same KA as the block's "Kiepahdus" line.
+TEST_F(PrintCommand, TheVerdictLineNamesTheGoverningCheck) {
+  const std::string text =
+      Printed(test::FixedIpeBeam(), "ipe", {"--support", "4", "--material", "IPE", "--height", "300"});
+  EXPECT_NE(text.find("Mitoitus: OK, suurin käyttöaste 0.80 (kiepahdus)"), std::string::npos) << text;
+  EXPECT_NE(text.find("Mb,Rd=78.2 KA=0.8"), std::string::npos) << text;
+  // The governing support moment and its place.
+  EXPECT_NE(text.find("min -62.49 kNm (x = "), std::string::npos) << text;
+}
+
+// Every line of the English timber printout is English.
+TEST_F(PrintCommand, EnglishTimberJoist) {
+  const std::string text = Printed(test::EnglishJoist(), "joist",
+                                   {"--support", "1", "--material", "C24", "--width", "50", "--service-class",
+                                    "1", "--lateral-supports", "3", "--english"});
+  for (const char* line :
+       {"Beam Id: Joist J1", "Structural Engineer: A. Engineer",
+        "Design: OK, maximum utilisation 0.89 (lateral-torsional buckling)",
+        "Deflections: winst = ", "i1/Q1: Category A: domestic, residential areas, Medium-term, ψ0=0.7",
+        "C24 50 x 250 spacing 600 CC2 RC2 KFI=1 Service class 1", "Md ultimate limit state [kNm]",
+        "Design envelope (all loads)"})
+    EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+  for (const char* finnish : {"Käyttöluokka", "KÄYTTÖASTE", "jänn", "Kiep ", "Leikkaus", "Mitoitus", "Pvm"})
+    EXPECT_EQ(text.find(finnish), std::string::npos) << finnish << "\n" << text;
+}
+
+// A column with every breakpoint and point load given continues on a second
+// page, each page numbered.
+TEST_F(PrintCommand, ASecondPageIsNumbered) {
+  const std::string text =
+      Printed(test::FullyLoadedColumn(), "p22", {"--support", "2", "--material", "HEA", "--grade", "S355"});
+  EXPECT_NE(text.find("Sivu 1/2"), std::string::npos) << text;
+  EXPECT_NE(text.find("Sivu 2/2"), std::string::npos) << text;
+  EXPECT_NE(text.find("Mitoituksen tulokset (jatkuu)"), std::string::npos) << text;
+  EXPECT_NE(text.find("\f"), std::string::npos) << "a page break";
 }
 
 }  // namespace

@@ -23,6 +23,12 @@ struct SectionDeflections {
 constexpr int kColourLightGreen = 10;
 constexpr int kColourLightRed = 12;
 
+// A check named in words for the verdict line: "kiepahdus", "lateral-torsional buckling".
+struct CheckName {
+  std::string finnish;
+  std::string english;
+};
+
 struct DesignOutcome {
   bool ran = false;           // false: refused, or stopped on numbers that are not
                               // finite (messages say why; then CheckVerdict "yli")
@@ -33,6 +39,7 @@ struct DesignOutcome {
   double t = 0;               // mm: wall thickness of a tube
   double GoverningUtilisation = 0;
   std::string CheckVerdict;   // "ok" or "yli"
+  CheckName GoverningCheck;   // the check of GoverningUtilisation (empty when none)
   int StrengthIndicator = kColourLightGreen;
   SectionDeflections deflections;
   Messages messages;

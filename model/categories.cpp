@@ -7,6 +7,24 @@ constexpr std::array<std::string_view, kDurationClassCount> kDurationTexts = {
 constexpr std::array<std::string_view, kDurationClassCount> kRunCodes = {"G", "P", "KP", "L", "H"};
 constexpr std::array<std::string_view, kDurationClassCount> kPrefixes = {"PY:", "PI:", "KP:", "LY:",
                                                                           "HE:"};
+constexpr std::array<std::string_view, kDurationClassCount> kEnglishDurationTexts = {
+    "Permanent", "Long-term", "Medium-term", "Short-term", "Instantaneous"};
+// In the order of kCategoryTable.
+constexpr std::array<std::string_view, kCategoryCount> kEnglishCategories{
+    "Category A: domestic, residential areas",
+    "Category B: office areas",
+    "Category C: congregation areas",
+    "Category D: shopping areas",
+    "Category E: storage areas",
+    "Category F: traffic areas, vehicle weight <=30 kN",
+    "Category G: traffic areas, 30< vehicle weight <=160 kN",
+    "Category H: roofs (maintenance)",
+    "Snow load sk<2.75 kN/m2",
+    "Snow load sk>=2.75 kN/m2",
+    "Ice load (weight of ice)",
+    "Wind loads on buildings",
+    "Short-term load (e.g. imposed load of stairs)",
+};
 }  // namespace
 
 const std::array<LoadCategory, kCategoryCount> kCategoryTable = {{
@@ -36,6 +54,16 @@ std::optional<DurationClass> DurationFromText(std::string_view text) {
   for (int i = 0; i < kDurationClassCount; ++i)
     if (kDurationTexts[i] == text) return static_cast<DurationClass>(i);
   return std::nullopt;
+}
+
+std::string_view EnglishDurationText(DurationClass c) {
+  return kEnglishDurationTexts[static_cast<int>(c)];
+}
+
+std::string EnglishCategoryText(std::string_view category) {
+  for (int i = 0; i < kCategoryCount; ++i)
+    if (kCategoryTable[i].text == category) return std::string(kEnglishCategories[i]);
+  return std::string(category);
 }
 
 void Aikaluokkakertoimet(std::string_view text, CategoryLookup& lookup) {

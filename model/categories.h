@@ -23,6 +23,8 @@ std::string_view RunCode(DurationClass c);
 std::string_view ReportPrefix(DurationClass c);
 // The class named by a duration text; none for an empty or unknown text.
 std::optional<DurationClass> DurationFromText(std::string_view text);
+// "Permanent", "Long-term", "Medium-term", "Short-term", "Instantaneous".
+std::string_view EnglishDurationText(DurationClass c);
 
 struct LoadCategory {
   std::string_view text;
@@ -46,6 +48,10 @@ struct CategoryLookup {
   float psi2 = 0;
   std::string duration;
 };
+
+// The English name of a category text of the table; the text itself when
+// it is none of them.
+std::string EnglishCategoryText(std::string_view category);
 
 // Compares the text with each row, exactly; a matching row writes its values.
 void Aikaluokkakertoimet(std::string_view text, CategoryLookup& lookup);

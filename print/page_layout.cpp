@@ -42,26 +42,14 @@ double LargestDistributedLoad(const DesignCase& dc) {
   return largest;
 }
 
-PageLayout LayoutFor(const DesignCase& dc, const AnalysisResults& r, bool designed) {
-  PageLayout p;
-  p.momentAxis = designed ? 1200 : 1300;
-  p.shearAxis = designed ? 1750 : 1960;
-  p.drawnLength = dc.MemberKind == "Pilari" ? 1200 : 1600;
-  p.halfHeight = designed ? 500.0 / 2 : 450.0 / 2;
-  p.xScale = dc.MemberLength > 0 ? p.drawnLength / dc.MemberLength : 0;
+double LoadScale(const DesignCase& dc) {
   const double load = LargestDistributedLoad(dc);
-  p.loadScale = 600 / (4 * (load > 0.00001 ? load : 1));
-  const RunMaxima m = PrintedMaxima(r);
-  p.momentScale = m.M != 0 ? p.halfHeight / m.M : p.halfHeight;
-  p.shearScale = m.V != 0 ? p.halfHeight / m.V : 1 / (2 * p.halfHeight);
-  return p;
+  return 600 / (4 * (load > 0.00001 ? load : 1));
 }
 
-double PageX(const PageLayout& p, double x) { return p.left + x * p.xScale; }
-
-double PointArrowLength(const PageLayout& p, const PointLoad& load) {
+double PointArrowLength(const DesignCase& dc, const PointLoad& load) {
   const double total = std::fabs(load.Gk) + std::fabs(load.Qk1) + std::fabs(load.Qk2);
-  return std::clamp(total * p.loadScale, 40.0, p.loadHeight);
+  return std::clamp(total * LoadScale(dc), 40.0, kLoadHeight);
 }
 
 namespace {

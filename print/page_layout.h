@@ -1,4 +1,4 @@
-// Layout values and scales of the printed page (2100 × 2970, y downwards).
+// Scales and rounded values of the printed page.
 #pragma once
 
 #include <vector>
@@ -8,19 +8,11 @@
 
 namespace tolver {
 
-struct PageLayout {
-  double left = 200;          // x of the member start
-  double loadTop = 700;       // y of the loading drawing
-  double momentAxis = 1300;
-  double shearAxis = 1960;
-  double drawnLength = 1600;  // the member on paper
-  double loadHeight = 150;    // height of the largest load
-  double halfHeight = 225;    // height of the largest moment or shear
-  double xScale = 0;          // paper units per mm of the member
-  double loadScale = 1;       // paper units per kN/m2
-  double momentScale = 0;     // paper units per N·mm
-  double shearScale = 0;      // paper units per N
-};
+// The height of the largest distributed load on paper, and the drawn
+// lengths of a beam and a column.
+inline constexpr double kLoadHeight = 150;
+inline constexpr double kBeamDrawnLength = 1600;
+inline constexpr double kColumnDrawnLength = 1200;
 
 // The maxima the printout uses: RunMaxima rounded to 2 decimals.
 RunMaxima PrintedMaxima(const AnalysisResults& r);
@@ -30,17 +22,15 @@ RunMaxima PrintedMaxima(const AnalysisResults& r);
 // run envelope: R[1] from V at station 1, R[2] from −V at station n.
 ColumnReactions PrintedReactions(const DesignCase& dc, const AnalysisResults& r);
 
-// designed: "&LASKE" has run since the loads were last confirmed.
-PageLayout LayoutFor(const DesignCase& dc, const AnalysisResults& r, bool designed);
-
 // The largest |gk| + |QkSum| of the breakpoints (QkSum 0 counts as 0.00001).
 double LargestDistributedLoad(const DesignCase& dc);
 
-double PageX(const PageLayout& p, double x);
+// Paper units per kN/m2: 600 / (4 × the largest load), or 150 when there is none.
+double LoadScale(const DesignCase& dc);
 
 // Length of a point load's arrow: its total load to the load scale, kept
 // between 40 units and the load height so that every arrow shows.
-double PointArrowLength(const PageLayout& p, const PointLoad& load);
+double PointArrowLength(const DesignCase& dc, const PointLoad& load);
 
 // The duration classes whose envelopes the diagrams add in thin lines: in a
 // Eurocode case the permanent loads alone, and each of the long-term,

@@ -4,35 +4,12 @@
 #include <array>
 #include <cmath>
 
+#include "analysis/pattern_description.h"
 #include "model/numbers.h"
 #include "print/page_layout.h"
 
 namespace tolver {
 namespace {
-
-constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kEnglishDurations{{
-    {"Pysyvä", "Permanent"},
-    {"Pitkäaikainen", "Long-term"},
-    {"Keskipitkä", "Medium-term"},
-    {"Lyhytaikainen", "Short-term"},
-    {"Hetkellinen", "Instantaneous"},
-}};
-
-constexpr std::array<std::string_view, kCategoryCount> kEnglishCategories{
-    "Category A: domestic, residential areas",
-    "Category B: office areas",
-    "Category C: congregation areas",
-    "Category D: shopping areas",
-    "Category E: storage areas",
-    "Category F: traffic areas, vehicle weight <=30 kN",
-    "Category G: traffic areas, 30< vehicle weight <=160 kN",
-    "Category H: roofs (maintenance)",
-    "Snow load sk<2.75 kN/m2",
-    "Snow load sk>=2.75 kN/m2",
-    "Ice load (weight of ice)",
-    "Wind loads on buildings",
-    "Short-term load (e.g. imposed load of stairs)",
-};
 
 // The first two characters of a text (both letters are ASCII here).
 std::string FirstTwo(std::string_view text) {
@@ -43,62 +20,17 @@ std::string G(double x) { return FormatGeneral(x); }
 
 bool IsColumn(const DesignCase& dc) { return dc.MemberKind == "Pilari"; }
 
-struct Columns {
-  double x[4];
-};
-constexpr Columns kBreakpointColumns{{200, 330, 460, 590}};
-constexpr Columns kPointColumns{{900, 1030, 1160, 1290}};
-constexpr double kColumnForcesX = 1750;
-
-void AddRow(std::vector<PlacedText>& out, const Columns& c, double y,
-            const std::array<std::string, 4>& texts) {
-  for (int k = 0; k < 4; ++k) out.push_back({c.x[k], y, texts[k]});
-}
-
-double ListBreakpoints(std::vector<PlacedText>& out, const DesignCase& dc, double y) {
-  const bool en = IsEnglish(dc);
-  const std::string g = DurationLetters("Pysyvä", en);
-  const std::string q1 = DurationLetters(dc.Slot(SlotId::Qk1).Duration, en);
-  const std::string q2 = DurationLetters(dc.Slot(SlotId::Qk2).Duration, en);
-  if (en) AddRow(out, kBreakpointColumns, y, {"d", "i1", "i2", "x"});
-  else AddRow(out, kBreakpointColumns, y, {"g", "q1", "q2", "x"});
-  const int count = std::clamp<int>(dc.DistLoadCount, 0, kBreakpointCapacity);
-  for (int i = 1; i <= count; ++i) {
-    const DistributedLoadPoint& p = dc.DistributedLoads[i];
-    y += kPrintLineStep;
-    AddRow(out, kBreakpointColumns, y,
-           {G(p.Gk) + " " + g, G(p.Qk1) + " " + q1, G(p.Qk2) + " " + q2, G(p.X)});
-  }
-  return y;
-}
-
-double ListPointLoads(std::vector<PlacedText>& out, const DesignCase& dc, double y) {
-  const bool en = IsEnglish(dc);
-  const std::string q1 = DurationLetters(dc.Slot(SlotId::Qk1).Duration, en);
-  const std::string q2 = DurationLetters(dc.Slot(SlotId::Qk2).Duration, en);
-  AddRow(out, kPointColumns, y, {"G", "Q1", "Q2", "x"});
-  const int count = std::clamp<int>(dc.PointLoadCount, 0, kPointLoadCapacity);
-  for (int i = 1; i <= count; ++i) {
-    const PointLoad& p = dc.PointLoads[i];
-    if (p.Gk == 0 && p.Qk1 == 0 && p.Qk2 == 0) continue;
-    y += kPrintLineStep;
-    AddRow(out, kPointColumns, y,
-           {G(p.Gk) + " G", G(p.Qk1) + " " + q1, G(p.Qk2) + " " + q2, G(p.X)});
-  }
-  return y;
-}
-
-void ListColumnForces(std::vector<PlacedText>& out, const DesignCase& dc, double y) {
-  const std::vector<std::string> lines{
-      "NG1=" + G(dc.NG),  "NQ1=" + G(dc.NQ1), "NQ2=" + G(dc.NQ2), "ez1=" + G(dc.E1),
-      "Konsolikuormat",   "NG2=" + G(dc.NG2), "NQ3=" + G(dc.NQ3),
-      "NQ4=" + FormatGeneral(dc.NQ4, 7),      "ez2=" + G(dc.E2),
-      "L2=" + FormatGeneral(dc.BracketX, 7) + " kons. yläp. et.", "pilarin yläpinnasta",
-      "Poikittaisia ", "välituentoja " + G(dc.LateralSupportCount) + " kpl"};
-  for (const std::string& line : lines) {
-    out.push_back({kColumnForcesX, y, line});
-    y += kPrintLineStep;
-  }
+// The text without its blanks at both ends and without a leading prompt.
+std::string WithoutPrompt(const std::string& text, std::initializer_list<std::string_view> prompts) {
+  const auto trim = [](std::string s) {
+    const std::size_t a = s.find_first_not_of(' ');
+    if (a == std::string::npos) return std::string();
+    return s.substr(a, s.find_last_not_of(' ') - a + 1);
+  };
+  std::string s = trim(text);
+  for (std::string_view p : prompts)
+    if (s.rfind(p, 0) == 0) s = trim(s.substr(p.size()));
+  return s;
 }
 
 std::string CategoryName(const DesignCase& dc, SlotId slot) {
@@ -106,19 +38,34 @@ std::string CategoryName(const DesignCase& dc, SlotId slot) {
   return IsEnglish(dc) ? EnglishCategoryName(text) : text;
 }
 
+std::string DurationName(const std::string& duration, bool english) {
+  const std::optional<DurationClass> c = DurationFromText(duration);
+  if (english && c) return std::string(EnglishDurationText(*c));
+  return duration;
+}
+
 }  // namespace
 
 bool IsEnglish(const DesignCase& dc) { return dc.OutputLanguage == "englanti"; }
 
-std::vector<PlacedText> HeaderTexts(const DesignCase& dc, const std::string& dateText,
-                                    const std::string& version) {
+std::string MemberIdText(const DesignCase& dc) {
+  return WithoutPrompt(dc.MemberId, {"Pilarin (palkin) tunnus:", "Palkin/pilarin tunnus:"});
+}
+
+std::string DesignerText(const DesignCase& dc) {
+  return WithoutPrompt(dc.DesignerName, {"Pilarin (palkin) mitoittaja:", "Laskennan suoritti:"});
+}
+
+HeaderText HeaderTexts(const DesignCase& dc, const std::string& dateText, const std::string& version) {
   if (IsEnglish(dc))
-    return {{1570, 100, dateText + " Date "},
-            {200, 100, "Beam Id: " + dc.MemberId},
-            {200, 150, "Structural Engineer: " + dc.DesignerName}};
-  return {{1570, 100, dateText + " Pvm "},
-          {200, 100, "Palkin/pilarin tunnus: " + dc.MemberId},
-          {200, 150, "Tolver v." + version + "   Laskennan suoritti: " + dc.DesignerName}};
+    return {dateText + " Date ", (IsColumn(dc) ? "Column Id: " : "Beam Id: ") + MemberIdText(dc),
+            "Structural Engineer: " + DesignerText(dc)};
+  return {dateText + " Pvm ", "Palkin/pilarin tunnus: " + MemberIdText(dc),
+          "Tolver v." + version + "   Laskennan suoritti: " + DesignerText(dc)};
+}
+
+std::string PageNumberText(int page, int pages, bool english) {
+  return (english ? "Page " : "Sivu ") + std::to_string(page) + "/" + std::to_string(pages);
 }
 
 std::string FactorLine(const DesignCase& dc) {
@@ -134,12 +81,18 @@ std::string FactorLine(const DesignCase& dc) {
 
 std::vector<std::string> LoadWidthLines(const DesignCase& dc) {
   const std::string width = G(dc.TributaryWidth / 1000);
+  std::vector<std::string> lines;
   if (IsEnglish(dc))
-    return {"Load width " + width +
-            " [m], by which the loads [kN/m2] has been multiplied during calculation."};
-  return {"Kuormitusleveys " + width +
-              " [m], jolla annetut neliökuormat [kN/m2] on laskennassa kerrottu. ",
-          "                              Peräkkäisiä mastopilareita  " + G(dc.MastColumnsInRow)};
+    lines.push_back("Load width " + width +
+                    " [m], by which the loads [kN/m2] has been multiplied during calculation.");
+  else
+    lines.push_back("Kuormitusleveys " + width +
+                    " [m], jolla annetut neliökuormat [kN/m2] on laskennassa kerrottu. ");
+  if (dc.IsMastColumn || dc.SupportType == 3 || dc.SupportType == 5)
+    lines.push_back(IsEnglish(dc) ? "Mast columns in the row  " + G(dc.MastColumnsInRow)
+                                  : "                              Peräkkäisiä mastopilareita  " +
+                                        G(dc.MastColumnsInRow));
+  return lines;
 }
 
 std::vector<std::string> ReactionLines(const DesignCase& dc, const AnalysisResults& r) {
@@ -157,6 +110,9 @@ std::vector<std::string> ReactionLines(const DesignCase& dc, const AnalysisResul
 }
 
 std::vector<std::string> ColumnSchemeTexts(const DesignCase& dc) {
+  if (IsEnglish(dc))
+    return {"  Lcr=" + G(dc.BucklingLength) + "  c/c " + G(dc.TributaryWidth),
+            G(dc.LateralSupportCount) + " supports in y direction (e.g. wall girts)  "};
   return {"  Lcr=" + G(dc.BucklingLength) + "  k/k " + G(dc.TributaryWidth),
           G(dc.LateralSupportCount) + " Y-suunnan tukia (esim. seinäorret)  "};
 }
@@ -175,30 +131,109 @@ bool HasTransverseLoad(const DesignCase& dc) {
   return false;
 }
 
-std::vector<PlacedText> LoadListing(const DesignCase& dc, double top) {
-  std::vector<PlacedText> out;
-  const double afterBreakpoints = ListBreakpoints(out, dc, top);
-  const double afterPoints = ListPointLoads(out, dc, top);
-  double y = std::max(afterBreakpoints, afterPoints) + kPrintLineStep;
+std::string ListingHeading(const DesignCase& dc) {
+  return IsEnglish(dc) ? "d,i1,i2 [kN/m2]  G,Q1,Q2 [kN]" : "g,q1,q2 [kN/m2]  G,Q1,Q2 [kN]";
+}
+
+ListingTable BreakpointTable(const DesignCase& dc) {
   const bool en = IsEnglish(dc);
-  out.push_back({200, y, (en ? "i1: " : "q1: ") + CategoryName(dc, SlotId::Qk1)});
-  out.push_back({900, y, (en ? "i2: " : "q2: ") + CategoryName(dc, SlotId::Qk2)});
-  if (IsColumn(dc)) ListColumnForces(out, dc, top);
-  if (!HasTransverseLoad(dc)) out.push_back({700, y + 2 * kPrintLineStep, "Ei poikittaista kuormitusta"});
-  return out;
+  const std::string g = DurationLetters("Pysyvä", en);
+  const std::string q1 = DurationLetters(dc.Slot(SlotId::Qk1).Duration, en);
+  const std::string q2 = DurationLetters(dc.Slot(SlotId::Qk2).Duration, en);
+  ListingTable t;
+  t.head = en ? std::vector<std::string>{"d", "i1", "i2", "x"}
+              : std::vector<std::string>{"g", "q1", "q2", "x"};
+  const int count = std::clamp<int>(dc.DistLoadCount, 0, kBreakpointCapacity);
+  for (int i = 1; i <= count; ++i) {
+    const DistributedLoadPoint& p = dc.DistributedLoads[i];
+    t.rows.push_back({G(p.Gk) + " " + g, G(p.Qk1) + " " + q1, G(p.Qk2) + " " + q2, G(p.X)});
+  }
+  return t;
+}
+
+ListingTable PointLoadTable(const DesignCase& dc) {
+  const bool en = IsEnglish(dc);
+  const std::string q1 = DurationLetters(dc.Slot(SlotId::Qk1).Duration, en);
+  const std::string q2 = DurationLetters(dc.Slot(SlotId::Qk2).Duration, en);
+  ListingTable t;
+  t.head = {"G", "Q1", "Q2", "x"};
+  const int count = std::clamp<int>(dc.PointLoadCount, 0, kPointLoadCapacity);
+  for (int i = 1; i <= count; ++i) {
+    const PointLoad& p = dc.PointLoads[i];
+    if (p.Gk == 0 && p.Qk1 == 0 && p.Qk2 == 0) continue;
+    t.rows.push_back({G(p.Gk) + " G", G(p.Qk1) + " " + q1, G(p.Qk2) + " " + q2, G(p.X)});
+  }
+  return t;
+}
+
+std::vector<std::string> ColumnForceLines(const DesignCase& dc) {
+  if (!IsColumn(dc)) return {};
+  const bool en = IsEnglish(dc);
+  return {"NG1=" + G(dc.NG) + "  NQ1=" + G(dc.NQ1) + "  NQ2=" + G(dc.NQ2),
+          "ez1=" + G(dc.E1),
+          en ? "Bracket loads" : "Konsolikuormat",
+          "NG2=" + G(dc.NG2) + "  NQ3=" + G(dc.NQ3) + "  NQ4=" + FormatGeneral(dc.NQ4, 7),
+          "ez2=" + G(dc.E2),
+          "L2=" + FormatGeneral(dc.BracketX, 7) + (en ? " bracket top" : " kons. yläp. et."),
+          en ? "from the column top" : "pilarin yläpinnasta",
+          (en ? "Intermediate lateral supports " : "Poikittaisia välituentoja ") +
+              G(dc.LateralSupportCount) + (en ? "" : " kpl")};
+}
+
+std::vector<std::string> VariableLoadLines(const DesignCase& dc) {
+  const bool en = IsEnglish(dc);
+  const std::array<std::string, 6> names{en ? "i1/Q1" : "q1/Q1", en ? "i2/Q2" : "q2/Q2", "NQ1", "NQ2",
+                                         "NQ3", "NQ4"};
+  std::vector<std::string> lines;
+  for (int k = 0; k < 6; ++k) {
+    if (!VariableLoadPresent(dc, static_cast<VariableLoad>(k))) continue;
+    const SlotId slot = static_cast<SlotId>(k);
+    const LoadSlot& s = dc.Slot(slot);
+    lines.push_back(names[k] + ": " + CategoryName(dc, slot) + ", " + DurationName(s.Duration, en) +
+                    ", ψ0=" + G(s.Psi0));
+  }
+  return lines;
+}
+
+std::string NoTransverseLoadText(const DesignCase& dc) {
+  if (HasTransverseLoad(dc)) return "";
+  return IsEnglish(dc) ? "No transverse loads" : "Ei poikittaista kuormitusta";
 }
 
 std::string DurationLetters(const std::string& duration, bool english) {
-  if (english)
-    for (const auto& [fi, en] : kEnglishDurations)
-      if (duration == fi) return FirstTwo(en);
+  const std::optional<DurationClass> c = DurationFromText(duration);
+  if (english && c) return FirstTwo(EnglishDurationText(*c));
   return FirstTwo(duration);
 }
 
-std::string EnglishCategoryName(const std::string& category) {
-  for (int i = 0; i < kCategoryCount; ++i)
-    if (kCategoryTable[i].text == category) return std::string(kEnglishCategories[i]);
-  return category;
+std::string EnglishCategoryName(const std::string& category) { return EnglishCategoryText(category); }
+
+std::string DiagramTitle(const DesignCase& dc, bool moment) {
+  if (dc.IsStatics()) {
+    if (IsEnglish(dc))
+      return moment ? "M [kNm] All loads without partial and combination factors"
+                    : "V [kN] All loads without partial and combination factors";
+    return moment ? "M [kNm] Kaikki kuormat mukana ilman varmuus- ja yhdistelykertoimia!!"
+                  : "V [kN] Kaikki kuormat mukana ilman varmuus- ja yhdistelykertoimia!! ";
+  }
+  if (IsEnglish(dc)) return moment ? "Md ultimate limit state [kNm]" : "Vd ultimate limit state [kN]";
+  return moment ? "Md murtorajatilassa [kNm] " : "Vd murtorajatilassa [kN]";
+}
+
+std::vector<std::string> VerdictLines(const DesignOutcome& o, const DesignCase& dc, bool timber) {
+  const bool en = IsEnglish(dc);
+  const bool ok = o.CheckVerdict == "ok";
+  const std::string& check = en ? o.GoverningCheck.english : o.GoverningCheck.finnish;
+  std::string line = en ? std::string("Design: ") + (ok ? "OK" : "NOT ADEQUATE") + ", maximum utilisation "
+                        : std::string("Mitoitus: ") + (ok ? "OK" : "EI RIITÄ") + ", suurin käyttöaste ";
+  line += FormatFixed(o.GoverningUtilisation, 2);
+  if (!check.empty()) line += " (" + check + ")";
+  std::vector<std::string> lines{line};
+  const SectionDeflections& d = o.deflections;
+  if (timber && d.EI > 0)
+    lines.push_back((en ? "Deflections: winst = " : "Taipumat: winst = ") +
+                    G(RoundTo(d.largestInst, 1)) + " mm, wfin = " + G(RoundTo(d.largestFin, 1)) + " mm");
+  return lines;
 }
 
 namespace {

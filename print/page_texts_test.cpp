@@ -9,10 +9,6 @@
 namespace tolver {
 namespace {
 
-bool Holds(const std::vector<PlacedText>& texts, const std::string& text) {
-  return std::any_of(texts.begin(), texts.end(), [&](const PlacedText& t) { return t.text == text; });
-}
-
 struct FactorCase {
   ConsequenceClass cc;
   bool english;
@@ -44,32 +40,55 @@ TEST(PageTexts, HeaderInBothLanguages) {
   DesignCase dc = test::SnowBeam();
   dc.MemberId = "P1";
   dc.DesignerName = "M. Insinööri";
-  const std::vector<PlacedText> fi = HeaderTexts(dc, "12-12-2026", "1.0");
-  ASSERT_EQ(fi.size(), 3u);
-  EXPECT_EQ(fi[0].x, 1570);
-  EXPECT_EQ(fi[0].y, 100);
-  EXPECT_EQ(fi[0].text, "12-12-2026 Pvm ");
-  EXPECT_EQ(fi[1].text, "Palkin/pilarin tunnus: P1");
-  EXPECT_EQ(fi[2].y, 150);
-  EXPECT_EQ(fi[2].text, "Tolver v.1.0   Laskennan suoritti: M. Insinööri");
+  const HeaderText fi = HeaderTexts(dc, "12-12-2026", "1.0");
+  EXPECT_EQ(fi.date, "12-12-2026 Pvm ");
+  EXPECT_EQ(fi.identity, "Palkin/pilarin tunnus: P1");
+  EXPECT_EQ(fi.author, "Tolver v.1.0   Laskennan suoritti: M. Insinööri");
   dc.OutputLanguage = "englanti";
-  const std::vector<PlacedText> en = HeaderTexts(dc, "12-12-2026", "1.0");
-  EXPECT_EQ(en[0].text, "12-12-2026 Date ");
-  EXPECT_EQ(en[1].text, "Beam Id: P1");
-  EXPECT_EQ(en[2].text, "Structural Engineer: M. Insinööri");
+  const HeaderText en = HeaderTexts(dc, "12-12-2026", "1.0");
+  EXPECT_EQ(en.date, "12-12-2026 Date ");
+  EXPECT_EQ(en.identity, "Beam Id: P1");
+  EXPECT_EQ(en.author, "Structural Engineer: M. Insinööri");
+  DesignCase column = test::Column();
+  test::Analysed(column);  // the analysis names the member a column
+  column.OutputLanguage = "englanti";
+  EXPECT_EQ(HeaderTexts(column, "1", "1.0").identity, "Column Id: ");
 }
 
-TEST(PageTexts, LoadWidthLines) {
+// The member window's boxes start with their prompts; the header writes
+// its own label once.
+TEST(PageTexts, HeaderWritesEachLabelOnce) {
+  DesignCase dc = test::SnowBeam();
+  dc.MemberId = " Pilarin (palkin) tunnus: KP1 ";
+  dc.DesignerName = " Pilarin (palkin) mitoittaja: A. Suunnittelija";
+  const HeaderText h = HeaderTexts(dc, "12-12-2026", "1.0");
+  EXPECT_EQ(h.identity, "Palkin/pilarin tunnus: KP1");
+  EXPECT_EQ(h.author, "Tolver v.1.0   Laskennan suoritti: A. Suunnittelija");
+  dc.MemberId = " Pilarin (palkin) tunnus: ";
+  EXPECT_EQ(HeaderTexts(dc, "1", "1.0").identity, "Palkin/pilarin tunnus: ");
+  EXPECT_EQ(PageNumberText(1, 2, false), "Sivu 1/2");
+  EXPECT_EQ(PageNumberText(2, 2, true), "Page 2/2");
+}
+
+// The count of mast columns belongs to masts only.
+TEST(PageTexts, LoadWidthLinesAndTheMastLine) {
   DesignCase dc = test::SnowBeam();
   EXPECT_EQ(LoadWidthLines(dc),
             (std::vector<std::string>{
-                "Kuormitusleveys 1 [m], jolla annetut neliökuormat [kN/m2] on laskennassa kerrottu. ",
-                "                              Peräkkäisiä mastopilareita  1"}));
+                "Kuormitusleveys 1 [m], jolla annetut neliökuormat [kN/m2] on laskennassa kerrottu. "}));
   dc.TributaryWidth = 600;
   dc.OutputLanguage = "englanti";
   EXPECT_EQ(LoadWidthLines(dc),
             (std::vector<std::string>{"Load width 0.6 [m], by which the loads [kN/m2] has been "
                                       "multiplied during calculation."}));
+  DesignCase mast = test::Member(6000, 3, 40);
+  ASSERT_EQ(LoadWidthLines(mast).size(), 2u);
+  EXPECT_EQ(LoadWidthLines(mast)[1], "                              Peräkkäisiä mastopilareita  1");
+  DesignCase tied = test::Member(6000, 3, 40, 3);
+  ASSERT_EQ(tied.SupportType, 5);
+  tied.OutputLanguage = "englanti";
+  EXPECT_EQ(LoadWidthLines(tied)[1], "Mast columns in the row  3");
+  for (int option : {1, 2, 4}) EXPECT_EQ(LoadWidthLines(test::Member(6000, option, 40)).size(), 1u);
 }
 
 // Reactions of the snow beam from V at the end stations; station 1 lies
@@ -91,42 +110,97 @@ TEST(PageTexts, ReactionLinesCarryOneValuePerSupportOfABeam) {
   EXPECT_TRUE(ReactionLines(column, rc).empty());
 }
 
-TEST(PageTexts, ListingOfTheBreakpoints) {
+TEST(PageTexts, ListingOfTheBreakpointsAndPointLoads) {
   DesignCase dc = test::SnowBeam();
-  dc.MemberKind = "Palkki";
-  const std::vector<PlacedText> fi = LoadListing(dc, 260);
-  for (const char* text : {"g", "q1", "q2", "x", "2 Py", "3 Ke", "6000", "G", "Q1",
-                           "q1: Lumikuorma sk<2.75 kN/m2"})
-    EXPECT_TRUE(Holds(fi, text)) << text;
-  EXPECT_FALSE(Holds(fi, "Ei poikittaista kuormitusta"));
-  EXPECT_FALSE(Holds(fi, "Konsolikuormat"));
+  dc.PointLoadCount = 2;
+  dc.PointLoads[1] = {1500, 1, 2, 0};
+  dc.PointLoads[2] = {2000, 0, 0, 0};  // no load: not listed
+  const ListingTable b = BreakpointTable(dc);
+  EXPECT_EQ(b.head, (std::vector<std::string>{"g", "q1", "q2", "x"}));
+  ASSERT_EQ(b.rows.size(), 2u);
+  EXPECT_EQ(b.rows[1], (std::vector<std::string>{"2 Py", "3 Ke", "0 Ke", "6000"}));
+  const ListingTable p = PointLoadTable(dc);
+  EXPECT_EQ(p.head, (std::vector<std::string>{"G", "Q1", "Q2", "x"}));
+  ASSERT_EQ(p.rows.size(), 1u);
+  EXPECT_EQ(p.rows[0], (std::vector<std::string>{"1 G", "2 Ke", "0 Ke", "1500"}));
+  EXPECT_TRUE(ColumnForceLines(dc).empty());
+  EXPECT_EQ(NoTransverseLoadText(dc), "");
+  EXPECT_EQ(ListingHeading(dc), "g,q1,q2 [kN/m2]  G,Q1,Q2 [kN]");
   dc.OutputLanguage = "englanti";
-  const std::vector<PlacedText> en = LoadListing(dc, 260);
-  for (const char* text : {"d", "i1", "i2", "2 Pe", "3 Me", "i1: Snow load sk<2.75 kN/m2"})
-    EXPECT_TRUE(Holds(en, text)) << text;
+  EXPECT_EQ(BreakpointTable(dc).head, (std::vector<std::string>{"d", "i1", "i2", "x"}));
+  EXPECT_EQ(BreakpointTable(dc).rows[0], (std::vector<std::string>{"2 Pe", "3 Me", "0 Me", "0"}));
+  EXPECT_EQ(ListingHeading(dc), "d,i1,i2 [kN/m2]  G,Q1,Q2 [kN]");
 }
 
-TEST(PageTexts, ListingOfAColumnWithoutTransverseLoads) {
+// Every variable load that the member carries, with its category; none of
+// the loads it does not carry.
+TEST(PageTexts, CategoryOfEveryVariableLoad) {
+  DesignCase dc = test::Column();
+  SetCategory(dc, SlotId::Qk1, "Rakennusten tuulikuormat");
+  SetCategory(dc, SlotId::NQ3, "Luokka A:asuintilat");
+  test::UniformLoad(dc, 0, 0.5);
+  dc.NQ3 = 4;
+  EXPECT_EQ(VariableLoadLines(dc),
+            (std::vector<std::string>{"q1/Q1: Rakennusten tuulikuormat, Hetkellinen, ψ0=0.6",
+                                      "NQ1: Lumikuorma sk<2.75 kN/m2, Keskipitkä, ψ0=0.7",
+                                      "NQ3: Luokka A:asuintilat, Keskipitkä, ψ0=0.7"}));
+  dc.OutputLanguage = "englanti";
+  EXPECT_EQ(VariableLoadLines(dc)[0], "i1/Q1: Wind loads on buildings, Instantaneous, ψ0=0.6");
+}
+
+TEST(PageTexts, ForcesOfAColumnWithoutTransverseLoads) {
   DesignCase dc = test::Column();
   dc.PointLoads[1] = {1000, 0, 0, 0};
   dc.PointLoadCount = 1;
-  const AnalysisResults r = test::Analysed(dc);
-  EXPECT_FALSE(HasTransverseLoad(dc));
-  const std::vector<PlacedText> texts = LoadListing(dc, 260);
-  const auto none = std::find_if(texts.begin(), texts.end(), [](const PlacedText& t) {
-    return t.text == "Ei poikittaista kuormitusta";
-  });
-  ASSERT_NE(none, texts.end());
-  EXPECT_EQ(none->x, 700);
-  for (const char* text : {"NG1=10", "NQ1=5", "NQ2=0", "ez1=0", "Konsolikuormat", "NG2=0",
-                           "L2=0 kons. yläp. et.", "pilarin yläpinnasta", "Poikittaisia ",
-                           "välituentoja 0 kpl"})
-    EXPECT_TRUE(Holds(texts, text)) << text;
-  dc.BucklingLength = 4200;
   dc.LateralSupportCount = 2;
+  test::Analysed(dc);
+  EXPECT_FALSE(HasTransverseLoad(dc));
+  EXPECT_EQ(NoTransverseLoadText(dc), "Ei poikittaista kuormitusta");
+  EXPECT_EQ(ColumnForceLines(dc),
+            (std::vector<std::string>{"NG1=10  NQ1=5  NQ2=0", "ez1=0", "Konsolikuormat",
+                                      "NG2=0  NQ3=0  NQ4=0", "ez2=0",
+                                      "L2=0 kons. yläp. et.", "pilarin yläpinnasta",
+                                      "Poikittaisia välituentoja 2 kpl"}));
+  dc.BucklingLength = 4200;
   EXPECT_EQ(ColumnSchemeTexts(dc),
             (std::vector<std::string>{"  Lcr=4200  k/k 1000",
                                       "2 Y-suunnan tukia (esim. seinäorret)  "}));
+  dc.OutputLanguage = "englanti";
+  EXPECT_EQ(NoTransverseLoadText(dc), "No transverse loads");
+  EXPECT_EQ(ColumnForceLines(dc)[2], "Bracket loads");
+  EXPECT_EQ(ColumnSchemeTexts(dc)[1], "2 supports in y direction (e.g. wall girts)  ");
+}
+
+struct VerdictCase {
+  double u;
+  const char* verdict;
+  bool english, timber;
+  std::vector<std::string> lines;
+};
+
+TEST(PageTexts, VerdictInWords) {
+  DesignOutcome o;
+  o.ran = true;
+  o.GoverningCheck = {"kiepahdus", "lateral-torsional buckling"};
+  o.deflections.EI = 1;
+  o.deflections.largestInst = 8.66;
+  o.deflections.largestFin = 11.14;
+  const VerdictCase cases[] = {
+      {0.894, "ok", false, false, {"Mitoitus: OK, suurin käyttöaste 0.89 (kiepahdus)"}},
+      {1.324, "yli", false, false, {"Mitoitus: EI RIITÄ, suurin käyttöaste 1.32 (kiepahdus)"}},
+      {0.5, "ok", false, true,
+       {"Mitoitus: OK, suurin käyttöaste 0.50 (kiepahdus)", "Taipumat: winst = 8.7 mm, wfin = 11.1 mm"}},
+      {1.55, "yli", true, true,
+       {"Design: NOT ADEQUATE, maximum utilisation 1.55 (lateral-torsional buckling)",
+        "Deflections: winst = 8.7 mm, wfin = 11.1 mm"}},
+  };
+  for (const VerdictCase& c : cases) {
+    DesignCase dc = test::SnowBeam();
+    if (c.english) dc.OutputLanguage = "englanti";
+    o.GoverningUtilisation = c.u;
+    o.CheckVerdict = c.verdict;
+    EXPECT_EQ(VerdictLines(o, dc, c.timber), c.lines);
+  }
 }
 
 TEST(PageTexts, LastReportBlockFollowsTheRuleOfTheBlockBefore) {

@@ -1,12 +1,15 @@
-// The graphical printout of one calculation on one A4 page.
+// The graphical printout of one calculation: one A4 page as a rule.
 #pragma once
 
 #include <QDate>
 #include <QString>
 #include <string>
+#include <vector>
 
 #include "analysis/results.h"
+#include "design/design_outcome.h"
 #include "model/design_case.h"
+#include "print/figure.h"
 #include "print/page_texts.h"
 
 class QPainter;
@@ -21,14 +24,19 @@ struct PrintInput {
   std::string designSummary;      // the last report block of the design run
   std::string materialCode;       // the section code of the last design ("" none)
   QDate date = QDate::currentDate();
-  std::vector<PlacedText>* printed = nullptr;  // receives every PrintText call
+  std::vector<PlacedText>* printed = nullptr;  // receives every text printed
+  const DesignOutcome* outcome = nullptr;      // the last design run: the verdict line
 };
 
 // One line of text at font size 8, its top at (x, y) on the page.
 void PrintText(QPainter& painter, double x, double y, const QString& text);
 
-// Draws the page on a painter whose window is the page (2100 × 2970 units,
-// tenths of a millimetre, y downwards).
+// The pages laid out as data, measured with the printout's font.
+std::vector<Figure> PrintoutPages(const PrintInput& in);
+
+// Draws the pages on a painter whose window is the page (2100 × 2970 units,
+// tenths of a millimetre, y downwards); on a paged device (printer, PDF) a
+// new page for each further page.
 void PrintCalculation(QPainter& painter, const PrintInput& in);
 
 // The page to a PDF file; false with the reason when it cannot be written.

@@ -35,7 +35,7 @@ class Printout : public ::testing::Test {
   }
 };
 
-TEST_F(Printout, DesignedBeamCarriesHeaderFactorsReactionsAndSummary) {
+TEST_F(Printout, DesignedBeamCarriesHeaderFactorsReactionsVerdictAndSummary) {
   DesignCase dc = test::SnowBeam();
   dc.MemberId = "P1";
   dc.DesignerName = "Insinööri";
@@ -44,7 +44,7 @@ TEST_F(Printout, DesignedBeamCarriesHeaderFactorsReactionsAndSummary) {
   choices.Material = "Sahatavarapalkki C24";
   const DesignOutcome outcome = DesignRun(dc, r, choices);
   ASSERT_TRUE(outcome.ran);
-  PrintInput in{&dc, &r, true, outcome.reportBlock, outcome.SectionCode, QDate(2026, 12, 12), &printed};
+  PrintInput in{&dc, &r, true, outcome.reportBlock, outcome.SectionCode, QDate(2026, 12, 12), &printed, &outcome};
   const QString path = dir.filePath("sivu.pdf");
   QString error;
   ASSERT_TRUE(PrintCalculationToPdf(path, in, &error)) << error.toStdString();
@@ -54,15 +54,16 @@ TEST_F(Printout, DesignedBeamCarriesHeaderFactorsReactionsAndSummary) {
         std::string("Tolver v.1.0   Laskennan suoritti: Insinööri"),
         std::string("CC2 Pysyvän kuorman osavarm kerr= 1.15 /0.9/ 1.35  Muuttuvan kuorman osavarm kerr= 1.5"),
         std::string("Max tukivoimat [kN]  20.396  20.400"), std::string("g,q1,q2 [kN/m2]  G,Q1,Q2 [kN]"),
+        VerdictLines(outcome, dc, true)[0], VerdictLines(outcome, dc, true)[1],
         SummaryLines(outcome.reportBlock).front().substr(0, 20)})
     EXPECT_NE(text.find(Squeezed(expected)), std::string::npos) << expected << "\n" << text;
-  const PlacedText* factors = Printed(FactorLine(dc));
-  ASSERT_NE(factors, nullptr);
-  EXPECT_EQ(factors->x, 200);
-  EXPECT_EQ(factors->y, 870);
+  EXPECT_EQ(text.find("Sivu 1/"), std::string::npos) << "one page";
+  // The block follows the diagrams: below the shear diagram's title.
+  const PlacedText* shear = Printed(DiagramTitle(dc, false));
   const PlacedText* summary = Printed(SummaryLines(outcome.reportBlock).front());
+  ASSERT_NE(shear, nullptr);
   ASSERT_NE(summary, nullptr);
-  EXPECT_GT(summary->y, 1750 + 250);
+  EXPECT_GT(summary->y, shear->y);
 }
 
 TEST_F(Printout, ColumnPrintsNoReactionsAndSaysWhenNothingIsTransverse) {
@@ -75,7 +76,7 @@ TEST_F(Printout, ColumnPrintsNoReactionsAndSaysWhenNothingIsTransverse) {
   EXPECT_NE(text.find("02-01-2026 Pvm"), std::string::npos) << text;
   EXPECT_NE(text.find("Ei poikittaista kuormitusta"), std::string::npos) << text;
   EXPECT_EQ(text.find("tukivoimat"), std::string::npos) << text;
-  EXPECT_NE(Printed("NG1=10"), nullptr);
+  EXPECT_NE(Printed("NG1=10  NQ1=5  NQ2=0"), nullptr);
   EXPECT_NE(Printed("Konsolikuormat"), nullptr);
 }
 

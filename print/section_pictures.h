@@ -1,15 +1,13 @@
-// Small sketches of the section types for the printed page.
+// Sketches of the section types for the printed page, as drawing data.
 #pragma once
 
-#include <QPointF>
-
+#include "print/figure.h"
 #include "print/page_texts.h"
-
-class QPainter;
 
 namespace tolver {
 
-// The sketch with its top left corner at `at` (page units), about 120 × 160.
-void DrawSectionPicture(QPainter& painter, SectionPicture picture, QPointF at);
+// The sketch of a section type, scaled into `area` (drawn 100 × 160 units
+// and centred across the width); nothing for SectionPicture::None.
+Figure SectionSketch(SectionPicture picture, const Box& area);
 
 }  // namespace tolver

@@ -20,6 +20,7 @@ target_sources(tolver_core PRIVATE
   steel/hollow_section_checks.cpp
   steel/steel_report.cpp
   steel/steel_design_run.cpp
+  steel/governing_check.cpp
 )
 tolver_test(steel_tests
   steel/section_catalogue_test.cpp
@@ -35,6 +36,7 @@ tolver_test(steel_tests
   steel/hollow_sections_test.cpp
   steel/steel_design_run_test.cpp
   steel/steel_report_test.cpp
+  steel/governing_check_test.cpp
 )
 target_compile_definitions(steel_tests PRIVATE TOLVER_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
 if(TOLVER_BUILD_BENCH)

@@ -5,6 +5,7 @@
 
 #include "design/section_codes.h"
 #include "design/verdict.h"
+#include "steel/governing_check.h"
 #include "steel/hollow_section_checks.h"
 #include "steel/steel_grade.h"
 #include "steel/steel_report.h"
@@ -111,6 +112,7 @@ void RolledDesign(RunContext& c, const std::string& code, DesignOutcome& o, Stee
   Deflections(c, r.section.Ix, o);
   const double g = SteelGoverningUtilisation(r.u, c.member.isColumn);
   Verdict(o, g);
+  o.GoverningCheck = SteelGoverningCheck(r.u, c.member.isColumn);
   o.reportBlock = RolledReportBlock(r, c.loading, ReportContext(c, g, o.deflections.steelText));
 }
 
@@ -126,6 +128,7 @@ double FinishTube(RunContext& c, const TubeResult& r, double I, double McRd, dou
   Deflections(c, I, o);
   const double g = SteelGoverningUtilisation(r.u, c.member.isColumn);
   Verdict(o, g);
+  o.GoverningCheck = SteelGoverningCheck(r.u, c.member.isColumn);
   d.hollowSectionMarker = McRd > c.loading.MEdMax / 1e6 && VRd > c.loading.VEdMax / 1000;
   return g;
 }
@@ -141,6 +144,7 @@ void RectangularDesign(RunContext& c, double t, DesignOutcome& o, SteelDesignDet
   if (!s.valid) {  // no section: a clear failure, no division by its zero properties
     o.messages.push_back({kInvalidTubeMessage, MessageKind::Warning});
     Verdict(o, kInvalidUtilisation);
+    o.GoverningCheck = {"putken mitat", "tube dimensions"};
     o.reportBlock = InvalidTubeReportBlock(s, ReportContext(c, kInvalidUtilisation, ""));
     return;
   }

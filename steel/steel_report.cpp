@@ -1,5 +1,8 @@
 #include "steel/steel_report.h"
 
+#include <string_view>
+#include <utility>
+
 #include "model/numbers.h"
 
 namespace tolver {
@@ -11,8 +14,55 @@ const std::string kStars = "************";
 double WebAreaMm2(double AuCm2) { return Int(100.0f * static_cast<float>(AuCm2)); }
 const std::string kDashes(62, '-');
 
-std::string Close(const std::string& block, bool column) {
-  return block + kCrLf + (column ? kDashes : kStars) + kCrLf + kCrLf;
+// The Finnish words of the steel result lines (of this file and of the
+// check texts it gathers) with their English forms, longest first where one
+// contains another.
+constexpr std::pair<std::string_view, std::string_view> kEnglishPhrases[] = {
+    {" Mmit/taiv  kestävyys [kNm] ", " Md / bending resistance [kNm] "},
+    {"Yhdistetty taivutus ja leikkaus: Pienennetty taivutuskestäyys [kNm] ",
+     "Combined bending and shear: reduced bending resistance [kNm] "},
+    {" kohdassa X= ", " at x= "},
+    {"Alla mitoitusarvot / kestävyydet [kN] [kNm] ja käyttöasteet (KA)",
+     "Below: design values / resistances [kN] [kNm] and utilisation ratios (UR)"},
+    {"SUURIN KÄYTTÖASTE= ", "MAX UTILISATION= "},
+    {"Erillistarkastelut ilman nurjahdusta", "Separate checks without buckling"},
+    {"Taivutuskestävyys N ja V yhteisvaikutuksessa ilman nurjahdusta  My,Rd = ",
+     "Bending resistance with N and V, without buckling  My,Rd = "},
+    {"Kestävyys M+N+V yhteisvaikutuksessa ilman nurjahdusta ",
+     "Resistance to M+N+V, without buckling "},
+    {"Erilliskestävyydet ", "Separate resistances "},
+    {"Yhteisvaikutus ei pienennä taivituskestävyyttä. ",
+     "The interaction does not reduce the bending resistance. "},
+    {"Voimasuureyhdistelmä M/N/V=   ", "Internal forces M/N/V=   "},
+    {"    laskentapisteessä x= ", "    at station x= "},
+    {"Leikkauslommahdus: ", "Shear buckling: "},
+    {"Nurjahdus:   ", "Flexural buckling:   "},
+    {"  pienennystekijä(c", "  reduction factor(χ"},
+    {"Kiepahdus: ", "Lateral-torsional buckling: "},
+    {"  oltava <= ", "  must be <= "},
+    {"Max taipuma/siirtymä [mm] (ominais-/tavallinen kuormayhdistelmä)=  ",
+     "Max deflection/displacement [mm] (characteristic/frequent combination)=  "},
+    {"  TARKISTA ONKO HYVÄKSYTTÄVÄ!", "  CHECK WHETHER ACCEPTABLE!"},
+    {kTubeClass4Warning, "Class 4 circular hollow sections are not recommended for load-bearing structures!"},
+    {kInvalidTubeMessage, "The tube dimensions give no section (the corner rounding 2R exceeds B or H)."},
+    {"  HxBxs ", "  HxBxt "},
+    {"  Dxs ", "  Dxt "},
+    {" (PL=", " (class="},
+    {" G= ", " mass= "},
+    {"(KA)", "(UR)"},
+    {"KA=", "UR="},
+};
+
+std::string InEnglish(std::string text) {
+  for (const auto& [fi, en] : kEnglishPhrases)
+    for (std::size_t at = text.find(fi); at != std::string::npos; at = text.find(fi, at + en.size()))
+      text.replace(at, fi.size(), en);
+  return text;
+}
+
+std::string Close(const std::string& block, const SteelReportContext& c) {
+  const std::string text = block + kCrLf + (c.column ? kDashes : kStars) + kCrLf + kCrLf;
+  return c.english ? InEnglish(text) : text;
 }
 
 std::string KaLine(const CheckLine& c) { return c.text + "  " + "  KA= " + Plain(c.utilisation) + kCrLf; }
@@ -66,21 +116,20 @@ std::string RolledReportBlock(const RolledRowResult& r, const SteelLoading& load
   b += "Iy(cm4)=" + Single(s.Ix) + "  Wel(cm3)=" + Single(s.Wx) + "  Wpl= " + Single(s.Wpl) +
        "  Iz(cm4)= " + Single(s.Iz) + "  It(cm4)= " + Single(s.It) + "  Iw(cm6)= " + Single(s.Iw) +
        kCrLf + kCrLf;
-  if (c.english) return Close(b, c.column);
   if (!c.column) {
     b += RatioLine(" Mmit/taiv  kestävyys [kNm] ", r.cross.MyD, r.cross.McRd);
     b += RatioLine(" Vd/VRd  [kN] ", loading.VEdMax / 1000, r.cross.VplRd / 1000);
     if (!r.cross.shearBuckling.text.empty()) b += KaLine(r.cross.shearBuckling);
     b += ReducedResistanceLine(r);
     if (r.ltb.check.text != " ") b += r.ltb.check.text + kCrLf;
-    return Close(b + c.deflectionText, false);
+    return Close(b + c.deflectionText, c);
   }
   b += ColumnHead(c.governing);
   b += KaLine(r.cross.axial) + KaLine(r.cross.shear);
   if (!r.cross.shearBuckling.text.empty()) b += KaLine(r.cross.shearBuckling);
   b += KaLine(r.cross.bending) + kCrLf;
   b += ColumnChecks(r.cross, r.buckling, r.ltb, r.member, kInteractionHeading);
-  return Close(b + c.deflectionText, true);
+  return Close(b + c.deflectionText, c);
 }
 
 std::string RectangularReportBlock(const RhsResult& r, const SteelLoading& loading,
@@ -90,21 +139,20 @@ std::string RectangularReportBlock(const RhsResult& r, const SteelLoading& loadi
                   std::to_string(s.flangeClass) + "/" + std::to_string(s.webBendingClass) + ")" +
                   " G= " + FormatFixed(s.G, 2) + "  I(cm4)=" + FormatFixed(s.Ix, 0) + "  W(cm3)=" +
                   FormatFixed(s.Wx, 0) + " fy=" + Plain(c.fy) + kCrLf;
-  if (c.english) return Close(b, c.column);
   if (!c.column) {
     b += RatioLine("Vd/VRd [kN] ", loading.VEdMax / 1000, r.checks.VcRd) + kCrLf;
     b += KaLine(r.checks.bending);
     b += kInteractionHeading + r.checks.interaction.interactionResult + kCrLf +
          r.checks.interaction.interactionLocation + kCrLf;
     if (r.ltb.check.text != " ") b += r.ltb.check.text + kCrLf;
-    return Close(b + c.deflectionText, false);
+    return Close(b + c.deflectionText, c);
   }
   b += "Iy(cm4)=" + Plain(RoundTo(s.Ix, 1)) + "  Wel(cm3)=" + Plain(RoundTo(s.Wx, 1)) + "  Wpl= " +
        Plain(RoundTo(s.Wpl, 1)) + "  It(cm4)= " + Plain(RoundTo(s.It, 1)) + "  fy=" + Plain(c.fy) + kCrLf + kCrLf;
   b += ColumnHead(c.governing);
   b += KaLine(r.checks.axial) + KaLine(r.checks.shear) + KaLine(r.checks.bending) + kCrLf;
   b += ColumnChecks(r.checks.interaction, r.buckling, r.ltb, r.member, kInteractionHeading);
-  return Close(b + c.deflectionText, true);
+  return Close(b + c.deflectionText, c);
 }
 
 std::string CircularReportBlock(const ChsResult& r, const SteelLoading& loading,
@@ -114,7 +162,6 @@ std::string CircularReportBlock(const ChsResult& r, const SteelLoading& loading,
                   "  (PL=" + std::to_string(s.sectionClass) + ")" + " G= " + FormatFixed(s.G, 2) +
                   "  I(cm4)=" + FormatFixed(s.I, 0) + "  W(cm3)=" + FormatFixed(s.Wx, 0) +
                   " fy=" + Plain(c.fy) + kCrLf;
-  if (c.english) return Close(b, c.column);
   const ChsChecks& k = r.checks;
   if (!c.column) {
     b += RatioLine("Md/MRd [kNm] ", loading.MEdMax / 1e6, k.McRd);
@@ -122,19 +169,19 @@ std::string CircularReportBlock(const ChsResult& r, const SteelLoading& loading,
     if (k.McRd <= 0 || k.VbRd <= 0) b += std::string(kCrLf) + kTubeClass4Warning + kCrLf;
     b += k.interactionHeading + k.interaction.interactionResult + kCrLf +
          k.interaction.interactionLocation + kCrLf;
-    return Close(b + c.deflectionText, false);
+    return Close(b + c.deflectionText, c);
   }
   b += "Erilliskestävyydet " + k.axial.text + "  KA= " + Plain(k.axial.utilisation) + kCrLf +
        k.shear.text + "  KA= " + Plain(k.shear.utilisation) + kCrLf + k.bending.text + "  KA= " +
        Plain(k.bending.utilisation) + kCrLf + "******************" + kCrLf;
   b += ColumnChecks(k.interaction, r.buckling, r.ltb, r.member, k.interactionHeading);
-  return Close(b + c.deflectionText, true);
+  return Close(b + c.deflectionText, c);
 }
 
 std::string InvalidTubeReportBlock(const RectangularHollowSection& s, const SteelReportContext& c) {
   const std::string b = "SPU  HxBxs " + Plain(s.H) + "x" + Plain(s.B) + "x" + Plain(s.t) + kCrLf +
                         kInvalidTubeMessage + kCrLf;
-  return Close(b, c.column);
+  return Close(b, c);
 }
 
 std::string RolledInformationListing(const SteelSection& s) {

@@ -12,7 +12,7 @@ namespace tolver {
 inline constexpr const char* kCrLf = "\r\n";
 
 struct SteelReportContext {
-  bool english = false;   // OutputLanguage "englanti": the identifying lines only
+  bool english = false;   // OutputLanguage "englanti": every line in English
   bool column = false;
   double spanLength = 0;  // mm
   double fy = 0;

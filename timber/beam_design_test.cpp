@@ -88,14 +88,25 @@ TEST_F(GlulamBeam, ReportBlockLineByLine) {
   EXPECT_EQ(o.reportBlock, expected);
 }
 
-TEST_F(GlulamBeam, EnglishModeWritesTheFirstLineOnly) {
+TEST_F(GlulamBeam, EnglishModeWritesEveryLineInEnglish) {
   dc.OutputLanguage = "englanti";
   const DesignOutcome o = RunTimberDesign(dc, r, choices, "GL30c");
-  EXPECT_EQ(o.reportBlock,
-            "GL30c 115 x 315 jako 1000  CC2  RC2  KFI=1  Käyttöluokka 2    kh=1.07  kcr=1         "
-            "KÄYTTÖASTE (M,V)  0.43\r\n\r\n"
-            "**************************************************************************************"
-            "\r\n\r\n");
+  const std::string expected =
+      "GL30c 115 x 315 spacing 1000  CC2  RC2  KFI=1  Service class 2    kh=1.07  kcr=1         "
+      "UTILISATION (M,V)  0.43\r\n"
+      "\r\n"
+      "PE: Md/MRd [kNm] 12.150  29.193   42 %   stress/design strength [N/mm2]    6.38 / 15.35   LTB "
+      "0.43\r\n"
+      "\r\n"
+      "\r\n"
+      "\r\n"
+      "--------------------------------------- Shear -------------------------------------------\r\n"
+      "PE: Vd/VRd   [kN] 8.100  40.572   20 %   stress/design strength [N/mm2]    0.33 / 1.68\r\n"
+      "\r\n\r\n"
+      "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n"
+      "\r\n**************************************************************************************\r\n"
+      "\r\n";
+  EXPECT_EQ(o.reportBlock, expected);
 }
 
 TEST_F(GlulamBeam, ServiceClass3UsesKdef2AndItsDeflectionRun) {

@@ -115,6 +115,33 @@ TEST_F(BracedColumn, ReportBlockLineByLine) {
   EXPECT_EQ(o.reportBlock, expected);
 }
 
+// The same block in English; the governing check is the combined bending
+// and compression with buckling about y, 1.17 above uLTN 1.14.
+TEST_F(BracedColumn, ReportBlockInEnglish) {
+  dc.OutputLanguage = "englanti";
+  const DesignOutcome o = RunTimberDesign(dc, r, choices, "C24");
+  const std::string expected =
+      "Column C24 63 x 150 x 4500 spacing 1000  CC2  RC2  KFI=1 SC 2  kh=1  kcr=0.67          "
+      "UTILISATION 1.17\r\n"
+      "Slenderness ratio of column= 103 / 123  Buckling factors kc,y / kc,z  0.29   0.21\r\n"
+      "\r\n"
+      "==================  Design values of M and N (kNm/kN) and utilisations per load-duration "
+      "class ================== \r\n"
+      "PE:Nd,x  13.5 = 0.51/0.71 Md,y+Md,z+Nd,x    1.71 / 0.00 / 13.50 = 1.17   "
+      "Md,z+Md,y+Nd,x = 1.17  LTB   Kcrit=1\r\n"
+      "Max bracing forces against buckling/LTB (kN) / spring stiffness (N/mm2) = 0.145 / 13  "
+      "single wave\r\n"
+      "\r\n"
+      "--------------------------------------- Shear -------------------------------------------\r\n"
+      "PE: Vd,y/Vd,z    1.52  0.00   Vd,y/VRd,y   0.20    Vd,z/VRd,z   0.00\r\n"
+      "\r\n\r\n"
+      "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n"
+      "\r\n**************************************************************************************\r\n"
+      "\r\n";
+  EXPECT_EQ(o.reportBlock, expected);
+  EXPECT_EQ(o.GoverningCheck.english, "bending and compression, buckling about y, eq. 6.23");
+}
+
 TEST_F(BracedColumn, NarrowWidthIsWidenedWithTheMessage) {
   choices.LateralSupportCount = 0;  // a = 4500: λz = 4500/(0.29·63) = 246 > 200
   const DesignOutcome o = RunTimberDesign(dc, r, choices, "C24");

@@ -15,6 +15,7 @@ target_sources(tolver_core PRIVATE
   timber/kcrit_calculator.cpp
   timber/section_deflections.cpp
   timber/timber_design_run.cpp
+  timber/governing_check.cpp
 )
 tolver_test(timber_tests
   model/known_forces_test.cpp
@@ -30,6 +31,7 @@ tolver_test(timber_tests
   timber/kcrit_calculator_test.cpp
   timber/timber_report_test.cpp
   timber/timber_drawings_test.cpp
+  timber/governing_check_test.cpp
 )
 if(TOLVER_BUILD_BENCH)
   find_package(benchmark REQUIRED)

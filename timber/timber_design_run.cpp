@@ -5,6 +5,7 @@
 #include "design/verdict.h"
 #include "model/numbers.h"
 #include "timber/buckling_factors.h"
+#include "timber/governing_check.h"
 #include "timber/section_deflections.h"
 
 namespace tolver {
@@ -81,6 +82,7 @@ DesignOutcome RunTimberDesign(DesignCase& dc, const AnalysisResults& results,
   o.h = h;
   o.GoverningUtilisation = d.check.utilisation;
   o.CheckVerdict = d.check.verdict;
+  o.GoverningCheck = TimberGoverningCheck(d.check, in);
   o.StrengthIndicator = IndicatorColourOf(o.CheckVerdict);
   if (!in.known)
     o.deflections = ComputeSectionDeflections(results, d.values.E0mean * b * h * h * h / 12,

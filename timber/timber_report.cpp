@@ -1,6 +1,8 @@
 #include "timber/timber_report.h"
 
+#include <array>
 #include <cmath>
+#include <string_view>
 
 #include "model/numbers.h"
 
@@ -21,38 +23,80 @@ std::string Width(const SectionCheck& s, const std::string& widthText) {
   return widthText.empty() ? Raw(s.section.b) : widthText;
 }
 
+// The words of the block in the output language.
+struct Words {
+  const char* spacing;
+  const char* serviceClass;
+  const char* utilisationMV;
+  const char* column;
+  const char* serviceClassShort;
+  const char* utilisation;
+  const char* slenderness;
+  const char* bucklingFactors;
+  const char* classHeading;
+  const char* slendernessLimit;
+  const char* stressLabel;
+  const char* ltb;
+  const char* shearRule;
+  std::array<const char*, kDurationClassCount> prefixes;
+};
+
+const Words kFinnish{
+    " jako ", "  Käyttöluokka ", "         KÄYTTÖASTE (M,V)  ", "Pilari ", " KL ",
+    "          KÄYTTÖASTE ", "Pilarin hoikkuusluku= ", "  Nurjahduskertoimet kc,y / kc,z  ",
+    "==================  M-ja N-laskenta-arvot(kNm/kN) sekä käyttöasteet aikaluokittain "
+    "================== ",
+    "PYSYVÄN RAKENTEEN HOIKKUUSLUKU SAA OLLA ENINTÄÄN 200!", "   jänn/mit.arvo [N/mm2]    ",
+    "Kiep ",
+    "-------------------------------------- Leikkaus -----------------------------------------",
+    {"PY:", "PI:", "KP:", "LY:", "HE:"}};
+
+const Words kEnglish{
+    " spacing ", "  Service class ", "         UTILISATION (M,V)  ", "Column ", " SC ",
+    "          UTILISATION ", "Slenderness ratio of column= ", "  Buckling factors kc,y / kc,z  ",
+    "==================  Design values of M and N (kNm/kN) and utilisations per load-duration "
+    "class ================== ",
+    "THE SLENDERNESS RATIO OF A PERMANENT STRUCTURE MAY NOT EXCEED 200!",
+    "   stress/design strength [N/mm2]    ", "LTB ",
+    "--------------------------------------- Shear -------------------------------------------",
+    {"PE:", "LT:", "MT:", "ST:", "IN:"}};
+
+const Words& WordsOf(const DesignCase& dc) {
+  return dc.OutputLanguage == "englanti" ? kEnglish : kFinnish;
+}
+
 std::string BeamLine1(const DesignCase& dc, const TimberDesignValues& v, const SectionCheck& s,
-                      const std::string& widthText) {
-  return v.code + " " + Width(s, widthText) + " x " + Raw(s.section.h) + " jako " +
+                      const Words& w, const std::string& widthText) {
+  return v.code + " " + Width(s, widthText) + " x " + Raw(s.section.h) + w.spacing +
          Raw(dc.TributaryWidth) + "  " + dc.ConsequenceClassName + "  " +
-         dc.ReliabilityClassName + "  KFI=" + Single(dc.Kfi) + "  Käyttöluokka " +
+         dc.ReliabilityClassName + "  KFI=" + Single(dc.Kfi) + w.serviceClass +
          std::to_string(v.serviceClass) + "    kh=" + FormatFixed(s.kh, 2) + "  kcr=" +
-         Raw(v.kcr) + "         KÄYTTÖASTE (M,V)  " + R2(s.utilisation) + kCrLf;
+         Raw(v.kcr) + w.utilisationMV + R2(s.utilisation) + kCrLf;
 }
 
 std::string ColumnLines1To3(const DesignCase& dc, const TimberDesignValues& v,
-                            const SectionCheck& s, const std::string& widthText) {
+                            const SectionCheck& s, const Words& w,
+                            const std::string& widthText) {
   const BucklingResult& k = s.buckling;
-  std::string t = "Pilari " + v.code + " " + Width(s, widthText) + " x " + Raw(s.section.h) + " x " +
-                  Raw(dc.SpanLength) + " jako " + Raw(dc.TributaryWidth) + "  " +
+  std::string t = w.column + v.code + " " + Width(s, widthText) + " x " + Raw(s.section.h) +
+                  " x " + Raw(dc.SpanLength) + w.spacing + Raw(dc.TributaryWidth) + "  " +
                   dc.ConsequenceClassName + "  " + dc.ReliabilityClassName + "  KFI=" +
-                  Single(dc.Kfi) + " KL " + std::to_string(v.serviceClass) + "  kh=" + R2(s.kh) +
-                  "  kcr=" + Raw(v.kcr) + "          KÄYTTÖASTE " + R2(s.utilisation) + kCrLf;
-  t += "Pilarin hoikkuusluku= " + FormatFixed(RoundTo(k.lambdaY, 0), 0) + " / " +
-       FormatFixed(RoundTo(k.lambdaZ, 0), 0) + "  Nurjahduskertoimet kc,y / kc,z  " + R2(k.kcY) +
-       "   " + R2(k.kcZ) + kCrLf + kCrLf +
-       "==================  M-ja N-laskenta-arvot(kNm/kN) sekä käyttöasteet aikaluokittain "
-       "================== ";
-  if (k.lambdaY > 200) t += std::string(kCrLf) + "PYSYVÄN RAKENTEEN HOIKKUUSLUKU SAA OLLA ENINTÄÄN 200!";
+                  Single(dc.Kfi) + w.serviceClassShort + std::to_string(v.serviceClass) +
+                  "  kh=" + R2(s.kh) + "  kcr=" + Raw(v.kcr) + w.utilisation + R2(s.utilisation) +
+                  kCrLf;
+  t += w.slenderness + FormatFixed(RoundTo(k.lambdaY, 0), 0) + " / " +
+       FormatFixed(RoundTo(k.lambdaZ, 0), 0) + w.bucklingFactors + R2(k.kcY) + "   " + R2(k.kcZ) +
+       kCrLf + kCrLf + w.classHeading;
+  if (k.lambdaY > 200) t += std::string(kCrLf) + w.slendernessLimit;
   return t;
 }
 
-std::string BeamClassLine(const std::string& prefix, const ClassCheck& c) {
+std::string BeamClassLine(const std::string& prefix, const ClassCheck& c, const Words& w) {
   const ClassResistance& r = c.res;
   const double md = r.maxM / 1e6;
   return prefix + " Md/MRd [kNm] " + FormatFixed(md, 3) + "  " + FormatFixed(r.MRd, 3) + "   " +
-         FormatPercent(r.MRd > 0 ? md / r.MRd : 0) + "   jänn/mit.arvo [N/mm2]    " +
-         Raw(r.sigma) + " / " + Raw(r.fmd) + "   Kiep " + Raw(c.ltb.uLT);
+         FormatPercent(r.MRd > 0 ? md / r.MRd : 0) + w.stressLabel + Raw(r.sigma) + " / " +
+         Raw(r.fmd) + "   " + w.ltb + Raw(c.ltb.uLT);
 }
 
 std::string LtbText(const LtbResult& l) {
@@ -63,22 +107,22 @@ std::string LtbText(const LtbResult& l) {
 }
 
 std::string ColumnClassLine(const std::string& prefix, DurationClass cls, const ClassCheck& c,
-                            double mdz) {
+                            double mdz, const Words& w) {
   const CombinedResult& u = c.comb;
   const char* label = cls == DurationClass::MediumTerm ? "  Md,y+Md,z+Nd,x    "
                                                        : " Md,y+Md,z+Nd,x    ";
   return prefix + "Nd,x  " + Raw(u.NatUNy) + " = " + R2(u.uNy) + "/" + R2(u.uNz) + label +
          FormatFixed(u.at623.M / 1e6, 2) + " / " + FormatFixed(mdz / 1e6, 2) + " / " +
          FormatFixed(u.at623.N, 2) + " = " + R2(u.uy()) + "   Md,z+Md,y+Nd,x = " + R2(u.uz()) +
-         "  Kiep " + LtbText(c.ltb);
+         "  " + w.ltb + LtbText(c.ltb);
 }
 
-std::string BeamShearLine(const std::string& prefix, const ClassCheck& c) {
+std::string BeamShearLine(const std::string& prefix, const ClassCheck& c, const Words& w) {
   const ClassResistance& r = c.res;
   const double vd = r.maxV / 1000;
   return prefix + " Vd/VRd   [kN] " + FormatFixed(vd, 3) + "  " + FormatFixed(r.VRd, 3) + "   " +
-         FormatPercent(r.VRd > 0 ? vd / r.VRd : 0) + "   jänn/mit.arvo [N/mm2]    " +
-         Raw(r.tau) + " / " + Raw(r.fvd) + kCrLf;
+         FormatPercent(r.VRd > 0 ? vd / r.VRd : 0) + w.stressLabel + Raw(r.tau) + " / " +
+         Raw(r.fvd) + kCrLf;
 }
 
 std::string ColumnShearLine(const std::string& prefix, const ClassCheck& c, double vdz) {
@@ -97,37 +141,48 @@ std::string BlankLines(int k, int lastWithOne) {
   return "";
 }
 
+// The bracing line of the bracing forces in English.
+std::string EnglishBracingText(std::string text) {
+  const std::pair<const char*, const char*> phrases[] = {
+      {"Max nurj/kiep tukivoimat (kN) /jousijäykk (N/mm2) = ",
+       "Max bracing forces against buckling/LTB (kN) / spring stiffness (N/mm2) = "},
+      {"  1-aalto", "  single wave"},
+      {"  Moniaalto!", "  several waves!"}};
+  for (const auto& [fi, en] : phrases)
+    if (const std::size_t at = text.find(fi); at != std::string::npos)
+      text.replace(at, std::string_view(fi).size(), en);
+  return text;
+}
+
 }  // namespace
 
 std::string TimberReportBlock(const DesignCase& dc, const TimberDesignValues& v,
                               const SectionCheck& check, const TimberMemberInput& in,
                               const std::string& bracingText, const std::string& widthText) {
   const std::string closing = std::string(kCrLf) + std::string(kTimberReportRule) + kCrLf + kCrLf;
-  if (dc.OutputLanguage == "englanti") return BeamLine1(dc, v, check, widthText) + closing;
+  const Words& w = WordsOf(dc);
   const bool column = in.column;
   const double mdz = in.known ? in.knownMdz : 0.0;
   const double vdz = in.known ? in.knownVdz : 0.0;
-  std::string t = column ? ColumnLines1To3(dc, v, check, widthText)
-                         : BeamLine1(dc, v, check, widthText);
+  std::string t = column ? ColumnLines1To3(dc, v, check, w, widthText)
+                         : BeamLine1(dc, v, check, w, widthText);
   int lines = column ? 1 : 0;
   for (int c = 0; c < kDurationClassCount; ++c) {
     const ClassCheck& cc = check.classes[c];
     if (!cc.active) continue;
     const auto cls = static_cast<DurationClass>(c);
-    const std::string prefix(ReportPrefix(cls));
-    t += kCrLf + (column ? ColumnClassLine(prefix, cls, cc, mdz) : BeamClassLine(prefix, cc));
+    const std::string prefix(w.prefixes[c]);
+    t += kCrLf + (column ? ColumnClassLine(prefix, cls, cc, mdz, w) : BeamClassLine(prefix, cc, w));
     ++lines;
   }
-  t += kCrLf + bracingText + BlankLines(lines, 3) + kCrLf +
-       "-------------------------------------- Leikkaus "
-       "-----------------------------------------" +
-       kCrLf;
+  t += kCrLf + (&w == &kEnglish ? EnglishBracingText(bracingText) : bracingText) +
+       BlankLines(lines, 3) + kCrLf + w.shearRule + kCrLf;
   int shearLines = 0;
   for (int c = 0; c < kDurationClassCount; ++c) {
     const ClassCheck& cc = check.classes[c];
     if (!cc.active) continue;
-    const std::string prefix(ReportPrefix(static_cast<DurationClass>(c)));
-    t += column ? ColumnShearLine(prefix, cc, vdz) : BeamShearLine(prefix, cc);
+    const std::string prefix(w.prefixes[c]);
+    t += column ? ColumnShearLine(prefix, cc, vdz) : BeamShearLine(prefix, cc, w);
     ++shearLines;
   }
   t += BlankLines(shearLines, 2);

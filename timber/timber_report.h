@@ -12,8 +12,8 @@ namespace tolver {
 
 extern const std::string_view kTimberReportRule;  // 86 asterisks
 
-// The block appended to the results text; one line in English mode
-// (OutputLanguage "englanti"). Lines end with CR LF. A width text ("2x50")
+// The block appended to the results text, every line in English when the
+// output language is "englanti". Lines end with CR LF. A width text ("2x50")
 // stands for the width b in the first line.
 std::string TimberReportBlock(const DesignCase& dc, const TimberDesignValues& v,
                               const SectionCheck& check, const TimberMemberInput& in,

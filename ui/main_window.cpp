@@ -244,6 +244,9 @@ void MainWindow::PrintNow() {
   in.designSummary = tolver::LastReportBlock(session_.resultsText);
   in.designDone = !in.designSummary.empty();
   if (in.designDone) in.materialCode = tolver::SectionCodeOf(session_.dc.MaterialSelection);
+  // The verdict line comes from the run that wrote the last block (a run
+  // refused before its checks writes none).
+  if (in.designDone && design_ && design_->lastOutcome().ran) in.outcome = &design_->lastOutcome();
   QString error;
   if (!tolver::PrintWithNotice(this, in, askPdfPath_, &error)) session_.dialogs.Inform(error);
 }

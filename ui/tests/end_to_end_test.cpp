@@ -116,6 +116,14 @@ class EndToEndTest : public QObject {
           "IPE " + ipe, QString("g,q1,q2 [kN/m2]  G,Q1,Q2 [kN]")})
       QVERIFY2(Holds(fi, line), qPrintable(line + "\n" + fi));
     QVERIFY2(!fi.contains("C24 50 x "), "only the last design is printed");
+    // The verdict of the last run in words.
+    const tolver::DesignOutcome& o = w->lastOutcome();
+    const QString verdict = QString("Mitoitus: %1, suurin käyttöaste %2 (%3)")
+                                .arg(o.CheckVerdict == "ok" ? "OK" : "EI RIITÄ")
+                                .arg(o.GoverningUtilisation, 0, 'f', 2)
+                                .arg(QString::fromStdString(o.GoverningCheck.finnish));
+    QVERIFY2(!o.GoverningCheck.finnish.empty(), "the governing check is named");
+    QVERIFY2(Holds(fi, verdict), qPrintable(verdict + "\n" + fi));
     // The notice was placed over the main window and is hidden again.
     auto* notice = dynamic_cast<tolver::PrintingNotice*>(p.main.findChild<QWidget*>("TulostusKaynnissa"));
     QVERIFY(notice);

@@ -1,0 +1,43 @@
+// What one of the 1544 load patterns of a combination run holds: the
+// permanent case, the leading variable load and the accompanying loads
+// (EN 1990 6.10a, 6.10b).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/design_case.h"
+
+namespace tolver {
+
+// The variable loads in pattern order.
+enum class VariableLoad { Q1 = 0, Q2, NQ1, NQ2, NQ3, NQ4 };
+
+struct PatternDescription {
+  int pattern = 0;        // 1..1544
+  int permanentCase = 1;  // 1..8
+  // Each permanent part with its unfavourable (sup) or favourable (inf) factor.
+  bool gUnfavourable = true, ngUnfavourable = true, ng2Unfavourable = true;
+  bool expression610a = false;  // 1537..1544: the permanent loads alone, K·1.35
+  std::optional<VariableLoad> leading;     // none in 6.10a
+  std::vector<VariableLoad> accompanying;  // with ψ0, in slot order
+};
+
+// Decodes p = ((v − 1)·6 + (ℓ − 1))·32 + s; s − 1 in base 2 switches the
+// five slots on, slot 1 the most significant digit. Patterns outside
+// 1..1544 give an empty description (pattern 0).
+PatternDescription DescribePattern(int pattern);
+
+// "qk1", "qk2", "NQ1" ... "NQ4": the names of the loads in the inputs.
+std::string VariableLoadName(VariableLoad load);
+
+// Whether the design case carries the load at all (a non-zero value).
+bool VariableLoadPresent(const DesignCase& dc, VariableLoad load);
+
+// The governing combination in words for the reader of a calculation: the
+// leading load with its category, the accompanying loads of the case that
+// are present, and the permanent factors. Finnish, or English.
+std::string PatternSentence(const PatternDescription& d, const DesignCase& dc, bool english);
+
+}  // namespace tolver

@@ -1,0 +1,113 @@
+#include "analysis/pattern_description.h"
+
+#include <gtest/gtest.h>
+
+#include "analysis/combinations.h"
+#include "model/consequence_class.h"
+
+namespace tolver {
+namespace {
+
+using VL = VariableLoad;
+
+struct Decoded {
+  int pattern;
+  int permanentCase;
+  bool g, ng, ng2;  // unfavourable
+  bool is610a;
+  std::optional<VL> leading;
+  std::vector<VL> accompanying;
+};
+
+// Worked by hand from p = ((v − 1)·6 + (ℓ − 1))·32 + s:
+//   17: 16 = 0·32 + 16 → v 1, ℓ Q1, s 17, s − 1 = 10000b → slot 1 (Q2).
+//   32: s 32 = 11111b → all five slots of Q1.
+//  100: 99 = 3·32 + 3 → v 1, ℓ 4 (NQ2), s 4, 00011b → slots 4, 5 of NQ2 = NQ3, NQ4.
+//  777: 776 = 24·32 + 8 → 24 = 4·6 + 0 → v 5 (G inf), ℓ Q1; s 9, 01000b → slot 2 = NQ1.
+// 1000: 999 = 31·32 + 7 → 31 = 5·6 + 1 → v 6 (G inf, NG2 inf), ℓ Q2;
+//       s 8, 00111b → slots 3..5 of Q2 = NQ2, NQ3, NQ4.
+// 1536: 1535 = 47·32 + 31 → v 8, ℓ 6 (NQ4), s 32 → Q2, NQ1, NQ2, NQ3, Q1.
+// 1537, 1540, 1544: the permanent cases 1, 4 (NG, NG2 inf), 8 alone.
+TEST(PatternDescription, HandDecodedNumbers) {
+  const Decoded cases[] = {
+      {1, 1, true, true, true, false, VL::Q1, {}},
+      {17, 1, true, true, true, false, VL::Q1, {VL::Q2}},
+      {32, 1, true, true, true, false, VL::Q1, {VL::Q2, VL::NQ1, VL::NQ2, VL::NQ3, VL::NQ4}},
+      {100, 1, true, true, true, false, VL::NQ2, {VL::NQ3, VL::NQ4}},
+      {777, 5, false, true, true, false, VL::Q1, {VL::NQ1}},
+      {1000, 6, false, true, false, false, VL::Q2, {VL::NQ2, VL::NQ3, VL::NQ4}},
+      {1536, 8, false, false, false, false, VL::NQ4, {VL::Q2, VL::NQ1, VL::NQ2, VL::NQ3, VL::Q1}},
+      {1537, 1, true, true, true, true, std::nullopt, {}},
+      {1540, 4, true, false, false, true, std::nullopt, {}},
+      {1544, 8, false, false, false, true, std::nullopt, {}},
+  };
+  for (const Decoded& c : cases) {
+    const PatternDescription d = DescribePattern(c.pattern);
+    EXPECT_EQ(d.pattern, c.pattern);
+    EXPECT_EQ(d.permanentCase, c.permanentCase) << c.pattern;
+    EXPECT_EQ(d.gUnfavourable, c.g) << c.pattern;
+    EXPECT_EQ(d.ngUnfavourable, c.ng) << c.pattern;
+    EXPECT_EQ(d.ng2Unfavourable, c.ng2) << c.pattern;
+    EXPECT_EQ(d.expression610a, c.is610a) << c.pattern;
+    EXPECT_EQ(d.leading, c.leading) << c.pattern;
+    EXPECT_EQ(d.accompanying, c.accompanying) << c.pattern;
+  }
+  EXPECT_EQ(DescribePattern(0).pattern, 0);
+  EXPECT_EQ(DescribePattern(1545).pattern, 0);
+}
+
+// The decoding is the inverse of the index the combination run uses.
+TEST(PatternDescription, InverseOfThePatternIndex) {
+  for (int v = 1; v <= 8; ++v)
+    for (int l = 1; l <= 6; ++l)
+      for (int s = 1; s <= 32; ++s) {
+        const PatternDescription d = DescribePattern(PatternIndex(v, l, s));
+        ASSERT_EQ(d.permanentCase, v);
+        ASSERT_EQ(static_cast<int>(*d.leading), l - 1);
+        ASSERT_EQ(static_cast<int>(d.accompanying.size()), __builtin_popcount(static_cast<unsigned>(s - 1)));
+      }
+}
+
+DesignCase SnowAndImposedColumn() {
+  DesignCase dc = NewDesignCase();
+  SetCategory(dc, SlotId::Qk1, "Lumikuorma sk<2.75 kN/m2");
+  SetCategory(dc, SlotId::Qk2, "Luokka A:asuintilat");
+  SetCategory(dc, SlotId::NQ1, "Rakennusten tuulikuormat");
+  dc.DistLoadCount = 2;
+  dc.DistributedLoads[1] = {0, 2, 3, 1.5};
+  dc.DistributedLoads[2] = {6000, 2, 3, 1.5};
+  dc.NG = 10;
+  dc.NQ1 = 5;
+  return dc;
+}
+
+TEST(PatternDescription, SentenceNamesLoadsOfTheCaseWithCategories) {
+  const DesignCase dc = SnowAndImposedColumn();
+  // 17 + 8 = 25: s − 1 = 11000b → Q2 and NQ1 with Q1 leading; NQ2 is absent.
+  EXPECT_EQ(PatternSentence(DescribePattern(25), dc, false),
+            "Johtava muuttuva kuorma qk1 (Lumikuorma sk<2.75 kN/m2), samanaikaisina qk2 (Luokka "
+            "A:asuintilat) ja NQ1 (Rakennusten tuulikuormat) kertoimella ψ0; pysyvät kuormat G "
+            "epäedullisena (1.15·KFI) ja NG epäedullisena (1.15·KFI).");
+  // 777: G favourable, NG unfavourable, only NQ1 accompanying.
+  EXPECT_EQ(PatternSentence(DescribePattern(777), dc, true),
+            "Leading variable load qk1 (Snow load sk<2.75 kN/m2), accompanying NQ1 (Wind loads on "
+            "buildings) with ψ0; permanent loads G favourable (0.9) and NG unfavourable (1.15·KFI).");
+  EXPECT_EQ(PatternSentence(DescribePattern(1537), dc, false),
+            "Pysyvät kuormat yksin (EN 1990 6.10a): G epäedullisena (1.35·KFI) ja NG "
+            "epäedullisena (1.35·KFI).");
+}
+
+TEST(PatternDescription, InstantaneousPairEntersAtItsLeadingValue) {
+  DesignCase dc = SnowAndImposedColumn();
+  SetCategory(dc, SlotId::Qk1, "Rakennusten tuulikuormat");
+  // NQ1 leads (ℓ 3), slot 2 = Q1 on: s − 1 = 01000b → s 9: p = 2·32 + 9 = 73.
+  const PatternDescription d = DescribePattern(73);
+  ASSERT_EQ(d.leading, VL::NQ1);
+  ASSERT_EQ(d.accompanying, std::vector<VL>{VL::Q1});
+  EXPECT_EQ(PatternSentence(d, dc, true),
+            "Leading variable load NQ1 (Wind loads on buildings), qk1 at its full design value; "
+            "permanent loads G unfavourable (1.15·KFI) and NG unfavourable (1.15·KFI).");
+}
+
+}  // namespace
+}  // namespace tolver

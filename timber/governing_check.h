@@ -1,0 +1,16 @@
+// Which timber check gives the governing utilisation, in words.
+#pragma once
+
+#include "design/design_outcome.h"
+#include "timber/member_input.h"
+#include "timber/section_check.h"
+
+namespace tolver {
+
+// The check with the largest utilisation over the active classes (the first
+// in class order on a tie), taken from the same values as the class
+// utilisation; a column too slender for its verdict names the slenderness.
+// Empty when every utilisation is 0.
+CheckName TimberGoverningCheck(const SectionCheck& s, const TimberMemberInput& in);
+
+}  // namespace tolver
