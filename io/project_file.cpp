@@ -264,7 +264,8 @@ void ClearSpanTable(DesignCase& dc) {
 }  // namespace
 
 std::string CompleteProjectPath(std::string path) {
-  if (path.find('.') == std::string::npos) path += ".TVR";
+  const std::size_t nameStart = path.find_last_of('/') + 1;  // 0 without a folder
+  if (path.find('.', nameStart) == std::string::npos) path += ".TVR";
   return path;
 }
 

@@ -16,7 +16,7 @@ constexpr int kMaxSpanCount = 8;
 // Larger files are refused unread; a real project file is a few kilobytes.
 constexpr std::size_t kMaxProjectFileBytes = 1 << 20;
 
-// Appends ".TVR" when the path contains no "." at all.
+// Appends ".TVR" when the file name (the part after the last "/") has no ".".
 std::string CompleteProjectPath(std::string path);
 
 struct FileResult {

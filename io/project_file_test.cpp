@@ -140,10 +140,17 @@ TEST(ProjectFileText, WritesSingleFieldsWithSevenDigits) {
   EXPECT_EQ(lines[10], ".1,.333333333333333,0");
 }
 
-TEST(CompleteProjectPath, AppendsExtensionOnlyWithoutPoint) {
+TEST(CompleteProjectPath, AppendsExtensionOnlyWhenTheFileNameHasNoPoint) {
+  // Only the file name counts: a point in a folder name does not.
   const std::pair<std::string, std::string> cases[] = {
-      {"palkki", "palkki.TVR"}, {"/tmp/P1", "/tmp/P1.TVR"}, {"palkki.txt", "palkki.txt"},
-      {"palkki.", "palkki."},   {"./P1", "./P1"},
+      {"palkki", "palkki.TVR"},
+      {"/tmp/P1", "/tmp/P1.TVR"},
+      {"palkki.txt", "palkki.txt"},
+      {"palkki.", "palkki."},
+      {"./P1", "./P1.TVR"},
+      {"/home/a/projektit.2024/palkki", "/home/a/projektit.2024/palkki.TVR"},
+      {"projektit.2024/palkki.tvr", "projektit.2024/palkki.tvr"},
+      {"../.piilo", "../.piilo"},
   };
   for (const auto& [path, completed] : cases) EXPECT_EQ(CompleteProjectPath(path), completed);
 }

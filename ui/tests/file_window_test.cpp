@@ -1,5 +1,6 @@
 // The file window: captions, ".TVR" completion, the overwrite question,
 // the error text, and reading a file into the windows.
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -47,11 +48,15 @@ class FileWindowTest : public QObject {
       const char* name;
       const char* file;
     };
-    const Case cases[] = {{"palkki", "palkki.TVR"}, {"palkki.txt", "palkki.txt"}};
+    // A point in a folder name does not count.
+    const Case cases[] = {{"palkki", "palkki.TVR"},
+                          {"palkki.txt", "palkki.txt"},
+                          {"projektit.2024/palkki", "projektit.2024/palkki.TVR"}};
     for (const Case& c : cases) {
       Program p;
       EnterSnowBeam(p);
       QTemporaryDir dir;
+      QVERIFY(QDir(dir.path()).mkpath("projektit.2024"));
       Save(p, dir.filePath(c.name));
       QVERIFY2(QFile::exists(dir.filePath(c.file)), c.file);
       QVERIFY(p.dialogs.asked.isEmpty());
