@@ -32,9 +32,11 @@ class LineWriter {
                "\" tekstissä on lainausmerkki (\"), jota ei voi tallentaa projektitiedostoon.";
     Field("\"" + value + "\"");
   }
-  void Number(double value) { Field(FormatFileNumber(value, 15)); }
-  void Single(double value) { Field(FormatFileNumber(value, 7)); }
-  void Int(std::int16_t value) { Field(FormatFileNumber(value, 15)); }
+  // Every number so that reading it back gives the same value.
+  void Number(double value) { Field(FormatRoundTrip(value)); }
+  void Single(float value) { Field(FormatRoundTrip(value)); }
+  void Single(double value) { Field(FormatRoundTrip(value)); }
+  void Int(std::int16_t value) { Field(std::to_string(value)); }
   void Reserved() { Field("0"); }
   bool Count(std::int16_t value, int max, std::string_view what) {
     Int(value);
@@ -87,7 +89,10 @@ class FieldReader {
 
   void Text(std::string& value, std::string_view /*label*/) { value = std::string(Next()); }
   void Number(double& value) { value = ParsePlainNumber(Next()); }
-  void Single(float& value) { value = ToSingle(ParsePlainNumber(Next())); }
+  void Single(float& value) {
+    const std::string_view field = Next();
+    if (!ParseFieldNumber(field, value)) value = ToSingle(ParsePlainNumber(field));
+  }
   void Single(double& value) { Number(value); }
   void Int(std::int16_t& value) { value = ToInt16(ParsePlainNumber(Next())); }
   void Reserved() { Next(); }

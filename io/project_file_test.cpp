@@ -125,19 +125,20 @@ TEST(ParseProjectText, ClearsTheSpanTableFirst) {
   EXPECT_EQ(dc.SpanStiffness[1], 1);
 }
 
-TEST(ProjectFileText, WritesSingleFieldsWithSevenDigits) {
+TEST(ProjectFileText, WritesTheShortestNumbersThatReadBack) {
   DesignCase dc = SimpleBeam();
   dc.Kcr = 0.67f;
   dc.NQ4 = 1.1f;
   dc.NQ3 = 1.1;
   dc.SectionB = 0.1f;
-  dc.SectionH = 1.0 / 3.0;
+  dc.SectionH = 1.0 / 3.0;  // %.15G wrote .333333333333333, which reads back as another value
+  dc.BracketX = 12011.848f;  // seven digits (12011.85) moved it by 0.002 mm
   const std::vector<std::string> lines = Lines(ProjectFileText(dc));
   ASSERT_EQ(lines.size(), 11u);
   EXPECT_EQ(lines[7],
             "100,0,\"Rakennusten tuulikuormat\",\"Luokka A:asuintilat\",.67,\"Eurokoodi\"");
-  EXPECT_EQ(lines[8], "0,0,0,0,1.1,1.1,0,0,0");
-  EXPECT_EQ(lines[10], ".1,.333333333333333,0");
+  EXPECT_EQ(lines[8], "0,0,0,0,1.1,1.1,0,0,12011.848");
+  EXPECT_EQ(lines[10], ".1,.3333333333333333,0");
 }
 
 TEST(CompleteProjectPath, AppendsExtensionOnlyWhenTheFileNameHasNoPoint) {
@@ -316,6 +317,31 @@ TEST_F(ProjectFileTest, RoundTripKeepsLoadsCategoriesAndFactors) {
     EXPECT_EQ(slot.Duration, expected[i].duration) << i;
     EXPECT_EQ(slot.SavedPsi0, static_cast<float>(expected[i].psi0)) << i;
   }
+}
+
+TEST_F(ProjectFileTest, SavedNumbersReadBackBitForBit) {
+  DesignCase dc = SimpleBeam();
+  dc.BracketX = 12011.848f;
+  dc.NG = 0.1 + 0.2;
+  dc.NQ1 = 1.0 / 3.0;
+  dc.E1 = -2.0 / 7.0;
+  dc.NQ4 = 2.0f / 3.0f;
+  dc.Kcr = 0.67f;
+  dc.DistLoadCount = 2;
+  dc.DistributedLoads[1] = {0, 0.123456789012345678, 1e-7, 2.0 / 3.0};
+  dc.DistributedLoads[2] = {6000, 1.15 * 2.3, 4.1, 0};
+  const DesignCase read = WriteAndRead(dc);
+  EXPECT_EQ(read.BracketX, 12011.848f);
+  EXPECT_EQ(read.NG, 0.1 + 0.2);
+  EXPECT_EQ(read.NQ1, 1.0 / 3.0);
+  EXPECT_EQ(read.E1, -2.0 / 7.0);
+  EXPECT_EQ(read.NQ4, 2.0f / 3.0f);
+  EXPECT_EQ(read.Kcr, 0.67f);
+  EXPECT_EQ(read.DistributedLoads[1].Gk, 0.123456789012345678);
+  EXPECT_EQ(read.DistributedLoads[1].Qk2, 2.0 / 3.0);
+  EXPECT_EQ(read.DistributedLoads[2].Gk, 1.15 * 2.3);
+  // A second save writes the same bytes.
+  EXPECT_EQ(ProjectFileText(WriteAndRead(read)), ProjectFileText(read));
 }
 
 TEST_F(ProjectFileTest, ReadingKeepsForcesAndConfirmsTheGeometry) {
