@@ -11,6 +11,7 @@
 #include <system_error>
 #include <utility>
 
+#include "io/project_fields.h"
 #include "io/text_encoding.h"
 #include "model/consequence_class.h"
 #include "model/numbers.h"
@@ -18,135 +19,6 @@
 
 namespace tolver {
 namespace {
-
-std::string CountRule(std::string_view what, int max) {
-  return std::string(what) + " lukumäärän on oltava 0–" + FormatGeneral(max) + ".";
-}
-
-// Formats the fields of the record layout into CR LF lines.
-class LineWriter {
- public:
-  void Text(const std::string& value, std::string_view label) {
-    if (value.find('"') != std::string::npos && error_.empty())
-      error_ = "Kentän \"" + std::string(label) +
-               "\" tekstissä on lainausmerkki (\"), jota ei voi tallentaa projektitiedostoon.";
-    Field("\"" + value + "\"");
-  }
-  // Every number so that reading it back gives the same value.
-  void Number(double value) { Field(FormatRoundTrip(value)); }
-  void Single(float value) { Field(FormatRoundTrip(value)); }
-  void Single(double value) { Field(FormatRoundTrip(value)); }
-  void Int(std::int16_t value) { Field(std::to_string(value)); }
-  void Reserved() { Field("0"); }
-  bool Count(std::int16_t value, int max, std::string_view what) {
-    Int(value);
-    if (value >= 0 && value <= max) return true;
-    if (error_.empty()) error_ = "Tiedostoa ei voi tallentaa: " + CountRule(what, max);
-    return false;
-  }
-  void EndLine() {
-    content_ += "\r\n";
-    lineStart_ = true;
-  }
-  const std::string& Content() const { return content_; }
-  const std::string& Error() const { return error_; }
-
- private:
-  void Field(const std::string& text) {
-    if (!lineStart_) content_ += ',';
-    content_ += text;
-    lineStart_ = false;
-  }
-
-  std::string content_;
-  std::string error_;
-  bool lineStart_ = true;
-};
-
-std::string_view TrimTrailingBlanks(std::string_view s) {
-  const auto last = s.find_last_not_of(" \t");
-  return last == std::string_view::npos ? std::string_view() : s.substr(0, last + 1);
-}
-
-std::int16_t ToInt16(double value) {
-  if (value <= std::numeric_limits<std::int16_t>::min())
-    return std::numeric_limits<std::int16_t>::min();
-  if (value >= std::numeric_limits<std::int16_t>::max())
-    return std::numeric_limits<std::int16_t>::max();
-  return static_cast<std::int16_t>(std::nearbyint(value));
-}
-
-float ToSingle(double value) {
-  const double max = std::numeric_limits<float>::max();
-  return static_cast<float>(value > max ? max : value < -max ? -max : value);
-}
-
-// Reads the fields in order across commas and line ends alike. Past the end
-// of the text every field is empty.
-class FieldReader {
- public:
-  explicit FieldReader(std::string_view text) : text_(text) {}
-
-  void Text(std::string& value, std::string_view /*label*/) { value = std::string(Next()); }
-  void Number(double& value) { value = ParsePlainNumber(Next()); }
-  void Single(float& value) {
-    const std::string_view field = Next();
-    if (!ParseFieldNumber(field, value)) value = ToSingle(ParsePlainNumber(field));
-  }
-  void Single(double& value) { Number(value); }
-  void Int(std::int16_t& value) { value = ToInt16(ParsePlainNumber(Next())); }
-  void Reserved() { Next(); }
-  bool Count(std::int16_t& value, int max, std::string_view what) {
-    Int(value);
-    if (value >= 0 && value <= max) return true;
-    error_ = "Virheellinen projektitiedosto: " + CountRule(what, max);
-    return false;
-  }
-  void EndLine() {}
-  const std::string& Error() const { return error_; }
-
- private:
-  std::string_view Next() {
-    SkipBlanks();
-    if (pos_ >= text_.size()) return {};
-    return text_[pos_] == '"' ? QuotedField() : PlainField();
-  }
-  // Blanks before a field, and empty lines.
-  void SkipBlanks() {
-    for (; pos_ < text_.size(); ++pos_) {
-      const char c = text_[pos_];
-      const bool lineEnd = c == '\r' || c == '\n';
-      if (c != ' ' && c != '\t' && !(lineEnd && atLineStart_)) break;
-    }
-  }
-  std::string_view QuotedField() {
-    const std::size_t start = pos_ + 1;
-    const std::size_t end = std::min(text_.find('"', start), text_.size());
-    pos_ = std::min(end + 1, text_.size());
-    SkipPastSeparator();
-    return text_.substr(start, end - start);
-  }
-  std::string_view PlainField() {
-    const std::size_t start = pos_;
-    const std::size_t end = SkipPastSeparator();
-    return TrimTrailingBlanks(text_.substr(start, end - start));
-  }
-  // Moves past the next comma or line end; returns where that separator stood.
-  std::size_t SkipPastSeparator() {
-    pos_ = std::min(text_.find_first_of(",\r\n", pos_), text_.size());
-    const std::size_t separator = pos_;
-    if (pos_ >= text_.size()) return separator;
-    const char c = text_[pos_++];
-    atLineStart_ = c != ',';
-    if (c == '\r' && pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
-    return separator;
-  }
-
-  std::string_view text_;
-  std::size_t pos_ = 0;
-  bool atLineStart_ = true;
-  std::string error_;
-};
 
 // The record layout, for the writer and the reader alike.
 template <class Archive, class Case>
@@ -275,7 +147,7 @@ std::string CompleteProjectPath(std::string path) {
 }
 
 bool BuildProjectFileText(const DesignCase& dc, std::string& text, std::string& error) {
-  LineWriter writer;
+  ProjectFieldWriter writer;
   const bool complete = Records(writer, dc);
   text = writer.Content();
   error = writer.Error();
@@ -291,8 +163,10 @@ std::string ProjectFileText(const DesignCase& dc) {
 bool ParseProjectText(std::string_view utf8Text, DesignCase& dc, std::string& error) {
   DesignCase parsed = dc;
   ClearSpanTable(parsed);
-  FieldReader reader(utf8Text);
-  if (!Records(reader, parsed)) {
+  ProjectFieldReader reader(utf8Text);
+  Records(reader, parsed);
+  reader.ExpectEnd();
+  if (reader.Failed()) {
     error = reader.Error();
     return false;
   }

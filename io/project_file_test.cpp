@@ -114,11 +114,16 @@ TEST(ProjectFileText, MastColumnHasNoSpanLine) {
 }
 
 TEST(ParseProjectText, ClearsTheSpanTableFirst) {
+  DesignCase mast = NewDesignCase();
+  MemberEntries entries;
+  entries.SpanLength = "4200";
+  ConfirmGeometry(mast, entries);
+  ChooseSupportType(mast, 3);
   DesignCase dc = SimpleBeam();
   dc.SpanLengths[2] = 3000;
   dc.SpanStiffness[1] = 2;
   std::string error;
-  ASSERT_TRUE(ParseProjectText("\"\",\"\",6000,1,1,0,4200\r\n1.15,1.5,1,0,0\r\n", dc, error));
+  ASSERT_TRUE(ParseProjectText(ProjectFileText(mast), dc, error)) << error;
   EXPECT_EQ(dc.SpanLengths[1], 0);
   EXPECT_EQ(dc.SpanLengths[2], 0);
   EXPECT_EQ(dc.SupportX[2], 0);
@@ -156,15 +161,16 @@ TEST(CompleteProjectPath, AppendsExtensionOnlyWhenTheFileNameHasNoPoint) {
   for (const auto& [path, completed] : cases) EXPECT_EQ(CompleteProjectPath(path), completed);
 }
 
+// Short number forms, blanks around fields and empty fields (0 or empty text).
 TEST(ParseProjectText, ReadsShortNumberFormsBlanksAndEmptyFields) {
+  std::vector<std::string> lines = Lines(kSimpleBeamText);
+  lines[0] = "  \"A\" , \"B, C\" ,.5,,2,  ,-.5";
+  lines[1] = "1E-07,  -.5  ,32767,-32768,+1";
+  lines[2] = ",\t, 2.6E+3 ";
+  lines[9] = "\"\",,\"\",\"\",1,0,1000,6000,\"\"";
   DesignCase dc = SimpleBeam();
   std::string error;
-  ASSERT_TRUE(
-      ParseProjectText("  \"A\" , \"B, C\"x ,.5,,2,  ,-.5\r\n"
-                       "1E-07,  -.5  ,1E+300,-1E+300,0\r\n"
-                       "\r\n"
-                       "abc,2.6\n",
-                       dc, error));
+  ASSERT_TRUE(ParseProjectText(JoinLines(lines), dc, error)) << error;
   EXPECT_EQ(dc.MemberId, "A");
   EXPECT_EQ(dc.DesignerName, "B, C");
   EXPECT_EQ(dc.TributaryWidth, 0.5);
@@ -176,76 +182,133 @@ TEST(ParseProjectText, ReadsShortNumberFormsBlanksAndEmptyFields) {
   EXPECT_EQ(dc.GammaQ, -0.5);
   EXPECT_EQ(dc.StartFixed, 32767);
   EXPECT_EQ(dc.EndFixed, -32768);
-  EXPECT_EQ(dc.SpanCount, 0);
-  EXPECT_EQ(dc.SpanStiffness[9], 0);  // "abc"
-  EXPECT_EQ(dc.SpanStiffness[10], 2.6);
-}
-
-TEST(ParseProjectText, LineEndsOfEveryKindSeparateFields) {
-  DesignCase dc = SimpleBeam();
-  std::string error;
-  ASSERT_TRUE(ParseProjectText("  P 2 ,\"B\"\n7\r8,\r\n9,10\r\n\r\n11\n", dc, error));
-  EXPECT_EQ(dc.MemberId, "P 2");
-  EXPECT_EQ(dc.TributaryWidth, 7);
-  EXPECT_EQ(dc.SupportCount, 8);
-  EXPECT_EQ(dc.LastSupport, 0);  // empty field before the line end
-  EXPECT_EQ(dc.StationCount, 9);
-  EXPECT_EQ(dc.MemberLength, 10);
-  EXPECT_EQ(dc.GammaG, 11);
-}
-
-TEST(ParseProjectText, ShortTextLeavesRemainingFieldsZeroOrEmpty) {
-  DesignCase dc = SimpleBeam();
-  dc.Kcr = 0.67f;
-  dc.MaterialSelection = "C24";
-  dc.SectionT = 5;
-  std::string error;
-  ASSERT_TRUE(ParseProjectText("\"Palkki 1\",\"Mikko\",1200\r\n", dc, error));
-  EXPECT_EQ(dc.MemberId, "Palkki 1");
-  EXPECT_EQ(dc.TributaryWidth, 1200);
-  EXPECT_EQ(dc.MemberLength, 0);
-  EXPECT_EQ(dc.GammaG, 0);
-  EXPECT_EQ(dc.SpanCount, 0);
+  EXPECT_EQ(dc.SpanCount, 1);
   EXPECT_EQ(dc.SpanLengths[1], 0);
-  EXPECT_EQ(dc.DistLoadScale, 0);
-  EXPECT_EQ(dc.DistLoadCursor, 0);
-  EXPECT_EQ(dc.Qk2MovingPercent, 0);
-  EXPECT_EQ(dc.Slot(SlotId::Qk1).CategoryText, "");
-  EXPECT_EQ(dc.Slot(SlotId::NQ4).CategoryText, "");
-  EXPECT_EQ(dc.DesignCodeName, "");
-  EXPECT_EQ(dc.MastColumnsInRow, 0);
-  EXPECT_EQ(dc.WindHeightAboveTop, 0);
-  EXPECT_EQ(dc.Kcr, 0);
-  EXPECT_EQ(dc.MaterialSelection, "");
-  EXPECT_EQ(dc.SectionT, 0);
+  EXPECT_EQ(dc.SpanStiffness[1], 0);
+  EXPECT_EQ(dc.SupportX[1], 2600);
+  EXPECT_EQ(dc.Slot(SlotId::NQ2).CategoryText, "");
+  EXPECT_EQ(dc.Slot(SlotId::NQ3).CategoryText, "");
 }
 
-TEST(ParseProjectText, RefusesCountsOutsideTheLists) {
+// A field of the wrong type refuses the file; the message names the line,
+// the field and what stood there.
+TEST(ParseProjectText, RefusesFieldsOfTheWrongType) {
   struct Case {
     std::size_t line;
     std::string text;
-    bool accepted;
+    std::string error;
   };
   const Case cases[] = {
-      {1, "1.15,1.5,0,0,-1", false},
-      {1, "1.15,1.5,0,0,9", false},
-      {1, "1.15,1.5,0,0,1E+300", false},
-      {1, "1.15,1.5,0,0,8", true},
-      {5, "-1,1E-07,0,1", false},
-      {5, "23,1E-07,0,1", false},
-      {5, "22,1E-07,0,1", true},
-      {6, "-1,1", false},
-      {6, "21,1", false},
-      {6, "20,1", true},
+      {2, "abc,1,0", "Projektitiedoston rivi 3, kenttä 1: odotettiin lukua, löytyi \"abc\"."},
+      {2, "6000,1,0x10", "Projektitiedoston rivi 3, kenttä 3: odotettiin lukua, löytyi \"0x10\"."},
+      {2, "6000,nan,0", "Projektitiedoston rivi 3, kenttä 2: odotettiin lukua, löytyi \"nan\"."},
+      {2, "6000,1,1e999", "Projektitiedoston rivi 3, kenttä 3: odotettiin lukua, löytyi \"1e999\"."},
+      {2, "6000,1,\"0\"",
+       "Projektitiedoston rivi 3, kenttä 3: odotettiin lukua, löytyi teksti \"0\"."},
+      {3, "1.5,1,", "Projektitiedoston rivi 4: odotettiin 2 kenttää, löytyi 3."},
+      {4, "0.5,0,0", "Projektitiedoston rivi 5, kenttä 1: odotettiin kokonaislukua, löytyi \"0.5\"."},
+      {4, "1E+300,0,0",
+       "Projektitiedoston rivi 5, kenttä 1: odotettiin kokonaislukua, löytyi \"1E+300\"."},
+      {4, "32768,0,0", "Projektitiedoston rivi 5, kenttä 1: odotettiin kokonaislukua, löytyi \"32768\"."},
+      {7, "100,0,Rakennusten tuulikuormat,\"Luokka A:asuintilat\",0,\"Eurokoodi\"",
+       "Projektitiedoston rivi 8, kenttä 3: odotettiin lainausmerkeissä olevaa tekstiä, löytyi "
+       "\"Rakennusten tuulikuormat\"."},
+      {7, "100,0,\"Rakennusten tuulikuormat\"x,\"Luokka A:asuintilat\",0,\"Eurokoodi\"",
+       "Projektitiedoston rivi 8, kenttä 3: lainausmerkeissä olevan tekstin jälkeen on muita "
+       "merkkejä."},
+      {7, "100,0,\"Rakennusten tuulikuormat,\"Luokka A:asuintilat\",0,\"Eurokoodi\"",
+       "Projektitiedoston rivi 8, kenttä 3: lainausmerkeissä olevan tekstin jälkeen on muita "
+       "merkkejä."},
+      {10, "0,0,\"0", "Projektitiedoston rivi 11, kenttä 3: tekstistä puuttuu loppulainausmerkki."},
+      {8, "0,0,0,0,0,1e39,0,0,0",  // NQ4 is a single
+       "Projektitiedoston rivi 9, kenttä 6: odotettiin lukua, löytyi \"1e39\"."},
   };
   for (const Case& c : cases) {
     std::vector<std::string> lines = Lines(kSimpleBeamText);
     lines[c.line] = c.text;
     DesignCase dc = SimpleBeam();
     dc.MemberId = "ennallaan";
+    std::string error;
+    EXPECT_FALSE(ParseProjectText(JoinLines(lines), dc, error)) << c.text;
+    EXPECT_EQ(error, c.error);
+    EXPECT_EQ(dc.MemberId, "ennallaan");
+  }
+}
+
+// CR LF, LF and CR all end a line; empty lines may follow the last line but
+// not stand between lines.
+TEST(ParseProjectText, LineEndsOfEveryKindEndALine) {
+  const std::vector<std::string> lines = Lines(kSimpleBeamText);
+  std::string mixed;
+  const char* ends[] = {"\n", "\r", "\r\n"};
+  for (std::size_t i = 0; i < lines.size(); ++i) mixed += lines[i] + ends[i % 3];
+  DesignCase expected = SimpleBeam(), dc = SimpleBeam();
+  std::string error;
+  ASSERT_TRUE(ParseProjectText(kSimpleBeamText, expected, error));
+  ASSERT_TRUE(ParseProjectText(mixed + "\r\n  \n\n", dc, error)) << error;
+  EXPECT_EQ(ProjectFileText(dc), ProjectFileText(expected));
+
+  std::vector<std::string> gap = lines;
+  gap.insert(gap.begin() + 2, "");
+  EXPECT_FALSE(ParseProjectText(JoinLines(gap), dc, error));
+  EXPECT_EQ(error, "Projektitiedoston rivi 3: odotettiin 3 kenttää, löytyi 0.");
+}
+
+TEST(ParseProjectText, MissingAndLeftOverLinesAreRefused) {
+  const std::vector<std::string> lines = Lines(kSimpleBeamText);
+  const std::vector<std::string> five(lines.begin(), lines.begin() + 5);
+  DesignCase dc = SimpleBeam();
+  dc.MemberId = "ennallaan";
+  std::string error;
+  EXPECT_FALSE(ParseProjectText(JoinLines(five), dc, error));
+  EXPECT_EQ(error, "Projektitiedoston rivi 6 puuttuu: odotettiin 4 kenttää.");
+  EXPECT_FALSE(ParseProjectText(kSimpleBeamText + "1,2,3\r\n", dc, error));
+  EXPECT_EQ(error, "Projektitiedoston rivi 12: tiedostossa on ylimääräinen rivi.");
+  EXPECT_FALSE(ParseProjectText(kSimpleBeamText + "\r\n\"x\"\r\n", dc, error));
+  EXPECT_EQ(error, "Projektitiedoston rivi 13: tiedostossa on ylimääräinen rivi.");
+  EXPECT_EQ(dc.MemberId, "ennallaan");
+}
+
+// Lines of a count's list inserted after line `after` (0-based).
+std::string WithListLines(std::size_t countLine, const std::string& countText, std::size_t after,
+                          int lineCount, const std::string& listLine) {
+  std::vector<std::string> lines = Lines(kSimpleBeamText);
+  lines[countLine] = countText;
+  if (countLine == 1) lines.erase(lines.begin() + 2);  // the one span line
+  lines.insert(lines.begin() + static_cast<long>(after) + 1,
+               static_cast<std::size_t>(std::max(lineCount, 0)), listLine);
+  return JoinLines(lines);
+}
+
+TEST(ParseProjectText, RefusesCountsOutsideTheLists) {
+  struct Case {
+    std::size_t line;
+    std::string text;
+    int listLines;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {1, "1.15,1.5,0,0,-1", 0, false},
+      {1, "1.15,1.5,0,0,9", 9, false},
+      {1, "1.15,1.5,0,0,1E+300", 0, false},
+      {1, "1.15,1.5,0,0,8", 8, true},
+      {5, "-1,1E-07,0,1", 0, false},
+      {5, "23,1E-07,0,1", 23, false},
+      {5, "22,1E-07,0,1", 22, true},
+      {6, "-1,1", 0, false},
+      {6, "21,1", 21, false},
+      {6, "20,1", 20, true},
+  };
+  for (const Case& c : cases) {
+    // Span lines follow line 2, breakpoint and point-load lines line 7.
+    const std::size_t after = c.line == 1 ? 1 : 6;
+    const std::string listLine = c.line == 1 ? "750,1,0" : "0,1,0,0";
+    const std::string text = WithListLines(c.line, c.text, after, c.listLines, listLine);
+    DesignCase dc = SimpleBeam();
+    dc.MemberId = "ennallaan";
     const std::string before = ProjectFileText(dc);
     std::string error;
-    EXPECT_EQ(ParseProjectText(JoinLines(lines), dc, error), c.accepted) << c.text;
+    EXPECT_EQ(ParseProjectText(text, dc, error), c.accepted) << c.text << " " << error;
     if (c.accepted) continue;
     EXPECT_EQ(ProjectFileText(dc), before) << c.text;
     EXPECT_FALSE(error.empty());
@@ -254,9 +317,9 @@ TEST(ParseProjectText, RefusesCountsOutsideTheLists) {
 
 TEST(ParseProjectText, CountMessagesNameTheList) {
   const std::pair<std::size_t, std::string> cases[] = {
-      {1, "jänteiden lukumäärän on oltava 0–8."},
-      {5, "jatkuvan kuorman pisteiden lukumäärän on oltava 0–22."},
-      {6, "pistekuormien lukumäärän on oltava 0–20."},
+      {1, "rivi 2: jänteiden lukumäärän on oltava 0–8."},
+      {5, "rivi 6: jatkuvan kuorman pisteiden lukumäärän on oltava 0–22."},
+      {6, "rivi 7: pistekuormien lukumäärän on oltava 0–20."},
   };
   for (const auto& [line, rule] : cases) {
     std::vector<std::string> lines = Lines(kSimpleBeamText);
@@ -264,7 +327,7 @@ TEST(ParseProjectText, CountMessagesNameTheList) {
     DesignCase dc = SimpleBeam();
     std::string error;
     EXPECT_FALSE(ParseProjectText(JoinLines(lines), dc, error));
-    EXPECT_EQ(error, "Virheellinen projektitiedosto: " + rule);
+    EXPECT_EQ(error, "Projektitiedoston " + rule);
   }
 }
 
@@ -453,7 +516,10 @@ TEST_F(ProjectFileTest, WritesWindows1252AndReadsItBack) {
 
 TEST_F(ProjectFileTest, Windows1252FileReadsAsUtf8) {
   const std::string path = PathOf("vanha.TVR");
-  Store(path, "\"M\xE4ki\",\"\",6000,2,2,0,6000\r\n1.15,1.5,0,0,1\r\n6000,1,0\r\n");
+  std::string bytes;
+  std::string error;
+  ASSERT_TRUE(Utf8ToWindows1252(kSimpleBeamText, bytes, error));
+  Store(path, "\"M\xE4ki\"" + bytes.substr(2));
   DesignCase dc = NewDesignCase();
   const FileResult result = ReadProjectFile(path, dc);
   ASSERT_TRUE(result.ok) << result.error;
@@ -461,9 +527,13 @@ TEST_F(ProjectFileTest, Windows1252FileReadsAsUtf8) {
   EXPECT_EQ(dc.MemberLength, 6000);
 }
 
-TEST_F(ProjectFileTest, ShortFileIsReadAndTheLengthAskedFor) {
-  const std::string path = PathOf("lyhyt.TVR");
-  Store(path, "\"Palkki 1\",\"Mikko\",1200\r\n");
+TEST_F(ProjectFileTest, FileWithoutLengthIsReadAndTheLengthAskedFor) {
+  std::vector<std::string> lines = Lines(kSimpleBeamText);
+  lines[0] = "\"Palkki 1\",\"Mikko\",1200,2,2,0,0";
+  lines[2] = "0,1,0";
+  lines[9] = "\"\",\"\",\"Luokka E:varastotilat\",\"Luokka D:myymälätilat\",0,0,1000,0,\"\"";
+  const std::string path = PathOf("pituudeton.TVR");
+  Store(path, JoinLines(lines));
   DesignCase dc = SimpleBeam();
   const FileResult result = ReadProjectFile(path, dc);
   ASSERT_TRUE(result.ok) << result.error;
@@ -487,10 +557,75 @@ TEST_F(ProjectFileTest, RefusedCountLeavesTheCaseUnchanged) {
   const std::string before = ProjectFileText(dc);
   const FileResult result = ReadProjectFile(path, dc);
   EXPECT_FALSE(result.ok);
-  EXPECT_EQ(result.error,
-            "Virheellinen projektitiedosto: pistekuormien lukumäärän on oltava 0–20.");
+  EXPECT_EQ(result.error, "Projektitiedoston rivi 7: pistekuormien lukumäärän on oltava 0–20.");
   EXPECT_EQ(ProjectFileText(dc), before);
   EXPECT_EQ(dc.ConsequenceClassName, "CC3");
+}
+
+// A short file was read with zeros for the rest: another member without a word.
+TEST_F(ProjectFileTest, ShortFileIsRefused) {
+  const std::string path = PathOf("lyhyt.TVR");
+  Store(path, "\"Palkki 1\",\"Mikko\",1200,2,2,0,6000\r\n1.15,1.5,0,0,1\r\n");
+  DesignCase dc = SimpleBeam();
+  dc.MemberId = "ennallaan";
+  const FileResult result = ReadProjectFile(path, dc);
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(result.error, "Projektitiedoston rivi 3 puuttuu: odotettiin 3 kenttää.");
+  EXPECT_EQ(dc.MemberId, "ennallaan");
+}
+
+// The examples damaged by one line: each was read as another member
+// ("Pilari, tukitapa 3, Lc = 15000"; M = 0; a beam turned column and back).
+TEST_F(ProjectFileTest, DamagedExamplesAreRefusedNamingTheLine) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"palkki_pilkku_rivien_lopussa.TVR",
+       "Projektitiedoston rivi 1: odotettiin 7 kenttää, löytyi 8."},
+      {"palkki_ilman_rivia_3.TVR", "Projektitiedoston rivi 3: odotettiin 3 kenttää, löytyi 2."},
+      {"palkki_rivi_2_kahdesti.TVR", "Projektitiedoston rivi 3: odotettiin 3 kenttää, löytyi 5."},
+      {"pilari_ilman_rivia_9.TVR", "Projektitiedoston rivi 9: odotettiin 4 kenttää, löytyi 6."},
+  };
+  for (const auto& [name, error] : cases) {
+    DesignCase dc = SimpleBeam();
+    dc.MemberId = "ennallaan";
+    const FileResult result = ReadProjectFile(std::string(TOLVER_IO_TESTDATA "/") + name, dc);
+    EXPECT_FALSE(result.ok) << name;
+    EXPECT_EQ(result.error, error);
+    EXPECT_EQ(dc.MemberId, "ennallaan");
+  }
+}
+
+// Every deletion, duplication and trailing comma of one line of the examples.
+TEST(ReadProjectBytes, EveryOneLineDamageOfTheExamplesIsRefused) {
+  for (const char* name : {"palkki.TVR", "pilari.TVR"}) {
+    std::ifstream in(std::string(TOLVER_EXAMPLES_DIR "/") + name, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::vector<std::string> lines = Lines(bytes);
+    ASSERT_EQ(lines.size(), name[1] == 'a' ? 14u : 13u);
+    DesignCase dc = NewDesignCase();
+    ASSERT_TRUE(ReadProjectBytes(bytes, dc).ok) << name;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      std::vector<std::string> deleted = lines, doubled = lines, comma = lines;
+      deleted.erase(deleted.begin() + static_cast<long>(i));
+      doubled.insert(doubled.begin() + static_cast<long>(i), lines[i]);
+      comma[i] += ",";
+      for (const auto& damaged : {deleted, doubled, comma})
+        EXPECT_FALSE(ReadProjectBytes(JoinLines(damaged), dc).ok) << name << " line " << i + 1;
+    }
+  }
+}
+
+// What the program and its older versions wrote still reads.
+TEST(ReadProjectBytes, ExamplesAndStoredFilesRead) {
+  const std::string files[] = {
+      TOLVER_EXAMPLES_DIR "/palkki.TVR",        TOLVER_EXAMPLES_DIR "/pilari.TVR",
+      TOLVER_FUZZ_CORPUS "/kuormat.TVR",        TOLVER_FUZZ_CORPUS "/mastopilari.TVR",
+      TOLVER_FUZZ_CORPUS "/palkki.TVR",         TOLVER_IO_TESTDATA "/breakpoints_out_of_order.TVR",
+  };
+  for (const std::string& file : files) {
+    DesignCase dc = NewDesignCase();
+    const FileResult result = ReadProjectFile(file, dc);
+    EXPECT_TRUE(result.ok) << file << ": " << result.error;
+  }
 }
 
 TEST_F(ProjectFileTest, MissingFileReportsTheSystemError) {
@@ -517,6 +652,10 @@ TEST_F(ProjectFileTest, TextWithDoubleQuoteIsRefusedAndTheOldFileKept) {
       {[](DesignCase& d) { d.DesignCodeName = "\""; }, "mitoitusnormi"},
       {[](DesignCase& d) { d.MaterialSelection = "6\" x 8\""; }, "materiaalivalinta"},
   };
+  const std::pair<Edit, std::string> lineBreaks[] = {
+      {[](DesignCase& d) { d.MemberId = "P1\nP2"; }, "Pilarin (palkin) tunnus"},
+      {[](DesignCase& d) { d.DesignerName = "A\r"; }, "Pilarin (palkin) mitoittaja"},
+  };
   const std::string path = PathOf("vanha.TVR");
   Store(path, "vanha sisältö");
   for (const auto& [edit, label] : cases) {
@@ -526,6 +665,15 @@ TEST_F(ProjectFileTest, TextWithDoubleQuoteIsRefusedAndTheOldFileKept) {
     EXPECT_FALSE(result.ok) << label;
     EXPECT_EQ(result.error, "Kentän \"" + label +
                                 "\" tekstissä on lainausmerkki (\"), jota ei voi tallentaa "
+                                "projektitiedostoon. Tiedostoa ei tallennettu.");
+  }
+  for (const auto& [edit, label] : lineBreaks) {
+    DesignCase dc = SimpleBeam();
+    edit(dc);
+    const FileResult result = WriteProjectFile(path, dc);
+    EXPECT_FALSE(result.ok) << label;
+    EXPECT_EQ(result.error, "Kentän \"" + label +
+                                "\" tekstissä on rivinvaihto, jota ei voi tallentaa "
                                 "projektitiedostoon. Tiedostoa ei tallennettu.");
   }
   EXPECT_EQ(Bytes(path), "vanha sisältö");
