@@ -1,6 +1,8 @@
 #include "cli/analyse_command.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -154,6 +156,28 @@ TEST_F(AnalyseCommand, WrongArgumentsAndUnreadableFiles) {
     EXPECT_EQ(run.status, c.status) << (c.args.empty() ? "" : c.args.back());
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
   }
+}
+
+// A PDF, a damaged file and a FIFO are refused with exit 1 and one line.
+TEST_F(AnalyseCommand, FilesThatAreNotProjectFilesAreRefused) {
+  const fs::path pdf = dir / "tuloste.pdf";
+  std::ofstream(pdf, std::ios::binary) << "%PDF-1.4\n1 0 obj\n<< >>\nendobj\n";
+  const fs::path fifo = dir / "putki.TVR";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::pair<fs::path, std::string> cases[] = {
+      {pdf, "tolver-cli: Tiedosto ei ole Tolverin projektitiedosto: " + pdf.string() + "\n"},
+      {fs::path(TOLVER_IO_TESTDATA) / "palkki_ilman_rivia_3.TVR",
+       "tolver-cli: Projektitiedoston rivi 3: odotettiin 3 kenttää, löytyi 2.\n"},
+      {fifo, "tolver-cli: '" + fifo.string() + "' ei ole tavallinen tiedosto, eikä sitä lueta.\n"},
+  };
+  alarm(20);  // a read that waits ends the test program
+  for (const auto& [path, err] : cases) {
+    const CliRun run = Cli({"analyse", path.string()});
+    EXPECT_EQ(run.status, kExitFailure);
+    EXPECT_EQ(run.err, err);
+    EXPECT_EQ(run.out, "");
+  }
+  alarm(0);
 }
 
 TEST_F(AnalyseCommand, BrokenFilesNeverCrash) {

@@ -114,6 +114,32 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
   return lines;
 }
 
+namespace {
+
+// 't' a text, 'n' a number, 'i' a whole number.
+bool HasType(const RawField& field, char type) {
+  if (!field.problem.empty()) return false;
+  if (field.kind == RawField::Kind::Empty) return true;
+  if (type == 't') return field.kind == RawField::Kind::Quoted;
+  if (field.kind != RawField::Kind::Plain) return false;
+  double number = 0;
+  long whole = 0;
+  return type == 'n' ? ParseFieldNumber(field.text, number)
+                     : ParseFieldInteger(field.text, std::numeric_limits<std::int16_t>::min(),
+                                         std::numeric_limits<std::int16_t>::max(), whole);
+}
+
+}  // namespace
+
+bool StartsLikeProjectFile(std::string_view text) {
+  const std::vector<RawField> fields = SplitFields(text.substr(0, text.find_first_of("\r\n")));
+  constexpr std::string_view kLineOneTypes = "ttniiin";
+  if (fields.size() < 3 || fields[0].kind != RawField::Kind::Quoted) return false;
+  for (std::size_t i = 0; i < fields.size() && i < kLineOneTypes.size(); ++i)
+    if (!HasType(fields[i], kLineOneTypes[i])) return false;
+  return true;
+}
+
 ProjectFieldReader::ProjectFieldReader(std::string_view text) : lines_(SplitLines(text)) {}
 
 void ProjectFieldReader::OpenLine() {

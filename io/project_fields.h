@@ -51,6 +51,11 @@ std::vector<RawField> SplitFields(std::string_view line);
 // The lines of a text; CR LF, LF and CR all end a line.
 std::vector<std::string_view> SplitLines(std::string_view text);
 
+// Whether the text starts as a project file does: its first line holds at
+// least three fields, the first a quoted text, and its first seven fields
+// have the types of line 1 (text, text, number, three whole numbers, number).
+bool StartsLikeProjectFile(std::string_view text);
+
 // Reads the fields of the record layout line by line. Every line must hold
 // exactly the fields of its place, each of its type: a quoted text, a number
 // or a whole number; an empty field reads as 0 or as an empty text. The

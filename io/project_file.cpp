@@ -11,6 +11,7 @@
 #include <system_error>
 #include <utility>
 
+#include "io/file_access.h"
 #include "io/project_fields.h"
 #include "io/text_encoding.h"
 #include "model/consequence_class.h"
@@ -184,31 +185,6 @@ using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 // The error of the last failed call; a failure that set no code counts as EIO.
 std::error_code LastError() { return {errno != 0 ? errno : EIO, std::generic_category()}; }
 
-bool ReadFileBytes(const std::string& path, std::string& bytes, std::string& error) {
-  const FilePtr file(std::fopen(path.c_str(), "rb"));
-  if (!file) {
-    error = "Tiedostoa '" + path + "' ei voitu avata: " + LastError().message();
-    return false;
-  }
-  std::string data;
-  char buffer[4096];
-  std::size_t got = 0;
-  errno = 0;
-  while (data.size() <= kMaxProjectFileBytes &&
-         (got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
-    data.append(buffer, got);
-  if (std::ferror(file.get())) {
-    error = "Tiedostoa '" + path + "' ei voitu lukea: " + LastError().message();
-    return false;
-  }
-  if (data.size() > kMaxProjectFileBytes) {
-    error = "Tiedosto '" + path + "' on liian suuri projektitiedostoksi.";
-    return false;
-  }
-  bytes = std::move(data);
-  return true;
-}
-
 // Creates a new file beside `path` that no other file holds.
 FilePtr CreateTemporaryFile(const std::string& path, std::string& temp) {
   for (int n = 0; n < 100; ++n) {
@@ -316,17 +292,30 @@ FileResult WriteProjectFile(const std::string& path, const DesignCase& dc) {
 FileResult ReadProjectFile(const std::string& path, DesignCase& dc, const AskText& ask) {
   FileResult result;
   std::string bytes;
-  if (!ReadFileBytes(CompleteProjectPath(path), bytes, result.error)) return result;
-  return ReadProjectBytes(bytes, dc, ask);
+  const std::string completed = CompleteProjectPath(path);
+  if (!ReadRegularFile(completed, kMaxProjectFileBytes, bytes, result.error)) return result;
+  return ReadProjectBytes(bytes, dc, ask, completed);
 }
 
 // The member window's defaults come first; the stored fields overwrite them,
 // except the partial factors, which are those of CC2 again afterwards.
-FileResult ReadProjectBytes(std::string_view bytes, DesignCase& dc, const AskText& ask) {
+FileResult ReadProjectBytes(std::string_view bytes, DesignCase& dc, const AskText& ask,
+                            std::string_view name) {
   FileResult result;
+  const std::string shownName = name.empty() ? std::string("?") : std::string(name);
+  if (LooksLikeUtf16(bytes)) {
+    result.error = "Tiedoston merkistöä (UTF-16) ei tueta: " + shownName +
+                   ". Tallenna tiedosto Windows-1252- tai UTF-8-merkistöllä.";
+    return result;
+  }
+  const std::string text = DecodeFileText(bytes);
+  if (bytes.find('\0') != std::string_view::npos || !StartsLikeProjectFile(text)) {
+    result.error = "Tiedosto ei ole Tolverin projektitiedosto: " + shownName;
+    return result;
+  }
   DesignCase loaded = dc;
   ReopenMemberWindow(loaded);
-  if (!ParseProjectText(DecodeFileText(bytes), loaded, result.error)) return result;
+  if (!ParseProjectText(text, loaded, result.error)) return result;
   result.messages = SettleReadCase(loaded, ask);
   dc = std::move(loaded);
   result.ok = true;

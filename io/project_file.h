@@ -51,7 +51,12 @@ bool ParseProjectText(std::string_view utf8Text, DesignCase& dc, std::string& er
 FileResult ReadProjectFile(const std::string& path, DesignCase& dc, const AskText& ask = {});
 
 // The same from the file's bytes (Windows-1252 or UTF-8): the one reading
-// path of the windows, the command-line tool and the fuzzers.
-FileResult ReadProjectBytes(std::string_view bytes, DesignCase& dc, const AskText& ask = {});
+// path of the windows, the command-line tool and the fuzzers. A project file
+// is a text without NUL bytes whose first line starts with a quoted text and
+// the fields of line 1 in their types; anything else (a PDF, random bytes,
+// an empty file, UTF-16) is refused before the structure check. `name`
+// names the file in the messages.
+FileResult ReadProjectBytes(std::string_view bytes, DesignCase& dc, const AskText& ask = {},
+                            std::string_view name = {});
 
 }  // namespace tolver

@@ -1,6 +1,8 @@
 #include "io/project_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -626,6 +628,83 @@ TEST(ReadProjectBytes, ExamplesAndStoredFilesRead) {
     const FileResult result = ReadProjectFile(file, dc);
     EXPECT_TRUE(result.ok) << file << ": " << result.error;
   }
+}
+
+// A PDF once became a member with the ID "%PDF-1.4".
+TEST_F(ProjectFileTest, FileThatIsNotAProjectFileIsRefusedAndTheCaseKept) {
+  std::mt19937 random(1);
+  std::string noise;
+  for (int i = 0; i < 2000; ++i) noise += static_cast<char>(random() % 256);
+  const std::string contents[] = {
+      "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n1 0 obj\n<< /Type /Catalog >>\nendobj\n",
+      "",
+      "\r\n\r\n",
+      noise,
+      "\"vain teksti\"\r\n",
+      "Kattopalkki,\"\",1000,2,2,0,6000\r\n",        // the first text without quotes
+      "\"P1\",\"\",leveys,2,2,0,6000\r\n",            // not a number
+      "\"P1\",\"\",1000,2.5,2,0,6000\r\n",            // not a whole number
+      std::string("\"P1\0\",\"\",1000,2,2,0,6000\r\n", 26),  // a NUL byte
+      std::string("\"P1\",\"\",1000,2,2,0,6000\r\n\0\r\n", 28),
+  };
+  int n = 0;
+  for (const std::string& content : contents) {
+    const std::string path = PathOf("vieras" + std::to_string(n++) + ".TVR");
+    Store(path, content);
+    DesignCase dc = SimpleBeam();
+    SetConsequenceClass(dc, ConsequenceClass::CC3);
+    dc.MemberId = "ennallaan";
+    const std::string before = ProjectFileText(dc);
+    const FileResult result = ReadProjectFile(path, dc);
+    EXPECT_FALSE(result.ok) << n;
+    EXPECT_EQ(result.error, "Tiedosto ei ole Tolverin projektitiedosto: " + path);
+    EXPECT_EQ(ProjectFileText(dc), before);
+    EXPECT_EQ(dc.ConsequenceClassName, "CC3");
+  }
+}
+
+// A project file cut short in its first line is a damaged project file.
+TEST(ReadProjectBytes, FirstLineCutShortIsNamed) {
+  DesignCase dc = NewDesignCase();
+  const FileResult result = ReadProjectBytes("\"Palkki 1\",\"Mikko\",1200\r\n", dc, {}, "p.TVR");
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(result.error, "Projektitiedoston rivi 1: odotettiin 7 kenttää, löytyi 3.");
+}
+
+// UTF-16 was read as "Anna pilarin (palkin) pituus ja jako".
+TEST_F(ProjectFileTest, Utf16FileIsRefusedNamingItsCharacterSet) {
+  std::string littleEndian = "\xFF\xFE", bigEndianWithoutMark;
+  for (const char c : kSimpleBeamText) {
+    littleEndian += std::string{c, '\0'};
+    bigEndianWithoutMark += std::string{'\0', c};
+  }
+  int n = 0;
+  for (const std::string& content : {littleEndian, bigEndianWithoutMark}) {
+    const std::string path = PathOf("utf16-" + std::to_string(n++) + ".TVR");
+    Store(path, content);
+    DesignCase dc = SimpleBeam();
+    dc.MemberId = "ennallaan";
+    const FileResult result = ReadProjectFile(path, dc);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.error, "Tiedoston merkistöä (UTF-16) ei tueta: " + path +
+                                ". Tallenna tiedosto Windows-1252- tai UTF-8-merkistöllä.");
+    EXPECT_EQ(dc.MemberId, "ennallaan");
+  }
+}
+
+// "tolver-cli analyse" on a FIFO waited forever for a writer.
+TEST_F(ProjectFileTest, OnlyRegularFilesAreRead) {
+  const std::string fifo = PathOf("putki.TVR");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  fs::create_directory(PathOf("kansio.TVR"));
+  alarm(20);  // a read that waits ends the test program
+  for (const std::string& path : {fifo, PathOf("kansio.TVR")}) {
+    DesignCase dc = SimpleBeam();
+    const FileResult result = ReadProjectFile(path, dc);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.error, "'" + path + "' ei ole tavallinen tiedosto, eikä sitä lueta.");
+  }
+  alarm(0);
 }
 
 TEST_F(ProjectFileTest, MissingFileReportsTheSystemError) {

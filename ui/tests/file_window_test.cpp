@@ -91,6 +91,31 @@ class FileWindowTest : public QObject {
              qPrintable(p.dialogs.informed.front()));
   }
 
+  // A PDF once replaced the case with a member "%PDF-1.4".
+  void OpeningAPdfKeepsTheCurrentCase() {
+    Program p;
+    EnterSnowBeam(p);
+    MemberWindow* m = p.main.member();
+    const QString title = m->windowTitle();
+    const tolver::DesignCase before = p.dc;
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("tuloste.pdf");
+    QFile f(pdf);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("%PDF-1.4\n1 0 obj\n<< /Type /Catalog >>\nendobj\n");
+    f.close();
+    p.main.action("Lue tiedosto")->trigger();
+    p.ChooseFile(pdf);
+    QCOMPARE(p.dialogs.informed, QStringList({"Tiedosto ei ole Tolverin projektitiedosto: " + pdf}));
+    QCOMPARE(m->windowTitle(), title);
+    QCOMPARE(m->spanBox()->text(), QString("6000"));
+    QCOMPARE(p.dc.MemberLength, before.MemberLength);
+    QCOMPARE(p.dc.DistLoadCount, before.DistLoadCount);
+    QCOMPARE(p.dc.Slot(tolver::SlotId::Qk1).CategoryText, before.Slot(tolver::SlotId::Qk1).CategoryText);
+    QCOMPARE(p.dc.SupportType, before.SupportType);
+    QVERIFY(m->button("&Laske")->isEnabled());
+  }
+
   void ReadingRebuildsTheWindowsWithClassCC2() {
     Program p;
     p.OpenMemberWindow();
