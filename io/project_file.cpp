@@ -15,6 +15,7 @@
 #include "io/project_fields.h"
 #include "io/text_encoding.h"
 #include "model/consequence_class.h"
+#include "model/input_limits.h"
 #include "model/numbers.h"
 #include "model/shown_entries.h"
 
@@ -277,14 +278,20 @@ bool ProjectFileExists(const std::string& path) {
   return std::filesystem::exists(CompleteProjectPath(path), ignored);
 }
 
+bool EncodeProjectFile(const DesignCase& dc, std::string& bytes, std::string& error) {
+  std::string text;
+  if (const Messages faults = CheckInputLimits(dc); !faults.empty())
+    error = faults.front().text;
+  else if (BuildProjectFileText(dc, text, error) && Utf8ToWindows1252(text, bytes, error))
+    return true;
+  error += " Tiedostoa ei tallennettu.";
+  return false;
+}
+
 FileResult WriteProjectFile(const std::string& path, const DesignCase& dc) {
   FileResult result;
-  std::string text, bytes;
-  if (!BuildProjectFileText(dc, text, result.error) ||
-      !Utf8ToWindows1252(text, bytes, result.error)) {
-    result.error += " Tiedostoa ei tallennettu.";
-    return result;
-  }
+  std::string bytes;
+  if (!EncodeProjectFile(dc, bytes, result.error)) return result;
   result.ok = ReplaceFile(CompleteProjectPath(path), bytes, result.error);
   return result;
 }
@@ -316,6 +323,10 @@ FileResult ReadProjectBytes(std::string_view bytes, DesignCase& dc, const AskTex
   DesignCase loaded = dc;
   ReopenMemberWindow(loaded);
   if (!ParseProjectText(text, loaded, result.error)) return result;
+  if (const Messages faults = CheckInputLimits(loaded); !faults.empty()) {
+    result.error = "Virheellinen projektitiedosto: " + faults.front().text;
+    return result;
+  }
   result.messages = SettleReadCase(loaded, ask);
   dc = std::move(loaded);
   result.ok = true;

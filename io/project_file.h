@@ -36,6 +36,12 @@ bool BuildProjectFileText(const DesignCase& dc, std::string& text, std::string& 
 // The file content as BuildProjectFileText gives it, the error ignored.
 std::string ProjectFileText(const DesignCase& dc);
 
+// The bytes of the file (Windows-1252). False with a Finnish message ending
+// "Tiedostoa ei tallennettu." when the case cannot be saved: a value outside
+// its limit, a text with a double quote or a line break, a count outside its
+// list, a character that Windows-1252 cannot hold.
+bool EncodeProjectFile(const DesignCase& dc, std::string& bytes, std::string& error);
+
 // Writes the case to the completed path through a temporary file in the same
 // folder that then replaces the old file; on any failure nothing is replaced.
 FileResult WriteProjectFile(const std::string& path, const DesignCase& dc);

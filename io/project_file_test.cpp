@@ -616,6 +616,48 @@ TEST(ReadProjectBytes, EveryOneLineDamageOfTheExamplesIsRefused) {
   }
 }
 
+// Values outside their limits were read and analysed (NG = 1E+39 overflowed
+// the envelopes); the file is refused naming the value.
+TEST(ReadProjectBytes, ValuesOutsideTheirLimitsAreRefused) {
+  struct Case {
+    std::size_t line;
+    std::string text;
+    std::string fault;
+  };
+  const Case cases[] = {
+      {8, "1E+39,0,0,0,0,0,0,0,0", "NG1 = 1E+39 kN ei ole sallitulla välillä -100000 … 100000 kN."},
+      {0, "\"\",\"\",6000,2,2,0,250000",
+       "Pilarin (palkin) pituus = 250000 mm ei ole sallitulla välillä 0 … 100000 mm."},
+      {0, "\"\",\"\",0,2,2,0,6000", "Kehäjako = 0 mm ei ole sallitulla välillä 1 … 100000 mm."},
+      {8, "0,0,0,0,0,0,0,-1E+5,12011.848",
+       "Konsolin epäkeskisyys e2 = -100000 mm ei ole sallitulla välillä -10000 … 10000 mm."},
+      {9, "\"\",\"\",\"Luokka E:varastotilat\",\"Luokka D:myymälätilat\",1,13,1000,6000,\"\"",
+       "Poikittaisten välitukien määrä = 13 ei ole sallitulla välillä 0 … 12."},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> lines = Lines(kSimpleBeamText);
+    lines[c.line] = c.text;
+    DesignCase dc = SimpleBeam();
+    dc.MemberId = "ennallaan";
+    const FileResult result = ReadProjectBytes(JoinLines(lines), dc);
+    EXPECT_FALSE(result.ok) << c.text;
+    EXPECT_EQ(result.error, "Virheellinen projektitiedosto: " + c.fault);
+    EXPECT_EQ(dc.MemberId, "ennallaan");
+  }
+}
+
+TEST_F(ProjectFileTest, ValueOutsideItsLimitIsNotSaved) {
+  DesignCase dc = SimpleBeam();
+  dc.PointLoadCount = 1;
+  dc.PointLoads[1] = {3000, 2e5, 0, 0};
+  const FileResult result = WriteProjectFile(PathOf("suuri"), dc);
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(result.error,
+            "Pistekuorman 1 Gk = 200000 kN ei ole sallitulla välillä -100000 … 100000 kN. "
+            "Tiedostoa ei tallennettu.");
+  EXPECT_EQ(EntriesInDir(), 0u);
+}
+
 // What the program and its older versions wrote still reads.
 TEST(ReadProjectBytes, ExamplesAndStoredFilesRead) {
   const std::string files[] = {

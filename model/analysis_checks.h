@@ -14,9 +14,9 @@ extern const std::string_view kShortenedBucklingLengthWarning;
 // (1.0, 0.7, 2.0 or 0.5 times the span length).
 double TheoreticalBucklingLength(const DesignCase& dc);
 
-// The warning on a shortened buckling length and the refusals (equal
-// categories of qk1/qk2 or of NQ3/NQ4, a bracket above the top, a member
-// without length).
+// The warning on a shortened buckling length and the refusals (a value
+// outside its limit, equal categories of qk1/qk2 or of NQ3/NQ4, a bracket
+// above the top, a member without length).
 Messages CheckBeforeAnalysis(const DesignCase& dc);
 
 }  // namespace tolver

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/consequence_class.h"
+#include "model/input_limits.h"
 #include "model/numbers.h"
 
 namespace tolver {
@@ -98,6 +99,11 @@ Messages ConfirmGeometry(DesignCase& dc, MemberEntries& entries, const AskText& 
   dc.SpanLengths[10] = dc.RightOverhang;
   dc.MemberLength += dc.RightOverhang;
 
+  const Messages limits = CheckGeometryLimits(dc);
+  if (!limits.empty()) {
+    messages.insert(messages.end(), limits.begin(), limits.end());
+    return messages;
+  }
   if (dc.MemberLength <= 0) {
     messages.push_back({std::string(kNoLengthMessage), MessageKind::Refusal});
     return messages;

@@ -35,7 +35,8 @@ void ResetDesignCase(DesignCase& dc);
 
 // "Valmis": validates the geometry and axial forces and derives the member
 // length, the span table and the saved force copies. Leaves no support type
-// selected. A refusal means the length was not given.
+// selected. A refusal means the length was not given or an entry lies
+// outside its limit (model/input_limits.h).
 Messages ConfirmGeometry(DesignCase& dc, MemberEntries& entries, const AskText& ask = {});
 
 // The support option 1..4 of the member window; option 3 gives type 5 when
