@@ -158,8 +158,8 @@ TEST_F(AnalyseCommand, WrongArgumentsAndUnreadableFiles) {
   }
 }
 
-// A PDF, a damaged file, a FIFO and a value outside its limit are refused
-// with exit 1 and one line.
+// A PDF, a damaged file, a FIFO, an unknown category and a value outside its
+// limit are refused with exit 1 and one line.
 TEST_F(AnalyseCommand, FilesThatAreNotProjectFilesAreRefused) {
   const fs::path pdf = dir / "tuloste.pdf";
   std::ofstream(pdf, std::ios::binary) << "%PDF-1.4\n1 0 obj\n<< >>\nendobj\n";
@@ -170,6 +170,9 @@ TEST_F(AnalyseCommand, FilesThatAreNotProjectFilesAreRefused) {
       {fs::path(TOLVER_IO_TESTDATA) / "palkki_ilman_rivia_3.TVR",
        "tolver-cli: Projektitiedoston rivi 3: odotettiin 3 kenttää, löytyi 2.\n"},
       {fifo, "tolver-cli: '" + fifo.string() + "' ei ole tavallinen tiedosto, eikä sitä lueta.\n"},
+      {fs::path(TOLVER_IO_TESTDATA) / "palkki_tuulikuorma_qk1.TVR",
+       "tolver-cli: Virheellinen projektitiedosto: kuorman qk1 kuormaluokka \"Tuulikuorma\" ei "
+       "ole mikään ohjelman kuormaluokista.\n"},
       {fs::path(TOLVER_IO_TESTDATA) / "pilari_NG_1E39.TVR",
        "tolver-cli: Virheellinen projektitiedosto: NG1 = 1E+39 kN ei ole sallitulla välillä "
        "-100000 … 100000 kN.\n"},

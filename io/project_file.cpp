@@ -222,6 +222,19 @@ bool ReplaceFile(const std::string& path, std::string_view bytes, std::string& e
   return false;
 }
 
+// A category text that matches no entry of its slot's list once took the
+// factors of the previous lookup.
+std::string UnknownCategory(const DesignCase& dc) {
+  for (int i = 0; i < kSlotCount; ++i) {
+    const auto slot = static_cast<SlotId>(i);
+    const std::string& text = dc.Slot(slot).CategoryText;
+    if (!IsCategoryOfSlot(slot, text))
+      return "kuorman " + std::string(SlotName(slot)) + " kuormaluokka \"" + text +
+             "\" ei ole mikään ohjelman kuormaluokista.";
+  }
+  return {};
+}
+
 // The member window as it opens again after a file has been read.
 void ReopenMemberWindow(DesignCase& dc) {
   SetConsequenceClass(dc, ConsequenceClass::CC2);
@@ -325,6 +338,10 @@ FileResult ReadProjectBytes(std::string_view bytes, DesignCase& dc, const AskTex
   if (!ParseProjectText(text, loaded, result.error)) return result;
   if (const Messages faults = CheckInputLimits(loaded); !faults.empty()) {
     result.error = "Virheellinen projektitiedosto: " + faults.front().text;
+    return result;
+  }
+  if (const std::string fault = UnknownCategory(loaded); !fault.empty()) {
+    result.error = "Virheellinen projektitiedosto: " + fault;
     return result;
   }
   result.messages = SettleReadCase(loaded, ask);

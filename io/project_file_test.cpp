@@ -658,6 +658,46 @@ TEST_F(ProjectFileTest, ValueOutsideItsLimitIsNotSaved) {
   EXPECT_EQ(EntriesInDir(), 0u);
 }
 
+// "Tuulikuorma" for qk1 ran as category D with the factors of the previous
+// lookup. An unknown text is refused naming the slot; the blank entry of the
+// qk2 list and the empty text read as before.
+TEST(ReadProjectBytes, UnknownCategoryTextIsRefusedNamingTheSlot) {
+  struct Case {
+    std::size_t line;
+    std::string text;
+    std::string error;  // empty: the file reads
+  };
+  const std::string blanks(kBlankCategoryEntry);
+  const Case cases[] = {
+      {7, "100,0,\"Tuulikuorma\",\"Luokka A:asuintilat\",0,\"Eurokoodi\"",
+       "kuorman qk1 kuormaluokka \"Tuulikuorma\" ei ole mikään ohjelman kuormaluokista."},
+      {7, "100,0,\"Rakennusten tuulikuormat\",\"Lumi\",0,\"Eurokoodi\"",
+       "kuorman qk2 kuormaluokka \"Lumi\" ei ole mikään ohjelman kuormaluokista."},
+      {9, "\"x\",\"\",\"Luokka E:varastotilat\",\"Luokka D:myymälätilat\",1,0,1000,6000,\"\"",
+       "kuorman NQ1 kuormaluokka \"x\" ei ole mikään ohjelman kuormaluokista."},
+      {9, "\"\",\"\",\"Luokka E:varastotilat\",\"" + blanks + "\",1,0,1000,6000,\"\"",
+       "kuorman NQ4 kuormaluokka \"" + blanks + "\" ei ole mikään ohjelman kuormaluokista."},
+      {7, "100,0,\"Rakennusten tuulikuormat\",\"" + blanks + "\",0,\"Eurokoodi\"", ""},
+      {7, "100,0,\"\",\"\",0,\"Eurokoodi\"", ""},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> lines = Lines(kSimpleBeamText);
+    lines[c.line] = c.text;
+    DesignCase dc = SimpleBeam();
+    dc.MemberId = "ennallaan";
+    const FileResult result = ReadProjectBytes(JoinLines(lines), dc);
+    EXPECT_EQ(result.ok, c.error.empty()) << c.text;
+    if (c.error.empty()) continue;
+    EXPECT_EQ(result.error, "Virheellinen projektitiedosto: " + c.error);
+    EXPECT_EQ(dc.MemberId, "ennallaan");
+  }
+  std::vector<std::string> lines = Lines(kSimpleBeamText);
+  lines[7] = "100,0,\"Rakennusten tuulikuormat\",\"" + blanks + "\",0,\"Eurokoodi\"";
+  DesignCase dc = NewDesignCase();
+  ASSERT_TRUE(ReadProjectBytes(JoinLines(lines), dc).ok);
+  EXPECT_EQ(dc.Slot(SlotId::Qk2).CategoryText, blanks);
+}
+
 // What the program and its older versions wrote still reads.
 TEST(ReadProjectBytes, ExamplesAndStoredFilesRead) {
   const std::string files[] = {

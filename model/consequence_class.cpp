@@ -21,6 +21,18 @@ void SetCategory(DesignCase& dc, SlotId id, std::string_view text) {
   slot.SavedPsi0 = static_cast<float>(slot.Psi0);
 }
 
+bool IsCategoryOfSlot(SlotId slot, std::string_view text) {
+  if (text.empty() || (slot == SlotId::Qk2 && text == kBlankCategoryEntry)) return true;
+  for (const LoadCategory& row : kCategoryTable)
+    if (row.text == text) return true;
+  return false;
+}
+
+std::string_view SlotName(SlotId slot) {
+  static constexpr std::string_view kNames[kSlotCount] = {"qk1", "qk2", "NQ1", "NQ2", "NQ3", "NQ4"};
+  return kNames[static_cast<int>(slot)];
+}
+
 void Eurokertoimet(DesignCase& dc) {
   dc.CombinationMode = 2;
   dc.GammaG = dc.GammaGBase = 1.15;

@@ -11,6 +11,13 @@ namespace tolver {
 // An empty text leaves the slot without a category (factors 0, no class).
 void SetCategory(DesignCase& dc, SlotId slot, std::string_view text);
 
+// Whether the text is an entry of the slot's list: empty (no category), a
+// category of the table, or for qk2 the blank entry of its list.
+bool IsCategoryOfSlot(SlotId slot, std::string_view text);
+
+// The slot's name in messages: "qk1", "qk2", "NQ1" ... "NQ4".
+std::string_view SlotName(SlotId slot);
+
 // The Eurocode partial factors of CC2.
 void Eurokertoimet(DesignCase& dc);
 // Restores Psi0 of the six slots from SavedPsi0.
