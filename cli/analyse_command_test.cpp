@@ -187,6 +187,19 @@ TEST_F(AnalyseCommand, FilesThatAreNotProjectFilesAreRefused) {
   alarm(0);
 }
 
+// The window corrects breakpoints out of order when it reads a file; the
+// command line gave 18.90 kNm where the window gave 9.07.
+TEST_F(AnalyseCommand, BreakpointsOutOfOrderAsTheWindowReadsThem) {
+  const CliRun run =
+      Cli({"analyse", TOLVER_IO_TESTDATA "/breakpoints_out_of_order.TVR", "--json"});
+  ASSERT_EQ(run.status, kExitOk) << run.err;
+  const auto j = nlohmann::json::parse(run.out);
+  // gk 1 kN/m on 0-4 m, 3 kN/m on 4-6 m of a 6 m simple beam: R_A = 10 - 38/6
+  // = 3.667 kN, zero shear at 3.667 m, M = 3.667² / 2 = 6.722 kNm; 1.35 × 6.722
+  // = 9.075 kNm, the stations lying near that point.
+  EXPECT_NEAR(j["max_abs_m"].get<double>(), 9.075, 0.02);
+}
+
 TEST_F(AnalyseCommand, BrokenFilesNeverCrash) {
   const std::string texts[] = {"", "\"a\",\"b\",abc\r\n", "1,2,3,4,5,6,7,8,9\r\n",
                                "\"x\",\"y\",6000,2,2,14,6000\r\n1.15,1.5,0,0,1\r\n-1,1,0\r\n"};

@@ -16,6 +16,7 @@
 #include "io/text_encoding.h"
 #include "model/consequence_class.h"
 #include "model/input_limits.h"
+#include "model/load_rows.h"
 #include "model/numbers.h"
 #include "model/shown_entries.h"
 
@@ -271,7 +272,8 @@ MemberEntries StoredEntries(const DesignCase& dc) {
 }
 
 // What follows the reading of the fields: the saved forces, the factors of
-// CC2, the six categories and the geometry confirmed as "Valmis" does.
+// CC2, the six categories, the geometry confirmed as "Valmis" does and the
+// breakpoints corrected into order.
 Messages SettleReadCase(DesignCase& dc, const AskText& ask) {
   SaveForceCopies(dc);
   Eurokertoimet(dc);
@@ -279,6 +281,8 @@ Messages SettleReadCase(DesignCase& dc, const AskText& ask) {
   MemberEntries entries = StoredEntries(dc);
   Messages messages = ConfirmGeometry(dc, entries, ask);
   dc.SupportType = 0;
+  // The breakpoints in order, as the load window draws them.
+  if (dc.MemberLength > 0) NormaliseBreakpoints(dc, messages);
   dc.AnalysisDone = false;
   dc.RedrawLoadWindows = true;
   return messages;

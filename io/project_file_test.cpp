@@ -698,6 +698,20 @@ TEST(ReadProjectBytes, UnknownCategoryTextIsRefusedNamingTheSlot) {
   EXPECT_EQ(dc.Slot(SlotId::Qk2).CategoryText, blanks);
 }
 
+// Breakpoints out of order were corrected only by the load window's drawing,
+// so the command-line tool analysed another load. Reading corrects them.
+TEST(ReadProjectFile, CorrectsBreakpointsOutOfOrder) {
+  DesignCase dc = NewDesignCase();
+  const FileResult result =
+      ReadProjectFile(TOLVER_IO_TESTDATA "/breakpoints_out_of_order.TVR", dc);
+  ASSERT_TRUE(result.ok) << result.error;
+  ASSERT_EQ(dc.DistLoadCount, 4);
+  // x 0, 4000, 2000, 6000: the third point moves up to the second.
+  const double x[] = {0, 4000, 4000, 6000};
+  for (int i = 1; i <= 4; ++i) EXPECT_EQ(dc.DistributedLoads[i].X, x[i - 1]) << i;
+  EXPECT_DOUBLE_EQ(dc.DistLoadScale, 3.00001);  // largest |gk| + |qk1 + qk2|, 0 counted as 1e-5
+}
+
 // What the program and its older versions wrote still reads.
 TEST(ReadProjectBytes, ExamplesAndStoredFilesRead) {
   const std::string files[] = {
