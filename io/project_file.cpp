@@ -151,7 +151,11 @@ std::string CompleteProjectPath(std::string path) {
 
 bool BuildProjectFileText(const DesignCase& dc, std::string& text, std::string& error) {
   ProjectFieldWriter writer;
-  const bool complete = Records(writer, dc);
+  // "Statics" folds the variable axial forces into the permanent ones; the
+  // file keeps the forces as the user gave them.
+  DesignCase stored = dc;
+  if (dc.IsStatics()) Haenormaalivoimatturvasta(stored);
+  const bool complete = Records(writer, stored);
   text = writer.Content();
   error = writer.Error();
   return complete && error.empty();

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "io/text_encoding.h"
+#include "model/bracket.h"
 #include "model/consequence_class.h"
 #include "model/numbers.h"
 
@@ -464,6 +465,29 @@ TEST_F(ProjectFileTest, MastColumnReadsBackWithItsLength) {
   EXPECT_EQ(read.MemberLength, 4200);
   EXPECT_EQ(read.SupportX[2], 4200);
   EXPECT_EQ(read.BucklingLength, 10500);
+}
+
+// "Statics" saved the folded forces (all permanent); read in CC2 the variable
+// axial forces then counted as permanent.
+TEST(ProjectFileText, StaticsSavesTheForcesAsGiven) {
+  DesignCase dc = SimpleBeam();
+  MemberEntries entries;
+  entries.NG = "10";
+  entries.NQ1 = "4";
+  entries.NQ2 = "3";
+  entries.E1 = "50";
+  ConfirmGeometry(dc, entries);
+  ChooseSupportType(dc, 2);
+  BracketEntries bracket{"2000", "-20", "5", "2", "1", ""};
+  ConfirmBracket(dc, bracket);
+  SetConsequenceClass(dc, ConsequenceClass::Statics);
+  ASSERT_EQ(dc.NG, 17);  // 10 + 4 + 3
+  ASSERT_EQ(dc.NG2, 8);  // 5 + 2 + 1
+  const std::vector<std::string> lines = Lines(ProjectFileText(dc));
+  ASSERT_EQ(lines.size(), 11u);
+  // NG, NG2, NQ1, NQ2, NQ3, NQ4, E1, E2, BracketX
+  EXPECT_EQ(lines[8], "10,5,4,3,2,1,50,-20,4000");
+  EXPECT_EQ(dc.NG, 17);  // the case itself stays folded
 }
 
 TEST_F(ProjectFileTest, ReadingReturnsToConsequenceClassCC2) {
