@@ -107,6 +107,46 @@ TEST_F(AnalyseCommand, SupportTypeFromTheFileOrTheOption) {
   EXPECT_EQ(j["support_type"], 3);
 }
 
+// A CC3 column with a typed Lc = 3000 ran as CC2 with the proposal 2550.
+TEST_F(AnalyseCommand, StoredClassAndBucklingLengthUnlessAnOptionSaysOtherwise) {
+  DesignCase dc = NewDesignCase();
+  MemberEntries e;
+  e.SpanLength = "3000";
+  e.NG = "100";
+  ConfirmGeometry(dc, e);
+  ChooseSupportType(dc, 2);
+  dc.BucklingLength = 3000;
+  SetConsequenceClass(dc, ConsequenceClass::CC3);
+  const std::string file = Save(dc, "cc3.TVR");
+  struct Case {
+    std::vector<std::string> options;
+    const char* cc;
+    int support;
+    double lc;
+  };
+  const Case cases[] = {
+      {{}, "CC3", 2, 3000},
+      {{"--consequence-class", "CC2"}, "CC2", 2, 3000},
+      {{"--buckling-length", "4000"}, "CC3", 2, 4000},
+      {{"--support", "4"}, "CC3", 4, 1800},  // the proposal 0.6 × 3000
+      {{"--support", "2"}, "CC3", 2, 3000},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"analyse", file, "--json"};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    const CliRun run = Cli(args);
+    ASSERT_EQ(run.status, kExitOk) << run.err;
+    const auto j = nlohmann::json::parse(run.out);
+    EXPECT_EQ(j["consequence_class"], c.cc);
+    EXPECT_EQ(j["support_type"], c.support);
+    EXPECT_EQ(j["buckling_length"], c.lc);
+    // NG = 100 kN alone: the permanent combination governs, N = Kfi × 1.35 × 100
+    // at the foot (EN 1990 6.10a; Kfi 1.1 in CC3).
+    const double kfi = std::string(c.cc) == "CC3" ? 1.1 : 1.0;
+    EXPECT_NEAR(j["stations"][0]["n_max"].get<double>(), 1.35 * kfi * 100, 0.01);
+  }
+}
+
 TEST_F(AnalyseCommand, StaticsMakesOnlyThePermanentRun) {
   const std::string file = Save(StoredMember(1), "palkki.TVR");
   const CliRun run = Cli({"analyse", file, "--json", "--consequence-class", "Statics"});

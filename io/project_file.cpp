@@ -275,18 +275,37 @@ MemberEntries StoredEntries(const DesignCase& dc) {
   return entries;
 }
 
-// What follows the reading of the fields: the saved forces, the factors of
-// CC2, the six categories, the geometry confirmed as "Valmis" does and the
-// breakpoints corrected into order.
+// The support option that the stored span count and fixity imply, with the
+// stored buckling length kept for it.
+void ChooseStoredSupport(DesignCase& dc, double storedBucklingLength) {
+  const int option = SupportOptionOf(
+      InferSupportType(dc.SpanCount, dc.MastColumnsInRow, dc.StartFixed, dc.EndFixed));
+  if (storedBucklingLength > 0) dc.ChosenBucklingLength[option] = storedBucklingLength;
+  ChooseSupportType(dc, option);
+}
+
+// What follows the reading of the fields: the saved forces, the six
+// categories, the consequence class of the stored factors, the geometry
+// confirmed as "Valmis" does, the support option of the stored fixity with
+// the stored buckling length, and the breakpoints corrected into order.
 Messages SettleReadCase(DesignCase& dc, const AskText& ask) {
   SaveForceCopies(dc);
-  Eurokertoimet(dc);
   SetStoredCategories(dc);
+  // After the categories: "Statics" sets every ψ0 to 1 and folds the forces
+  // once. CC2 is the class of the reopened member window; its factors replace
+  // stored factors that match no class.
+  if (const ConsequenceClass cc = ClassOfFactors(dc.GammaG, dc.GammaQ); cc != ConsequenceClass::CC2)
+    SetConsequenceClass(dc, cc);
+  else
+    Eurokertoimet(dc);
+  const double storedBucklingLength = dc.BucklingLength;
   MemberEntries entries = StoredEntries(dc);
   Messages messages = ConfirmGeometry(dc, entries, ask);
-  dc.SupportType = 0;
+  if (!IsRefused(messages)) ChooseStoredSupport(dc, storedBucklingLength);
   // The breakpoints in order, as the load window draws them.
   if (dc.MemberLength > 0) NormaliseBreakpoints(dc, messages);
+  // The load windows open again at their first row.
+  dc.DistLoadCursor = dc.PointLoadCursor = 1;
   dc.AnalysisDone = false;
   dc.RedrawLoadWindows = true;
   return messages;
@@ -325,8 +344,7 @@ FileResult ReadProjectFile(const std::string& path, DesignCase& dc, const AskTex
   return ReadProjectBytes(bytes, dc, ask, completed);
 }
 
-// The member window's defaults come first; the stored fields overwrite them,
-// except the partial factors, which are those of CC2 again afterwards.
+// The member window's defaults come first; the stored fields overwrite them.
 FileResult ReadProjectBytes(std::string_view bytes, DesignCase& dc, const AskText& ask,
                             std::string_view name) {
   FileResult result;

@@ -51,9 +51,11 @@ FileResult WriteProjectFile(const std::string& path, const DesignCase& dc);
 bool ParseProjectText(std::string_view utf8Text, DesignCase& dc, std::string& error);
 
 // Reads the file of the completed path as the file window's "AVAA" does: the
-// member window's defaults, the stored fields, the six categories, and the
-// geometry confirmed ("Valmis") with no support type chosen. `ask` answers
-// the inner-column question. On failure dc is unchanged.
+// member window's defaults, the stored fields, the six categories, the
+// consequence class of the stored factors (CC2 when they match no class),
+// the geometry confirmed ("Valmis"), the support type of the stored fixity
+// with the stored buckling length, and the breakpoints in order. `ask`
+// answers the inner-column question. On failure dc is unchanged.
 FileResult ReadProjectFile(const std::string& path, DesignCase& dc, const AskText& ask = {});
 
 // The same from the file's bytes (Windows-1252 or UTF-8): the one reading

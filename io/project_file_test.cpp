@@ -444,7 +444,7 @@ TEST_F(ProjectFileTest, ReadingKeepsForcesAndConfirmsTheGeometry) {
   EXPECT_EQ(read.MemberLength, 6000);
   EXPECT_EQ(read.SpanLength, 6000);
   EXPECT_EQ(read.SupportX[2], 6000);
-  EXPECT_EQ(read.SupportType, 0);
+  EXPECT_EQ(read.SupportType, 1);  // both ends pinned as stored
   EXPECT_FALSE(read.AnalysisDone);
   EXPECT_TRUE(read.RedrawLoadWindows);
   EXPECT_EQ(read.OutputLanguage, "suomi");
@@ -490,28 +490,138 @@ TEST(ProjectFileText, StaticsSavesTheForcesAsGiven) {
   EXPECT_EQ(dc.NG, 17);  // the case itself stays folded
 }
 
-TEST_F(ProjectFileTest, ReadingReturnsToConsequenceClassCC2) {
-  DesignCase cc3 = SimpleBeam();
-  SetConsequenceClass(cc3, ConsequenceClass::CC3);
-  ASSERT_EQ(Lines(ProjectFileText(cc3))[1], "1.265,1.65,0,0,1");
-  const std::string path = PathOf("cc3.TVR");
-  ASSERT_TRUE(WriteProjectFile(path, cc3).ok);
-
-  for (const ConsequenceClass before : {ConsequenceClass::CC3, ConsequenceClass::Statics}) {
-    DesignCase dc = SimpleBeam();
-    SetConsequenceClass(dc, before);
-    dc.OutputLanguage = "englanti";
-    ASSERT_TRUE(ReadProjectFile(path, dc).ok);
-    EXPECT_EQ(dc.GammaG, 1.15);
-    EXPECT_EQ(dc.GammaQ, 1.5);
-    EXPECT_EQ(dc.GammaGBase, 1.15);
-    EXPECT_EQ(dc.Kfi, 1.0f);
-    EXPECT_EQ(dc.ConsequenceClassName, "CC2");
-    EXPECT_EQ(dc.ReliabilityClassName, "RC2");
-    EXPECT_EQ(dc.CombinationMode, 2);
-    EXPECT_EQ(dc.Slot(SlotId::Qk2).Psi0, 0.7);  // not the 1 of "Statics"
-    EXPECT_EQ(dc.OutputLanguage, "suomi");
+// A CC3 case came back as CC2 with smaller factors. The class follows from
+// the stored factors, whatever class was in use before reading.
+TEST_F(ProjectFileTest, ReadingKeepsTheStoredConsequenceClass) {
+  struct Case {
+    ConsequenceClass cc;
+    const char* line2;
+    double gammaG, gammaQ;
+    float kfi;
+    const char* name;
+    const char* reliability;
+    short mode;
+  };
+  const Case cases[] = {
+      {ConsequenceClass::CC1, "1.035,1.35,0,0,1", 1.035, 1.35, 0.9f, "CC1", "RC1", 2},
+      {ConsequenceClass::CC2, "1.15,1.5,0,0,1", 1.15, 1.5, 1.0f, "CC2", "RC2", 2},
+      {ConsequenceClass::CC3, "1.265,1.65,0,0,1", 1.265, 1.65, 1.1f, "CC3", "RC3", 2},
+      {ConsequenceClass::Statics, "1,1,0,0,1", 1, 1, 1.0f, "xxx", "xxx", 1},
+  };
+  for (const Case& c : cases) {
+    DesignCase written = SimpleBeam();
+    SetConsequenceClass(written, c.cc);
+    ASSERT_EQ(Lines(ProjectFileText(written))[1], c.line2);
+    const std::string path = PathOf("luokka.TVR");
+    ASSERT_TRUE(WriteProjectFile(path, written).ok);
+    for (const ConsequenceClass before : {ConsequenceClass::CC1, ConsequenceClass::Statics}) {
+      DesignCase dc = SimpleBeam();
+      SetConsequenceClass(dc, before);
+      dc.OutputLanguage = "englanti";
+      ASSERT_TRUE(ReadProjectFile(path, dc).ok);
+      EXPECT_EQ(dc.GammaG, c.gammaG) << c.name;
+      EXPECT_EQ(dc.GammaQ, c.gammaQ) << c.name;
+      EXPECT_EQ(dc.Kfi, c.kfi) << c.name;
+      EXPECT_EQ(dc.ConsequenceClassName, c.name);
+      EXPECT_EQ(dc.ReliabilityClassName, c.reliability);
+      EXPECT_EQ(dc.CombinationMode, c.mode);
+      EXPECT_EQ(ClassOfCase(dc), c.cc);
+      // ψ0 of Luokka A: 1 in "Statics"; choosing a class restores it from its single copy.
+      EXPECT_EQ(static_cast<float>(dc.Slot(SlotId::Qk2).Psi0),
+                c.cc == ConsequenceClass::Statics ? 1.0f : 0.7f) << c.name;
+      EXPECT_EQ(dc.OutputLanguage, "suomi");
+      EXPECT_EQ(Lines(ProjectFileText(dc))[1], c.line2) << c.name;
+    }
   }
+}
+
+// Factors of no class (older or edited files) read as CC2, as before.
+TEST(ReadProjectBytes, FactorsOfNoClassReadAsCC2) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"1.2,1.4,0,0,1", "CC2"},           {"1.35,1.5,0,0,1", "CC2"},
+      {"1.2650000001,1.65,0,0,1", "CC3"},  // within the tolerance
+      {"1.265,1.5,0,0,1", "CC2"},          {"0,0,0,0,1", "CC2"},
+  };
+  for (const auto& [line2, name] : cases) {
+    std::vector<std::string> lines = Lines(kSimpleBeamText);
+    lines[1] = line2;
+    DesignCase dc = NewDesignCase();
+    SetConsequenceClass(dc, ConsequenceClass::CC1);
+    ASSERT_TRUE(ReadProjectBytes(JoinLines(lines), dc).ok) << line2;
+    EXPECT_EQ(dc.ConsequenceClassName, name) << line2;
+    if (std::string(name) == "CC2") {
+      EXPECT_EQ(dc.GammaG, 1.15);
+      EXPECT_EQ(dc.GammaQ, 1.5);
+    }
+  }
+}
+
+// A "Statics" file holds the forces as given; reading folds them once, and
+// saving and reading again does not fold them a second time.
+TEST_F(ProjectFileTest, StaticsFileFoldsItsForcesOnce) {
+  DesignCase dc = SimpleBeam();
+  MemberEntries entries;
+  entries.NG = "10";
+  entries.NQ1 = "4";
+  entries.NQ2 = "3";
+  ConfirmGeometry(dc, entries);
+  ChooseSupportType(dc, 1);
+  SetConsequenceClass(dc, ConsequenceClass::Statics);
+  DesignCase read = WriteAndRead(dc);
+  for (int pass = 0; pass < 2; ++pass) {
+    EXPECT_TRUE(read.IsStatics());
+    EXPECT_EQ(read.NG, 17);  // 10 + 4 + 3
+    EXPECT_EQ(read.NQ1, 0);
+    EXPECT_EQ(read.SavedNQ1, 4);
+    EXPECT_EQ(read.SavedNG, 10);
+    read = WriteAndRead(read);
+  }
+  SetConsequenceClass(read, ConsequenceClass::CC2);
+  EXPECT_EQ(read.NG, 10);
+  EXPECT_EQ(read.NQ1, 4);
+  EXPECT_EQ(read.NQ2, 3);
+}
+
+// A column with a typed Lc = 3000 came back with the proposal of its support
+// type (0.85 × 3000 = 2550). Reading chooses the support option of the stored
+// fixity and keeps the stored buckling length for it.
+TEST_F(ProjectFileTest, ReadingKeepsTheSupportTypeAndTheBucklingLength) {
+  struct Case {
+    int option;
+    const char* mastColumns;
+    int type;
+  };
+  const Case cases[] = {{1, "1", 1}, {2, "1", 2}, {3, "1", 3}, {3, "2", 5}, {4, "1", 4}};
+  for (const Case& c : cases) {
+    DesignCase dc = NewDesignCase();
+    MemberEntries entries;
+    entries.SpanLength = "3000";
+    entries.NG = "20";
+    entries.MastColumnsInRow = c.mastColumns;
+    ConfirmGeometry(dc, entries);
+    ChooseSupportType(dc, c.option);
+    ASSERT_EQ(dc.SupportType, c.type);
+    dc.BucklingLength = 3000 + c.type;  // typed over the proposal
+    const DesignCase read = WriteAndRead(dc);
+    EXPECT_EQ(read.SupportType, c.type);
+    EXPECT_EQ(read.BucklingLength, 3000 + c.type);
+    EXPECT_EQ(read.MemberLength, 3000);
+    EXPECT_EQ(read.ChosenBucklingLength[c.option], 3000 + c.type);
+  }
+  // Choosing another option proposes its length; the stored one comes back.
+  DesignCase dc = NewDesignCase();
+  MemberEntries entries;
+  entries.SpanLength = "3000";
+  ConfirmGeometry(dc, entries);
+  ChooseSupportType(dc, 2);
+  dc.BucklingLength = 3000;
+  DesignCase read = WriteAndRead(dc);
+  ChooseSupportType(read, 1);
+  EXPECT_EQ(read.BucklingLength, 3000);
+  ChooseSupportType(read, 4);
+  EXPECT_EQ(read.BucklingLength, 1800);  // 0.6 × 3000
+  ChooseSupportType(read, 2);
+  EXPECT_EQ(read.BucklingLength, 3000);
 }
 
 TEST_F(ProjectFileTest, AsksTheInnerColumnQuestionForThreeMastColumns) {

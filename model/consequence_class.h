@@ -29,6 +29,13 @@ void FoldVariableAxialForces(DesignCase& dc);
 
 void SetConsequenceClass(DesignCase& dc, ConsequenceClass cc);
 
+// The class in use: "CC1", "CC2", "CC3" or "Statics".
+ConsequenceClass ClassOfCase(const DesignCase& dc);
+
+// The class whose factors γG and γQ these are (1.035/1.35 CC1, 1.15/1.5 CC2,
+// 1.265/1.65 CC3, 1/1 "Statics", within 1E-6); CC2 for any others.
+ConsequenceClass ClassOfFactors(double gammaG, double gammaQ);
+
 // "CC1", "CC2", "CC3" or "Statics" (also "\"Statics\""); none for other texts.
 bool ParseConsequenceClass(std::string_view text, ConsequenceClass& cc);
 

@@ -129,6 +129,14 @@ double ProposedBucklingLength(const DesignCase& dc, int option) {
 
 int SupportOptionOf(int supportType) { return supportType == 5 ? 3 : supportType; }
 
+int InferSupportType(std::int16_t spanCount, double mastColumnsInRow, std::int16_t startFixed,
+                     std::int16_t endFixed) {
+  if (spanCount == 0) return mastColumnsInRow > 1 ? 5 : 3;
+  if (startFixed && endFixed) return 4;
+  if (startFixed) return 2;
+  return 1;
+}
+
 void ChooseSupportType(DesignCase& dc, int option) {
   const bool mast = option == 3;
   dc.SupportType = static_cast<std::int16_t>(mast && dc.MastColumnsInRow > 1 ? 5 : option);

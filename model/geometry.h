@@ -52,4 +52,10 @@ void LengthEntryChanged(DesignCase& dc);
 // The member window's option (1..4) of a support type (1..5).
 int SupportOptionOf(int supportType);
 
+// The support type that a stored span count and fixity imply: no span a mast
+// column (5 with more than one in the row), both ends fixed 4, the foot 2,
+// else 1.
+int InferSupportType(std::int16_t spanCount, double mastColumnsInRow, std::int16_t startFixed,
+                     std::int16_t endFixed);
+
 }  // namespace tolver

@@ -116,7 +116,7 @@ class FileWindowTest : public QObject {
     QVERIFY(m->button("&Laske")->isEnabled());
   }
 
-  void ReadingRebuildsTheWindowsWithClassCC2() {
+  void ReadingRebuildsTheWindows() {
     Program p;
     p.OpenMemberWindow();
     p.Click(p.main.member()->classOption(2));  // CC3 before reading
@@ -124,6 +124,7 @@ class FileWindowTest : public QObject {
     QVERIFY(p.main.OpenProjectFile(path));
     MemberWindow* m = p.main.member();
     QCOMPARE(m->windowTitle(), QString(kMemberCaption) + " [" + path + "]");
+    // The example is stored in CC2 with both ends pinned.
     QVERIFY(m->classOption(1)->isChecked());
     QCOMPARE(p.dc.ConsequenceClassName, std::string("CC2"));
     // The example: "Kattopalkki KP1", load width 1000, one span of 6000, wind and snow.
@@ -135,9 +136,46 @@ class FileWindowTest : public QObject {
     QCOMPARE(p.main.distributed()->categoryList(1)->currentText(),
              QString("Lumikuorma sk<2.75 kN/m2"));
     QVERIFY(m->supportOption(1)->isEnabled());
-    QVERIFY(!m->button("&Laske")->isEnabled());
-    p.Click(m->supportOption(1));
+    QVERIFY(m->supportOption(1)->isChecked());
+    QVERIFY(m->button("&Laske")->isEnabled());
     p.Click(m->button("&Laske"));
+    QVERIFY(p.main.ChildVisible(reinterpret_cast<QWidget*>(p.main.diagrams())));
+  }
+
+  // A CC3 column with a typed Lc came back in CC2 with its support option
+  // to be chosen again and the proposal 0.85 × 3000 = 2550.
+  void ReadingShowsTheStoredClassSupportAndBucklingLength() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("pilari.TVR");
+    {
+      Program first;
+      first.OpenMemberWindow();
+      MemberWindow* m = first.main.member();
+      first.Type(m->spanBox(), "3000");
+      first.Type(m->forceBox(0), "50");
+      first.Click(m->button(" Rakennepituus ja normaalikuormat     &Valmis"));
+      first.Click(m->supportOption(2));
+      QCOMPARE(m->bucklingBox()->text(), QString("2550"));
+      first.Type(m->bucklingBox(), "3000");
+      first.Focus(m->forceBox(1));
+      first.Click(m->classOption(2));
+      QCOMPARE(first.dc.BucklingLength, 3000.0);
+      Save(first, path);
+    }
+    Program p;
+    p.OpenMemberWindow();
+    QVERIFY(p.main.OpenProjectFile(path));
+    MemberWindow* m = p.main.member();
+    QVERIFY(m->classOption(2)->isChecked());
+    QCOMPARE(p.dc.GammaG, 1.265);
+    QCOMPARE(p.dc.GammaQ, 1.65);
+    QCOMPARE(p.main.distributed()->factorList(0)->itemText(0), QString("1.265"));
+    QVERIFY(m->supportOption(2)->isChecked());
+    QCOMPARE(p.dc.SupportType, 2);
+    QCOMPARE(m->bucklingBox()->text(), QString("3000"));
+    QVERIFY(m->button("&Laske")->isEnabled());
+    p.Click(m->button("&Laske"));
+    QCOMPARE(p.dc.BucklingLength, 3000.0);
     QVERIFY(p.main.ChildVisible(reinterpret_cast<QWidget*>(p.main.diagrams())));
   }
 };
