@@ -302,6 +302,7 @@ Messages SettleReadCase(DesignCase& dc, const AskText& ask) {
   MemberEntries entries = StoredEntries(dc);
   Messages messages = ConfirmGeometry(dc, entries, ask);
   if (!IsRefused(messages)) ChooseStoredSupport(dc, storedBucklingLength);
+  dc.HasBracketLoads = dc.SavedNG2 > 0 || dc.SavedNQ3 > 0 || dc.SavedNQ4 > 0;
   // The breakpoints in order, as the load window draws them.
   if (dc.MemberLength > 0) NormaliseBreakpoints(dc, messages);
   // The load windows open again at their first row.

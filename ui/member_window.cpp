@@ -19,6 +19,7 @@
 #include "load_drawing.h"
 #include "main_window.h"
 #include "model/analysis_checks.h"
+#include "model/bracket.h"
 #include "model/consequence_class.h"
 #include "model/member_window_rules.h"
 #include "model/numbers.h"
@@ -557,6 +558,7 @@ bool MemberWindow::ReadFile(const QString& path) {
   for (int i = 0; i < 4; ++i)
     if (kClassOptions[i].cc == ClassOfCase(dc)) classes_[i]->setChecked(true);
   main_.bracket()->ShowEntriesOfCase();
+  bracketSummary_->setText(Qs(StoredBracketSummary(dc)));
   main_.distributed()->ShowCategories();
   ShowMessages(s_.dialogs, r.messages);
   // The geometry stands confirmed as after "Valmis".

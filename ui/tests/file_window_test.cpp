@@ -2,8 +2,10 @@
 // the error text, and reading a file into the windows.
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 
+#include "bracket_window.h"
 #include "distributed_load_window.h"
 #include "entry_box.h"
 #include "file_window.h"
@@ -177,6 +179,34 @@ class FileWindowTest : public QObject {
     p.Click(m->button("&Laske"));
     QCOMPARE(p.dc.BucklingLength, 3000.0);
     QVERIFY(p.main.ChildVisible(reinterpret_cast<QWidget*>(p.main.diagrams())));
+  }
+
+  // After reading a file with bracket forces the member window still said
+  // " Pilarikonsolikuormia ei ole.".
+  void ReadingShowsTheBracketSummary() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("konsoli.TVR");
+    {
+      Program first;
+      EnterSnowBeam(first, "20");
+      BracketWindow* b = first.main.bracket();
+      for (QPushButton* button : first.main.member()->findChildren<QPushButton*>())
+        if (button->text() == "Pilarikonsolin kuormien syöttö") first.Click(button);
+      QVERIFY(first.main.ChildVisible(b));
+      const char* values[] = {"4000", "-20", "5", "2", "1"};
+      for (int i = 0; i < 5; ++i) first.Type(b->box(i), values[i]);
+      first.Click(b->confirmButton());
+      QCOMPARE(first.main.member()->bracketSummary()->text(),
+               QString("N/Q  5 2 1    e2=-20  u1=2000"));
+      Save(first, path);
+    }
+    Program p;
+    p.OpenMemberWindow();
+    QCOMPARE(p.main.member()->bracketSummary()->text(), QString(" Pilarikonsolikuormia ei ole."));
+    QVERIFY(p.main.OpenProjectFile(path));
+    QCOMPARE(p.main.member()->bracketSummary()->text(), QString("N/Q  5 2 1    e2=-20  u1=2000"));
+    QVERIFY(p.main.OpenProjectFile(QStringLiteral(TOLVER_EXAMPLES_DIR "/palkki.TVR")));
+    QCOMPARE(p.main.member()->bracketSummary()->text(), QString(" Pilarikonsolikuormia ei ole."));
   }
 };
 
