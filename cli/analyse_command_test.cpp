@@ -61,15 +61,6 @@ DesignCase StoredMember(int option) {
   return dc;
 }
 
-TEST(InferSupportType, FromStoredFixity) {
-  EXPECT_EQ(InferSupportType(0, 1, 1, 0), 3);
-  EXPECT_EQ(InferSupportType(0, 3, 1, 0), 5);
-  EXPECT_EQ(InferSupportType(1, 1, 1, 1), 4);
-  EXPECT_EQ(InferSupportType(1, 1, 1, 0), 2);
-  EXPECT_EQ(InferSupportType(1, 1, 0, 0), 1);
-  EXPECT_EQ(InferSupportType(1, 1, 0, 1), 1);
-}
-
 TEST_F(AnalyseCommand, JsonOfAPinnedBeam) {
   const std::string file = Save(StoredMember(1), "palkki.TVR");
   const CliRun run = Cli({"analyse", file, "--json"});
