@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cli/app.h"
+#include "cli/design_command.h"
 #include "io/project_file.h"
 #include "model/consequence_class.h"
 #include "model/geometry.h"
@@ -266,6 +267,58 @@ TEST_F(AnalyseCommand, DesignsAGlulamBeamByHeightSearch) {
   EXPECT_FALSE(j["classes"].contains("P"));
   EXPECT_EQ(j["report"].get<std::string>().rfind("GL30c 90 x ", 0), 0u);
   EXPECT_GT(j["deflections_mm"]["wfin"].get<double>(), j["deflections_mm"]["winst"].get<double>());
+}
+
+// The extra line of the file gives the design choices that no option gives.
+TEST(ChoicesFor, StoredSelectionsUnlessAnOptionSaysOtherwise) {
+  DesignCase stored = NewDesignCase();
+  stored.ServiceClass = 3;
+  stored.LeadingDuration = "Pitkäaikainen";
+  stored.SteelGradeFy = 355;
+  stored.DeflectionLimit = 200;
+  DesignOptions none;
+  DesignChoices c = ChoicesFor(none, stored);
+  EXPECT_EQ(c.ServiceClass, 3);
+  EXPECT_EQ(c.LeadingDurationClass, DurationClass::LongTerm);
+  EXPECT_EQ(c.SteelGrade, 355);
+  EXPECT_EQ(c.DeflectionLimit, 200);
+  DesignOptions options;
+  options.serviceClass = 1;
+  options.duration = "hetkellinen";
+  options.grade = "S275";
+  c = ChoicesFor(options, stored);
+  EXPECT_EQ(c.ServiceClass, 1);
+  EXPECT_EQ(c.LeadingDurationClass, DurationClass::Instantaneous);
+  EXPECT_EQ(c.SteelGrade, 275);
+  // A case without the extra line designs with the window's defaults.
+  const DesignChoices defaults = ChoicesFor(none, NewDesignCase());
+  const DesignChoices window;
+  EXPECT_EQ(defaults.ServiceClass, window.ServiceClass);
+  EXPECT_EQ(defaults.LeadingDurationClass, window.LeadingDurationClass);
+  EXPECT_EQ(defaults.SteelGrade, window.SteelGrade);
+  EXPECT_EQ(defaults.DeflectionLimit, window.DeflectionLimit);
+}
+
+// A reopened case designed differently: the file's service class, duration
+// and grade now give what the options gave.
+TEST_F(AnalyseCommand, DesignTakesTheExtraLineOfTheFile) {
+  DesignCase dc = StoredMember(1);
+  const std::string plain = Save(dc, "tavallinen.TVR");
+  dc.ServiceClass = 3;
+  dc.LeadingDuration = "Pitkäaikainen";
+  dc.SteelGradeFy = 355;
+  const std::string extra = Save(dc, "lisarivi.TVR");
+  const CliRun timberByOptions = Cli({"design", plain, "--material", "C24", "--json",
+                                      "--service-class", "3", "--duration", "pitkäaikainen"});
+  const CliRun timberByFile = Cli({"design", extra, "--material", "C24", "--json"});
+  ASSERT_EQ(timberByFile.status, kExitOk) << timberByFile.err;
+  EXPECT_EQ(timberByFile.out, timberByOptions.out);
+  EXPECT_NE(timberByFile.out, Cli({"design", plain, "--material", "C24", "--json"}).out);
+  const auto steel = nlohmann::json::parse(Cli({"design", extra, "--material", "HEA", "--json"}).out);
+  EXPECT_EQ(steel["fy"], 355);
+  const auto overridden = nlohmann::json::parse(
+      Cli({"design", extra, "--material", "HEA", "--grade", "S235", "--json"}).out);
+  EXPECT_EQ(overridden["fy"], 235);
 }
 
 TEST_F(AnalyseCommand, DesignRefusesStaticsAndBadHeights) {

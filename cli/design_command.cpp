@@ -117,9 +117,11 @@ DesignChoices ChoicesFor(const DesignOptions& o, const DesignCase& dc) {
   c.LateralSupportCount = o.lateralSupports ? *o.lateralSupports : dc.LateralSupportCount;
   if (o.kcr) c.KcrChoice = *o.kcr == "1.00" || *o.kcr == "1" ? 1.0f : 0.67f;
   else if (dc.Kcr == 1.0f) c.KcrChoice = 1.0f;
-  if (o.serviceClass) c.ServiceClass = *o.serviceClass;
+  c.ServiceClass = o.serviceClass ? *o.serviceClass : dc.ServiceClass;
   if (o.duration) c.LeadingDurationClass = DurationOf(*o.duration);
-  if (o.grade) c.SteelGrade = GradeOf(*o.grade);
+  else if (const auto stored = DurationFromText(dc.LeadingDuration)) c.LeadingDurationClass = *stored;
+  c.SteelGrade = o.grade ? GradeOf(*o.grade) : dc.SteelGradeFy;
+  c.DeflectionLimit = dc.DeflectionLimit;  // no option sets it
   return c;
 }
 

@@ -24,7 +24,9 @@ struct DesignOptions {
 };
 
 // The design window's choices: the options, else the selections stored in
-// the file, else the window's defaults.
+// the file (material, sizes, lateral supports, kcr, and from the extra line
+// the service class, leading duration class, steel grade and deflection
+// limit), else the window's defaults.
 DesignChoices ChoicesFor(const DesignOptions& options, const DesignCase& dc);
 
 int RunDesignCommand(const DesignOptions& options, std::ostream& out, std::ostream& err);

@@ -14,11 +14,13 @@
 #include "io/file_access.h"
 #include "io/project_fields.h"
 #include "io/text_encoding.h"
+#include "design/section_codes.h"
 #include "model/consequence_class.h"
 #include "model/input_limits.h"
 #include "model/load_rows.h"
 #include "model/numbers.h"
 #include "model/shown_entries.h"
+#include "steel/steel_grade.h"
 
 namespace tolver {
 namespace {
@@ -132,6 +134,38 @@ bool Records(Archive& ar, Case& dc) {
   return true;
 }
 
+// The extra last line, which older versions neither write nor read: they
+// stop after the record layout.
+template <class Archive, class Case>
+void ExtraLine(Archive& ar, Case& dc) {
+  std::string tag(kExtraLineTag);
+  ar.Text(tag, "lisärivin tunnus");
+  ar.Int(dc.ServiceClass);
+  ar.Text(dc.LeadingDuration, "määräävä aikaluokka");
+  ar.Number(dc.DeflectionLimit);
+  ar.Number(dc.SupportLength);
+  ar.Number(dc.SteelGradeFy);
+  ar.Text(dc.FoundSectionCode, "löydetty poikkileikkaus");
+  ar.Single(dc.FoundB);
+  ar.Number(dc.FoundH);
+  ar.Number(dc.FoundT);
+  ar.EndLine();
+}
+
+// A file without the extra line reads with the defaults of its fields.
+void ResetExtraLineFields(DesignCase& dc) {
+  const DesignCase defaults;
+  dc.ServiceClass = defaults.ServiceClass;
+  dc.LeadingDuration = defaults.LeadingDuration;
+  dc.DeflectionLimit = defaults.DeflectionLimit;
+  dc.SupportLength = defaults.SupportLength;
+  dc.SteelGradeFy = defaults.SteelGradeFy;
+  dc.FoundSectionCode = defaults.FoundSectionCode;
+  dc.FoundB = defaults.FoundB;
+  dc.FoundH = defaults.FoundH;
+  dc.FoundT = defaults.FoundT;
+}
+
 void ClearSpanTable(DesignCase& dc) {
   dc.SpanLengths.fill(0);
   dc.SpanStiffness.fill(1);
@@ -156,6 +190,7 @@ bool BuildProjectFileText(const DesignCase& dc, std::string& text, std::string& 
   DesignCase stored = dc;
   if (dc.IsStatics()) Haenormaalivoimatturvasta(stored);
   const bool complete = Records(writer, stored);
+  if (complete) ExtraLine(writer, stored);
   text = writer.Content();
   error = writer.Error();
   return complete && error.empty();
@@ -170,8 +205,10 @@ std::string ProjectFileText(const DesignCase& dc) {
 bool ParseProjectText(std::string_view utf8Text, DesignCase& dc, std::string& error) {
   DesignCase parsed = dc;
   ClearSpanTable(parsed);
+  ResetExtraLineFields(parsed);
   ProjectFieldReader reader(utf8Text);
   Records(reader, parsed);
+  if (reader.NextLineStartsWith(kExtraLineTag)) ExtraLine(reader, parsed);
   reader.ExpectEnd();
   if (reader.Failed()) {
     error = reader.Error();
@@ -228,8 +265,9 @@ bool ReplaceFile(const std::string& path, std::string_view bytes, std::string& e
 }
 
 // A category text that matches no entry of its slot's list once took the
-// factors of the previous lookup.
-std::string UnknownCategory(const DesignCase& dc) {
+// factors of the previous lookup. The choices of the extra line must be
+// entries of their lists too.
+std::string UnknownChoice(const DesignCase& dc) {
   for (int i = 0; i < kSlotCount; ++i) {
     const auto slot = static_cast<SlotId>(i);
     const std::string& text = dc.Slot(slot).CategoryText;
@@ -237,6 +275,16 @@ std::string UnknownCategory(const DesignCase& dc) {
       return "kuorman " + std::string(SlotName(slot)) + " kuormaluokka \"" + text +
              "\" ei ole mikään ohjelman kuormaluokista.";
   }
+  if (!DurationFromText(dc.LeadingDuration) || dc.LeadingDuration == "Pysyvä")
+    return "määräävä aikaluokka \"" + dc.LeadingDuration + "\" ei ole mikään ohjelman aikaluokista.";
+  const auto grade = std::find_if(kSteelGrades.begin(), kSteelGrades.end(),
+                                  [&dc](const SteelGradeEntry& g) { return g.fy == dc.SteelGradeFy; });
+  if (grade == kSteelGrades.end())
+    return "teräksen myötölujuus fy = " + FormatGeneral(dc.SteelGradeFy) +
+           " N/mm2 ei ole minkään ohjelman teräslajin.";
+  const std::string& code = dc.FoundSectionCode;
+  if (!code.empty() && !IsTimberCode(code) && !IsRolledCode(code) && !IsTubeCode(code))
+    return "löydetyn poikkileikkauksen tunnus \"" + code + "\" ei ole mikään ohjelman materiaaleista.";
   return {};
 }
 
@@ -367,7 +415,7 @@ FileResult ReadProjectBytes(std::string_view bytes, DesignCase& dc, const AskTex
     result.error = "Virheellinen projektitiedosto: " + faults.front().text;
     return result;
   }
-  if (const std::string fault = UnknownCategory(loaded); !fault.empty()) {
+  if (const std::string fault = UnknownChoice(loaded); !fault.empty()) {
     result.error = "Virheellinen projektitiedosto: " + fault;
     return result;
   }

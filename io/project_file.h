@@ -13,6 +13,10 @@
 namespace tolver {
 
 constexpr int kMaxSpanCount = 8;
+// The first field of the optional extra last line: "TOLVER-LISA1", service
+// class, leading duration class, deflection limit N of L/N, support length,
+// steel fy, and the section found by a search (code, b, h, t).
+constexpr std::string_view kExtraLineTag = "TOLVER-LISA1";
 // Larger files are refused unread; a real project file is a few kilobytes.
 constexpr std::size_t kMaxProjectFileBytes = 1 << 20;
 
@@ -28,7 +32,8 @@ struct FileResult {
 // Whether the file of the completed path exists (for the overwrite question).
 bool ProjectFileExists(const std::string& path);
 
-// The file content in UTF-8 with CR LF line ends. False with a Finnish
+// The file content in UTF-8 with CR LF line ends: the record layout and the
+// extra line. False with a Finnish
 // message when the case cannot be stored: a text holds a double quote or a
 // count lies outside its list.
 bool BuildProjectFileText(const DesignCase& dc, std::string& text, std::string& error);
@@ -46,8 +51,10 @@ bool EncodeProjectFile(const DesignCase& dc, std::string& bytes, std::string& er
 // folder that then replaces the old file; on any failure nothing is replaced.
 FileResult WriteProjectFile(const std::string& path, const DesignCase& dc);
 
-// Reads the fields of the record layout into dc. A count outside its list
-// gives false, a Finnish message, and leaves dc unchanged.
+// Reads the fields of the record layout, and of the extra line when the file
+// has it, into dc; without it the extra fields take their defaults. A line
+// that does not fit its place gives false, a Finnish message naming the line,
+// and leaves dc unchanged.
 bool ParseProjectText(std::string_view utf8Text, DesignCase& dc, std::string& error);
 
 // Reads the file of the completed path as the file window's "AVAA" does: the

@@ -37,6 +37,10 @@ const std::string kSimpleBeamText =
     "\"\",\"\",\"Luokka E:varastotilat\",\"Luokka D:myymälätilat\",1,0,1000,6000,\"\"\r\n"
     "0,0,0\r\n";
 
+// The extra line of a case with the default design selections.
+const std::string kDefaultExtraLine =
+    "\"TOLVER-LISA1\",2,\"Keskipitkä\",300,0,235,\"\",0,0,0\r\n";
+
 // A member confirmed with the default entries (6000 mm) and support option 1.
 DesignCase SimpleBeam() {
   DesignCase dc = NewDesignCase();
@@ -94,10 +98,12 @@ class ProjectFileTest : public ::testing::Test {
   fs::path dir_;
 };
 
-TEST(ProjectFileText, SimpleBeamWithoutLoadsIsElevenLines) {
+// The record layout of eleven lines as older versions wrote it, then the
+// extra line that they do not read.
+TEST(ProjectFileText, SimpleBeamWithoutLoadsIsElevenLinesAndTheExtraLine) {
   const std::string text = ProjectFileText(SimpleBeam());
-  EXPECT_EQ(text, kSimpleBeamText);
-  EXPECT_EQ(Lines(text).size(), 11u);
+  EXPECT_EQ(text, kSimpleBeamText + kDefaultExtraLine);
+  EXPECT_EQ(Lines(text).size(), 12u);
 }
 
 TEST(ProjectFileText, MastColumnHasNoSpanLine) {
@@ -107,7 +113,7 @@ TEST(ProjectFileText, MastColumnHasNoSpanLine) {
   ConfirmGeometry(dc, entries);
   ChooseSupportType(dc, 3);
   const std::vector<std::string> lines = Lines(ProjectFileText(dc));
-  ASSERT_EQ(lines.size(), 10u);
+  ASSERT_EQ(lines.size(), 11u);
   EXPECT_EQ(lines[0], "\"\",\"\",6000,1,1,0,4200");
   EXPECT_EQ(lines[1], "1.15,1.5,1,0,0");
   EXPECT_EQ(lines[2], "1,1");
@@ -142,7 +148,7 @@ TEST(ProjectFileText, WritesTheShortestNumbersThatReadBack) {
   dc.SectionH = 1.0 / 3.0;  // %.15G wrote .333333333333333, which reads back as another value
   dc.BracketX = 12011.848f;  // seven digits (12011.85) moved it by 0.002 mm
   const std::vector<std::string> lines = Lines(ProjectFileText(dc));
-  ASSERT_EQ(lines.size(), 11u);
+  ASSERT_EQ(lines.size(), 12u);
   EXPECT_EQ(lines[7],
             "100,0,\"Rakennusten tuulikuormat\",\"Luokka A:asuintilat\",.67,\"Eurokoodi\"");
   EXPECT_EQ(lines[8], "0,0,0,0,1.1,1.1,0,0,12011.848");
@@ -484,7 +490,7 @@ TEST(ProjectFileText, StaticsSavesTheForcesAsGiven) {
   ASSERT_EQ(dc.NG, 17);  // 10 + 4 + 3
   ASSERT_EQ(dc.NG2, 8);  // 5 + 2 + 1
   const std::vector<std::string> lines = Lines(ProjectFileText(dc));
-  ASSERT_EQ(lines.size(), 11u);
+  ASSERT_EQ(lines.size(), 12u);
   // NG, NG2, NQ1, NQ2, NQ3, NQ4, E1, E2, BracketX
   EXPECT_EQ(lines[8], "10,5,4,3,2,1,50,-20,4000");
   EXPECT_EQ(dc.NG, 17);  // the case itself stays folded
@@ -646,7 +652,8 @@ TEST_F(ProjectFileTest, WritesWindows1252AndReadsItBack) {
   ASSERT_TRUE(WriteProjectFile(path, SimpleBeam()).ok);
   const std::string bytes = Bytes(path + ".TVR");
   EXPECT_NE(bytes.find("\"Luokka D:myym\xE4l\xE4tilat\""), std::string::npos);
-  EXPECT_EQ(bytes.size(), kSimpleBeamText.size() - 2);  // two "ä" of two bytes each
+  // three "ä" of two bytes each
+  EXPECT_EQ(bytes.size(), kSimpleBeamText.size() + kDefaultExtraLine.size() - 3);
   EXPECT_EQ(EntriesInDir(), 1u);
 }
 
@@ -846,6 +853,101 @@ TEST(ReadProjectFile, CorrectsBreakpointsOutOfOrder) {
   EXPECT_DOUBLE_EQ(dc.DistLoadScale, 3.00001);  // largest |gk| + |qk1 + qk2|, 0 counted as 1e-5
 }
 
+// Service class, leading duration class, deflection limit, support length,
+// steel grade and the section found were lost on saving.
+TEST_F(ProjectFileTest, ExtraLineKeepsTheDesignSelections) {
+  DesignCase dc = SimpleBeam();
+  dc.ServiceClass = 3;
+  dc.LeadingDuration = "Pitkäaikainen";
+  dc.DeflectionLimit = 400;
+  dc.SupportLength = 120.5;
+  dc.SteelGradeFy = 355;
+  dc.FoundSectionCode = "GL30c";
+  dc.FoundB = 115;
+  dc.FoundH = 585;
+  dc.FoundT = 0;
+  const std::vector<std::string> lines = Lines(ProjectFileText(dc));
+  ASSERT_EQ(lines.size(), 12u);
+  EXPECT_EQ(lines[11], "\"TOLVER-LISA1\",3,\"Pitkäaikainen\",400,120.5,355,\"GL30c\",115,585,0");
+  // The record layout before it is what older versions read.
+  EXPECT_EQ(JoinLines({lines.begin(), lines.begin() + 11}), kSimpleBeamText);
+
+  DesignCase read = NewDesignCase();
+  read.ServiceClass = 1;  // what the case held before reading
+  read = WriteAndRead(dc);
+  EXPECT_EQ(read.ServiceClass, 3);
+  EXPECT_EQ(read.LeadingDuration, "Pitkäaikainen");
+  EXPECT_EQ(read.DeflectionLimit, 400);
+  EXPECT_EQ(read.SupportLength, 120.5);
+  EXPECT_EQ(read.SteelGradeFy, 355);
+  EXPECT_EQ(read.FoundSectionCode, "GL30c");
+  EXPECT_EQ(read.FoundB, 115.0f);
+  EXPECT_EQ(read.FoundH, 585);
+  EXPECT_EQ(read.FoundT, 0);
+}
+
+// A file without the extra line reads as before, with the defaults.
+TEST(ReadProjectBytes, FileWithoutTheExtraLineTakesTheDefaults) {
+  DesignCase dc = SimpleBeam();
+  dc.ServiceClass = 3;
+  dc.LeadingDuration = "Hetkellinen";
+  dc.DeflectionLimit = 150;
+  dc.SteelGradeFy = 420;
+  dc.FoundSectionCode = "HEA";
+  dc.FoundH = 300;
+  ASSERT_TRUE(ReadProjectBytes(kSimpleBeamText, dc).ok);
+  EXPECT_EQ(dc.ServiceClass, 2);
+  EXPECT_EQ(dc.LeadingDuration, "Keskipitkä");
+  EXPECT_EQ(dc.DeflectionLimit, 300);
+  EXPECT_EQ(dc.SupportLength, 0);
+  EXPECT_EQ(dc.SteelGradeFy, 235);
+  EXPECT_EQ(dc.FoundSectionCode, "");
+  EXPECT_EQ(dc.FoundH, 0);
+}
+
+TEST(ReadProjectBytes, ExtraLineIsCheckedLikeEveryLine) {
+  struct Case {
+    std::string line;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"\"TOLVER-LISA1\",2,\"Keskipitkä\",300,0,235,\"\",0,0",
+       "Projektitiedoston rivi 12: odotettiin 10 kenttää, löytyi 9."},
+      {"\"TOLVER-LISA1\",2.5,\"Keskipitkä\",300,0,235,\"\",0,0,0",
+       "Projektitiedoston rivi 12, kenttä 2: odotettiin kokonaislukua, löytyi \"2.5\"."},
+      {"\"TOLVER-LISA2\",2,\"Keskipitkä\",300,0,235,\"\",0,0,0",
+       "Projektitiedoston rivi 12: tiedostossa on ylimääräinen rivi."},
+      {"\"TOLVER-LISA1\",4,\"Keskipitkä\",300,0,235,\"\",0,0,0",
+       "Virheellinen projektitiedosto: Käyttöluokka = 4 ei ole sallitulla välillä 1 … 3."},
+      {"\"TOLVER-LISA1\",2,\"Keskipitkä\",0,0,235,\"\",0,0,0",
+       "Virheellinen projektitiedosto: Taipumaraja L/N: N = 0 ei ole sallitulla välillä 1 … 10000."},
+      {"\"TOLVER-LISA1\",2,\"Pitkä\",300,0,235,\"\",0,0,0",
+       "Virheellinen projektitiedosto: määräävä aikaluokka \"Pitkä\" ei ole mikään ohjelman "
+       "aikaluokista."},
+      {"\"TOLVER-LISA1\",2,\"Pysyvä\",300,0,235,\"\",0,0,0",
+       "Virheellinen projektitiedosto: määräävä aikaluokka \"Pysyvä\" ei ole mikään ohjelman "
+       "aikaluokista."},
+      {"\"TOLVER-LISA1\",2,\"Keskipitkä\",300,0,300,\"\",0,0,0",
+       "Virheellinen projektitiedosto: teräksen myötölujuus fy = 300 N/mm2 ei ole minkään ohjelman "
+       "teräslajin."},
+      {"\"TOLVER-LISA1\",2,\"Keskipitkä\",300,0,235,\"IPE 200\",0,0,0",
+       "Virheellinen projektitiedosto: löydetyn poikkileikkauksen tunnus \"IPE 200\" ei ole mikään "
+       "ohjelman materiaaleista."},
+      {"\"TOLVER-LISA1\",2,\"Keskipitkä\",300,0,235,\"HEA\",0,9000,0",
+       "Virheellinen projektitiedosto: Löydetyn poikkileikkauksen korkeus h = 9000 mm ei ole "
+       "sallitulla välillä 0 … 5000 mm."},
+      {"\"TOLVER-LISA1\",1,\"Hetkellinen\",200,100,420,\"SPU\",100,100,5", ""},
+      {"\"TOLVER-LISA1\",,\"\",,,,,,,", "Virheellinen projektitiedosto: Käyttöluokka = 0 ei ole "
+       "sallitulla välillä 1 … 3."},
+  };
+  for (const Case& c : cases) {
+    DesignCase dc = NewDesignCase();
+    const FileResult result = ReadProjectBytes(kSimpleBeamText + c.line + "\r\n\r\n", dc);
+    EXPECT_EQ(result.ok, c.error.empty()) << c.line;
+    EXPECT_EQ(result.error, c.error);
+  }
+}
+
 // What the program and its older versions wrote still reads.
 TEST(ReadProjectBytes, ExamplesAndStoredFilesRead) {
   const std::string files[] = {
@@ -1005,7 +1107,7 @@ TEST_F(ProjectFileTest, WritingReplacesTheOldFileWhole) {
   ASSERT_TRUE(ProjectFileExists(PathOf("P1")));
   const FileResult result = WriteProjectFile(path, SimpleBeam());
   ASSERT_TRUE(result.ok) << result.error;
-  EXPECT_EQ(DecodeFileText(Bytes(path)), kSimpleBeamText);
+  EXPECT_EQ(DecodeFileText(Bytes(path)), kSimpleBeamText + kDefaultExtraLine);
   EXPECT_EQ(EntriesInDir(), 1u);
 }
 

@@ -98,6 +98,12 @@ void CheckFactorsAndSelections(const DesignCase& dc, LimitCheck& check) {
   check("Poikkileikkauksen leveys b", static_cast<double>(dc.SectionB), kSectionLimit);
   check("Poikkileikkauksen korkeus h", dc.SectionH, kSectionLimit);
   check("Seinämän paksuus t", dc.SectionT, kSectionLimit);
+  check("Käyttöluokka", dc.ServiceClass, kServiceClassLimit);
+  check("Taipumaraja L/N: N", dc.DeflectionLimit, kDeflectionLimitLimit);
+  check("Tukipinnan pituus", dc.SupportLength, kLengthLimit);
+  check("Löydetyn poikkileikkauksen leveys b", static_cast<double>(dc.FoundB), kSectionLimit);
+  check("Löydetyn poikkileikkauksen korkeus h", dc.FoundH, kSectionLimit);
+  check("Löydetyn poikkileikkauksen seinämän paksuus t", dc.FoundT, kSectionLimit);
 }
 
 }  // namespace

@@ -38,6 +38,9 @@ constexpr InputLimit kStiffnessLimit{0, 1e6, ""};
 constexpr InputLimit kMastColumnsLimit{0, 1000, ""};
 constexpr InputLimit kPercentLimit{0, 100, "%"};
 constexpr InputLimit kLateralSupportsLimit{0, 12, ""};
+constexpr InputLimit kServiceClassLimit{1, 3, ""};
+// N of the deflection limit L/N.
+constexpr InputLimit kDeflectionLimitLimit{1, 10000, ""};
 
 // Empty when the value lies within the limit; else a Finnish message that
 // names the value ("Pistekuorman 3 Gk = 200000 kN ei ole sallitulla välillä
