@@ -1,20 +1,14 @@
 #include "io/project_file.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cmath>
-#include <cstdint>
-#include <cstdio>
 #include <filesystem>
-#include <limits>
-#include <memory>
 #include <system_error>
 #include <utility>
 
+#include "design/section_codes.h"
 #include "io/file_access.h"
 #include "io/project_fields.h"
 #include "io/text_encoding.h"
-#include "design/section_codes.h"
 #include "model/consequence_class.h"
 #include "model/input_limits.h"
 #include "model/load_rows.h"
@@ -220,50 +214,6 @@ bool ParseProjectText(std::string_view utf8Text, DesignCase& dc, std::string& er
 
 namespace {
 
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
-
-// The error of the last failed call; a failure that set no code counts as EIO.
-std::error_code LastError() { return {errno != 0 ? errno : EIO, std::generic_category()}; }
-
-// Creates a new file beside `path` that no other file holds.
-FilePtr CreateTemporaryFile(const std::string& path, std::string& temp) {
-  for (int n = 0; n < 100; ++n) {
-    temp = path + ".tmp" + FormatGeneral(n);
-    FilePtr file(std::fopen(temp.c_str(), "wbx"));
-    if (file || errno != EEXIST) return file;
-  }
-  return nullptr;
-}
-
-bool WriteAndClose(FilePtr file, std::string_view bytes) {
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size() &&
-                       std::fflush(file.get()) == 0;
-  return std::fclose(file.release()) == 0 && written;
-}
-
-// Writes the bytes to a temporary file and renames it over `path`.
-bool ReplaceFile(const std::string& path, std::string_view bytes, std::string& error) {
-  std::string temp;
-  FilePtr file = CreateTemporaryFile(path, temp);
-  if (!file) {
-    error = "Tiedostoa '" + path + "' ei voitu tallentaa: " + LastError().message();
-    return false;
-  }
-  std::error_code failure;
-  errno = 0;
-  if (!WriteAndClose(std::move(file), bytes))
-    failure = LastError();
-  else
-    std::filesystem::rename(temp, path, failure);
-  if (!failure) return true;
-  std::remove(temp.c_str());
-  error = "Tiedostoa '" + path + "' ei voitu tallentaa: " + failure.message();
-  return false;
-}
-
 // A category text that matches no entry of its slot's list once took the
 // factors of the previous lookup. The choices of the extra line must be
 // entries of their lists too.
@@ -381,7 +331,7 @@ FileResult WriteProjectFile(const std::string& path, const DesignCase& dc) {
   FileResult result;
   std::string bytes;
   if (!EncodeProjectFile(dc, bytes, result.error)) return result;
-  result.ok = ReplaceFile(CompleteProjectPath(path), bytes, result.error);
+  result.ok = ReplaceFileDurably(CompleteProjectPath(path), bytes, result.error);
   return result;
 }
 

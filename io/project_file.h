@@ -47,8 +47,8 @@ std::string ProjectFileText(const DesignCase& dc);
 // list, a character that Windows-1252 cannot hold.
 bool EncodeProjectFile(const DesignCase& dc, std::string& bytes, std::string& error);
 
-// Writes the case to the completed path through a temporary file in the same
-// folder that then replaces the old file; on any failure nothing is replaced.
+// Writes the case to the completed path as ReplaceFileDurably does
+// (io/file_access.h): on any failure the old file stays as it was.
 FileResult WriteProjectFile(const std::string& path, const DesignCase& dc);
 
 // Reads the fields of the record layout, and of the extra line when the file

@@ -1,8 +1,12 @@
 #include "io/project_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <cerrno>
 #include <filesystem>
@@ -1122,6 +1126,123 @@ TEST_F(ProjectFileTest, UnwritablePathReportsTheSystemError) {
   EXPECT_NE(overFolder.error.find("kansio.TVR"), std::string::npos);
   EXPECT_EQ(EntriesInDir(), 1u);  // no temporary file left behind
   EXPECT_FALSE(ProjectFileExists(PathOf("puuttuva/P1")));
+}
+
+// Writes the case in a child process whose files may not grow beyond `limit`
+// bytes (a full disk as the writer sees it: EFBIG, SIGXFSZ ignored).
+FileResult WriteWithFileSizeLimit(const std::string& path, const DesignCase& dc, rlim_t limit) {
+  int pipeFds[2];
+  if (::pipe(pipeFds) != 0) return {};
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(pipeFds[0]);
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit size{limit, limit};
+    ::setrlimit(RLIMIT_FSIZE, &size);
+    const FileResult result = WriteProjectFile(path, dc);
+    const std::string report = (result.ok ? "1" : "0") + result.error;
+    if (::write(pipeFds[1], report.data(), report.size()) < 0) ::_exit(2);
+    ::_exit(0);
+  }
+  ::close(pipeFds[1]);
+  std::string report;
+  char buffer[512];
+  for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+    report.append(buffer, static_cast<std::size_t>(n));
+  ::close(pipeFds[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  FileResult result;
+  result.ok = report.rfind("1", 0) == 0;
+  result.error = report.empty() ? "lapsiprosessi ei vastannut" : report.substr(1);
+  return result;
+}
+
+// A save that fails on a full disk leaves the old file byte for byte and no
+// temporary file, and says why.
+TEST_F(ProjectFileTest, FailedSaveOnAFullDiskKeepsTheOldFile) {
+  const std::string path = PathOf("P1.TVR");
+  const std::string old = "vanha sisältö, jota ei saa menettää\r\n";
+  Store(path, old);
+  const FileResult result = WriteWithFileSizeLimit(path, SimpleBeam(), 100);
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(result.error,
+            "Tiedostoa '" + path + "' ei voitu tallentaa: " + std::generic_category().message(EFBIG));
+  EXPECT_EQ(Bytes(path), old);
+  EXPECT_EQ(EntriesInDir(), 1u);
+  // Within the limit the same save succeeds.
+  EXPECT_TRUE(WriteWithFileSizeLimit(path, SimpleBeam(), 100000).ok);
+  EXPECT_EQ(DecodeFileText(Bytes(path)), ProjectFileText(SimpleBeam()));
+}
+
+// A read-only file was replaced without a word.
+TEST_F(ProjectFileTest, ReadOnlyFileIsRefused) {
+  const std::string path = PathOf("suojattu.TVR");
+  Store(path, "vanha");
+  fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const FileResult result = WriteProjectFile(path, SimpleBeam());
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(result.error,
+            "Tiedostoa '" + path + "' ei voitu tallentaa: tiedosto on kirjoitussuojattu.");
+  EXPECT_EQ(Bytes(path), "vanha");
+  EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, fs::perms(0444));
+  EXPECT_EQ(EntriesInDir(), 1u);
+}
+
+// The permissions of the old file stay (0600 became 0644); a new file gets
+// 0666 less the umask.
+TEST_F(ProjectFileTest, SavingKeepsTheFileMode) {
+  const mode_t mask = ::umask(022);
+  const std::string path = PathOf("oma.TVR");
+  Store(path, "vanha");
+  fs::permissions(path, fs::perms(0600));
+  ASSERT_TRUE(WriteProjectFile(path, SimpleBeam()).ok);
+  EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, fs::perms(0600));
+  ASSERT_TRUE(WriteProjectFile(PathOf("uusi.TVR"), SimpleBeam()).ok);
+  EXPECT_EQ(fs::status(PathOf("uusi.TVR")).permissions() & fs::perms::all, fs::perms(0644));
+  ::umask(mask);
+}
+
+// A symbolic link was replaced by a plain file; it is written through.
+TEST_F(ProjectFileTest, SavingThroughASymbolicLinkReplacesItsTarget) {
+  fs::create_directory(PathOf("kohde"));
+  const std::string target = PathOf("kohde/oikea.TVR");
+  Store(target, "vanha");
+  fs::create_symlink("kohde/oikea.TVR", PathOf("linkki.TVR"));
+  fs::create_symlink(PathOf("kohde/puuttuva.TVR"), PathOf("orpo.TVR"));
+  ASSERT_TRUE(WriteProjectFile(PathOf("linkki.TVR"), SimpleBeam()).ok);
+  ASSERT_TRUE(WriteProjectFile(PathOf("orpo.TVR"), SimpleBeam()).ok);
+  EXPECT_TRUE(fs::is_symlink(PathOf("linkki.TVR")));
+  EXPECT_TRUE(fs::is_symlink(PathOf("orpo.TVR")));
+  const std::string expected = Bytes(target);
+  EXPECT_EQ(DecodeFileText(expected), ProjectFileText(SimpleBeam()));
+  EXPECT_EQ(Bytes(PathOf("kohde/puuttuva.TVR")), expected);
+  EXPECT_EQ(EntriesInDir(), 3u);  // the folder and the two links
+  EXPECT_EQ(std::distance(fs::directory_iterator(PathOf("kohde")), fs::directory_iterator()), 2);
+}
+
+// Hard links were broken: the other name kept the old content. The file is
+// written in place after the complete new content has reached the disk.
+TEST_F(ProjectFileTest, SavingKeepsHardLinks) {
+  const std::string path = PathOf("P1.TVR");
+  Store(path, "vanha");
+  fs::create_hard_link(path, PathOf("toinen.TVR"));
+  ASSERT_TRUE(WriteProjectFile(path, SimpleBeam()).ok);
+  EXPECT_EQ(fs::hard_link_count(path), 2u);
+  EXPECT_EQ(Bytes(PathOf("toinen.TVR")), Bytes(path));
+  EXPECT_EQ(DecodeFileText(Bytes(path)), ProjectFileText(SimpleBeam()));
+  EXPECT_EQ(EntriesInDir(), 2u);
+}
+
+// Old temporary files made saving fail with "File exists".
+TEST_F(ProjectFileTest, StaleTemporaryFilesDoNotStopSaving) {
+  const std::string path = PathOf("P1.TVR");
+  for (int n = 0; n < 100; ++n) Store(path + ".tmp" + std::to_string(n), "vanha");
+  Store(path + ".aaaaaa.tmp", "vanha");
+  ASSERT_TRUE(WriteProjectFile(path, SimpleBeam()).ok);
+  EXPECT_EQ(DecodeFileText(Bytes(path)), ProjectFileText(SimpleBeam()));
+  EXPECT_EQ(EntriesInDir(), 102u);  // the stale files stay as they were
+  EXPECT_EQ(Bytes(path + ".tmp7"), "vanha");
 }
 
 }  // namespace

@@ -82,6 +82,46 @@ class FileWindowTest : public QObject {
     QVERIFY(Content(path).startsWith("\"\""));
   }
 
+  // The overwrite question came first, then the refusal of the text.
+  void TextThatCannotBeSavedIsToldBeforeTheOverwriteQuestion() {
+    Program p;
+    EnterSnowBeam(p);
+    p.dc.DesignerName = "Ωmega";
+    QTemporaryDir dir;
+    const QString path = dir.filePath("vanha.TVR");
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("vanha sisalto");
+    old.close();
+    Save(p, path);
+    QVERIFY(p.dialogs.asked.isEmpty());
+    QCOMPARE(p.dialogs.informed,
+             QStringList({"Merkkiä \"Ω\" ei voi tallentaa Windows-1252-merkistöllä. Tiedostoa "
+                          "ei tallennettu."}));
+    QCOMPARE(Content(path), QByteArray("vanha sisalto"));
+  }
+
+  // A failed save keeps the old file byte for byte and says why in Finnish.
+  void FailedSaveKeepsTheOldFile() {
+    Program p;
+    EnterSnowBeam(p);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("suojattu.TVR");
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("vanha sisalto\r\n");
+    old.close();
+    QVERIFY(old.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+                               QFileDevice::ReadOther));
+    p.dialogs.answers = {true};
+    Save(p, path);
+    QCOMPARE(p.dialogs.asked.size(), 1);
+    QCOMPARE(p.dialogs.informed, QStringList({"Tiedostoa '" + path +
+                                              "' ei voitu tallentaa: tiedosto on kirjoitussuojattu."}));
+    QCOMPARE(Content(path), QByteArray("vanha sisalto\r\n"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"suojattu.TVR"}));
+  }
+
   void UnreadableFileShowsTheSystemErrorText() {
     Program p;
     QTemporaryDir dir;
