@@ -6,17 +6,13 @@
 #include <string>
 #include <string_view>
 
+#include "io/record_layout.h"
 #include "model/design_case.h"
 #include "model/geometry.h"
 #include "model/messages.h"
 
 namespace tolver {
 
-constexpr int kMaxSpanCount = 8;
-// The first field of the optional extra last line: "TOLVER-LISA1", service
-// class, leading duration class, deflection limit N of L/N, support length,
-// steel fy, and the section found by a search (code, b, h, t).
-constexpr std::string_view kExtraLineTag = "TOLVER-LISA1";
 // Larger files are refused unread; a real project file is a few kilobytes.
 constexpr std::size_t kMaxProjectFileBytes = 1 << 20;
 
