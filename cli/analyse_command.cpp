@@ -134,24 +134,13 @@ int Prepare(DesignCase& dc, const AnalyseOptions& o, Messages& messages, std::os
     ParseConsequenceClass(*o.consequenceClass, cc);
     SetConsequenceClass(dc, cc);
   }
-  // Reading keeps the stored span count and fixity until a support type is chosen.
-  const int type = o.support ? *o.support
-                             : InferSupportType(dc.SpanCount, dc.MastColumnsInRow, dc.StartFixed,
-                                                dc.EndFixed);
-  if (!ChooseSupport(dc, type, err)) return kExitUsage;
+  // Reading chose the support type of the stored fixity with the stored Lc.
+  if (o.support && !ChooseSupport(dc, *o.support, err)) return kExitUsage;
   if (o.bucklingLength) dc.BucklingLength = *o.bucklingLength;
   return kExitOk;
 }
 
 }  // namespace
-
-int InferSupportType(std::int16_t spanCount, double mastColumnsInRow, std::int16_t startFixed,
-                     std::int16_t endFixed) {
-  if (spanCount == 0) return mastColumnsInRow > 1 ? 5 : 3;
-  if (startFixed && endFixed) return 4;
-  if (startFixed) return 2;
-  return 1;
-}
 
 int AnalyseFile(const AnalyseOptions& o, DesignCase& dc, AnalysisResults& results,
                 Messages& messages, std::ostream& err) {

@@ -23,12 +23,9 @@ constexpr int kExitOk = 0;
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 
-// The support type that the stored fixity of a read file implies.
-int InferSupportType(std::int16_t spanCount, double mastColumnsInRow, std::int16_t startFixed,
-                     std::int16_t endFixed);
-
-// Reads the file into a new design case, chooses the support type and the
-// buckling length, applies the checks of "&Laske" and runs the analysis.
+// Reads the file into a new design case (with the stored consequence class,
+// support type and buckling length), applies the options that override them
+// and the checks of "&Laske", and runs the analysis.
 // Returns the exit status; the reason of a failure goes to `err` in one line.
 int AnalyseFile(const AnalyseOptions& options, DesignCase& dc, AnalysisResults& results,
                 Messages& messages, std::ostream& err);

@@ -1,6 +1,8 @@
 #include "cli/analyse_command.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "cli/app.h"
+#include "cli/design_command.h"
 #include "cli/finite_json.h"
 #include "io/project_file.h"
 #include "model/consequence_class.h"
@@ -62,15 +65,6 @@ DesignCase StoredMember(int option) {
   return dc;
 }
 
-TEST(InferSupportType, FromStoredFixity) {
-  EXPECT_EQ(InferSupportType(0, 1, 1, 0), 3);
-  EXPECT_EQ(InferSupportType(0, 3, 1, 0), 5);
-  EXPECT_EQ(InferSupportType(1, 1, 1, 1), 4);
-  EXPECT_EQ(InferSupportType(1, 1, 1, 0), 2);
-  EXPECT_EQ(InferSupportType(1, 1, 0, 0), 1);
-  EXPECT_EQ(InferSupportType(1, 1, 0, 1), 1);
-}
-
 TEST(AllNumbersFinite, FindsANaNOrInfinityAnywhere) {
   nlohmann::ordered_json j = {{"a", 1}, {"b", {1.5, 2.5}}, {"c", {{"d", "nan"}}}};
   EXPECT_TRUE(AllNumbersFinite(j));
@@ -116,6 +110,46 @@ TEST_F(AnalyseCommand, SupportTypeFromTheFileOrTheOption) {
   const std::string mast = Save(StoredMember(3), "masto.TVR");
   j = nlohmann::json::parse(Cli({"analyse", mast, "--json"}).out);
   EXPECT_EQ(j["support_type"], 3);
+}
+
+// A CC3 column with a typed Lc = 3000 ran as CC2 with the proposal 2550.
+TEST_F(AnalyseCommand, StoredClassAndBucklingLengthUnlessAnOptionSaysOtherwise) {
+  DesignCase dc = NewDesignCase();
+  MemberEntries e;
+  e.SpanLength = "3000";
+  e.NG = "100";
+  ConfirmGeometry(dc, e);
+  ChooseSupportType(dc, 2);
+  dc.BucklingLength = 3000;
+  SetConsequenceClass(dc, ConsequenceClass::CC3);
+  const std::string file = Save(dc, "cc3.TVR");
+  struct Case {
+    std::vector<std::string> options;
+    const char* cc;
+    int support;
+    double lc;
+  };
+  const Case cases[] = {
+      {{}, "CC3", 2, 3000},
+      {{"--consequence-class", "CC2"}, "CC2", 2, 3000},
+      {{"--buckling-length", "4000"}, "CC3", 2, 4000},
+      {{"--support", "4"}, "CC3", 4, 1800},  // the proposal 0.6 × 3000
+      {{"--support", "2"}, "CC3", 2, 3000},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"analyse", file, "--json"};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    const CliRun run = Cli(args);
+    ASSERT_EQ(run.status, kExitOk) << run.err;
+    const auto j = nlohmann::json::parse(run.out);
+    EXPECT_EQ(j["consequence_class"], c.cc);
+    EXPECT_EQ(j["support_type"], c.support);
+    EXPECT_EQ(j["buckling_length"], c.lc);
+    // NG = 100 kN alone: the permanent combination governs, N = Kfi × 1.35 × 100
+    // at the foot (EN 1990 6.10a; Kfi 1.1 in CC3).
+    const double kfi = std::string(c.cc) == "CC3" ? 1.1 : 1.0;
+    EXPECT_NEAR(j["stations"][0]["n_max"].get<double>(), 1.35 * kfi * 100, 0.01);
+  }
 }
 
 TEST_F(AnalyseCommand, StaticsMakesOnlyThePermanentRun) {
@@ -232,6 +266,48 @@ TEST(CliInformation, VersionAndHelpGoToStandardOutput) {
     EXPECT_NE(all.out.find(option), std::string::npos) << option;
 }
 
+// A PDF, a damaged file, a FIFO, an unknown category and a value outside its
+// limit are refused with exit 1 and one line.
+TEST_F(AnalyseCommand, FilesThatAreNotProjectFilesAreRefused) {
+  const fs::path pdf = dir / "tuloste.pdf";
+  std::ofstream(pdf, std::ios::binary) << "%PDF-1.4\n1 0 obj\n<< >>\nendobj\n";
+  const fs::path fifo = dir / "putki.TVR";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::pair<fs::path, std::string> cases[] = {
+      {pdf, "tolver-cli: Tiedosto ei ole Tolverin projektitiedosto: " + pdf.string() + "\n"},
+      {fs::path(TOLVER_IO_TESTDATA) / "palkki_ilman_rivia_3.TVR",
+       "tolver-cli: Projektitiedoston rivi 3: odotettiin 3 kenttää, löytyi 2.\n"},
+      {fifo, "tolver-cli: '" + fifo.string() + "' ei ole tavallinen tiedosto, eikä sitä lueta.\n"},
+      {fs::path(TOLVER_IO_TESTDATA) / "palkki_tuulikuorma_qk1.TVR",
+       "tolver-cli: Virheellinen projektitiedosto: kuorman qk1 kuormaluokka \"Tuulikuorma\" ei "
+       "ole mikään ohjelman kuormaluokista.\n"},
+      {fs::path(TOLVER_IO_TESTDATA) / "pilari_NG_1E39.TVR",
+       "tolver-cli: Virheellinen projektitiedosto: NG1 = 1E+39 kN ei ole sallitulla välillä "
+       "-100000 … 100000 kN.\n"},
+  };
+  alarm(20);  // a read that waits ends the test program
+  for (const auto& [path, err] : cases) {
+    const CliRun run = Cli({"analyse", path.string()});
+    EXPECT_EQ(run.status, kExitFailure);
+    EXPECT_EQ(run.err, err);
+    EXPECT_EQ(run.out, "");
+  }
+  alarm(0);
+}
+
+// The window corrects breakpoints out of order when it reads a file; the
+// command line gave 18.90 kNm where the window gave 9.07.
+TEST_F(AnalyseCommand, BreakpointsOutOfOrderAsTheWindowReadsThem) {
+  const CliRun run =
+      Cli({"analyse", TOLVER_IO_TESTDATA "/breakpoints_out_of_order.TVR", "--json"});
+  ASSERT_EQ(run.status, kExitOk) << run.err;
+  const auto j = nlohmann::json::parse(run.out);
+  // gk 1 kN/m on 0-4 m, 3 kN/m on 4-6 m of a 6 m simple beam: R_A = 10 - 38/6
+  // = 3.667 kN, zero shear at 3.667 m, M = 3.667² / 2 = 6.722 kNm; 1.35 × 6.722
+  // = 9.075 kNm, the stations lying near that point.
+  EXPECT_NEAR(j["max_abs_m"].get<double>(), 9.075, 0.02);
+}
+
 TEST_F(AnalyseCommand, BrokenFilesNeverCrash) {
   const std::string texts[] = {"", "\"a\",\"b\",abc\r\n", "1,2,3,4,5,6,7,8,9\r\n",
                                "\"x\",\"y\",6000,2,2,14,6000\r\n1.15,1.5,0,0,1\r\n-1,1,0\r\n"};
@@ -269,6 +345,58 @@ TEST_F(AnalyseCommand, DesignsAGlulamBeamByHeightSearch) {
   EXPECT_GT(j["deflections_mm"]["wfin"].get<double>(), j["deflections_mm"]["winst"].get<double>());
 }
 
+// The extra line of the file gives the design choices that no option gives.
+TEST(ChoicesFor, StoredSelectionsUnlessAnOptionSaysOtherwise) {
+  DesignCase stored = NewDesignCase();
+  stored.ServiceClass = 3;
+  stored.LeadingDuration = "Pitkäaikainen";
+  stored.SteelGradeFy = 355;
+  stored.DeflectionLimit = 200;
+  DesignOptions none;
+  DesignChoices c = ChoicesFor(none, stored);
+  EXPECT_EQ(c.ServiceClass, 3);
+  EXPECT_EQ(c.LeadingDurationClass, DurationClass::LongTerm);
+  EXPECT_EQ(c.SteelGrade, 355);
+  EXPECT_EQ(c.DeflectionLimit, 200);
+  DesignOptions options;
+  options.serviceClass = 1;
+  options.duration = "hetkellinen";
+  options.grade = "S275";
+  c = ChoicesFor(options, stored);
+  EXPECT_EQ(c.ServiceClass, 1);
+  EXPECT_EQ(c.LeadingDurationClass, DurationClass::Instantaneous);
+  EXPECT_EQ(c.SteelGrade, 275);
+  // A case without the extra line designs with the window's defaults.
+  const DesignChoices defaults = ChoicesFor(none, NewDesignCase());
+  const DesignChoices window;
+  EXPECT_EQ(defaults.ServiceClass, window.ServiceClass);
+  EXPECT_EQ(defaults.LeadingDurationClass, window.LeadingDurationClass);
+  EXPECT_EQ(defaults.SteelGrade, window.SteelGrade);
+  EXPECT_EQ(defaults.DeflectionLimit, window.DeflectionLimit);
+}
+
+// A reopened case designed differently: the file's service class, duration
+// and grade now give what the options gave.
+TEST_F(AnalyseCommand, DesignTakesTheExtraLineOfTheFile) {
+  DesignCase dc = StoredMember(1);
+  const std::string plain = Save(dc, "tavallinen.TVR");
+  dc.ServiceClass = 3;
+  dc.LeadingDuration = "Pitkäaikainen";
+  dc.SteelGradeFy = 355;
+  const std::string extra = Save(dc, "lisarivi.TVR");
+  const CliRun timberByOptions = Cli({"design", plain, "--material", "C24", "--json",
+                                      "--service-class", "3", "--duration", "pitkäaikainen"});
+  const CliRun timberByFile = Cli({"design", extra, "--material", "C24", "--json"});
+  ASSERT_EQ(timberByFile.status, kExitOk) << timberByFile.err;
+  EXPECT_EQ(timberByFile.out, timberByOptions.out);
+  EXPECT_NE(timberByFile.out, Cli({"design", plain, "--material", "C24", "--json"}).out);
+  const auto steel = nlohmann::json::parse(Cli({"design", extra, "--material", "HEA", "--json"}).out);
+  EXPECT_EQ(steel["fy"], 355);
+  const auto overridden = nlohmann::json::parse(
+      Cli({"design", extra, "--material", "HEA", "--grade", "S235", "--json"}).out);
+  EXPECT_EQ(overridden["fy"], 235);
+}
+
 TEST_F(AnalyseCommand, DesignRefusesStaticsAndBadHeights) {
   const std::string file = Save(StoredMember(1), "palkki.TVR");
   EXPECT_EQ(Cli({"design", file, "--consequence-class", "Statics"}).status, kExitFailure);
@@ -281,7 +409,9 @@ TEST_F(AnalyseCommand, DesignRefusesStaticsAndBadHeights) {
 }
 
 // examples/pilari.TVR with NG = 1E+39 kN: the single-precision forces
-// overflow. Before, HEA came out "ok", green, with "governing_utilisation": null.
+// overflow. Before, HEA came out "ok", green, with "governing_utilisation": null;
+// now the reader refuses the force (the design run's own refusal of forces
+// that are not finite is tested in the core).
 TEST_F(AnalyseCommand, ForcesThatAreNotFiniteGiveNoVerdictAndNoNull) {
   std::ifstream in(std::string(TOLVER_EXAMPLES_DIR) + "/pilari.TVR", std::ios::binary);
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -300,8 +430,9 @@ TEST_F(AnalyseCommand, ForcesThatAreNotFiniteGiveNoVerdictAndNoNull) {
       EXPECT_EQ(run.out.find("null"), std::string::npos) << run.out;
       EXPECT_EQ(run.out.find("\"ok\""), std::string::npos) << run.out;
       EXPECT_EQ(run.out.find("nan"), std::string::npos) << run.out;
-      EXPECT_NE(run.out.find("Voimasuureet eivät ole äärellisiä lukuja: tarkista kuormat."),
-                std::string::npos) << run.out;
+      // The reader refuses the force before any analysis.
+      EXPECT_NE(run.err.find("NG1 = 1E+39 kN ei ole sallitulla välillä"), std::string::npos)
+          << run.err;
     }
   }
   const CliRun analysis = Cli({"analyse", file, "--json"});

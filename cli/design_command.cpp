@@ -127,13 +127,15 @@ DesignChoices ChoicesFor(const DesignOptions& o, const DesignCase& dc) {
   }
   c.Thickness = o.thickness ? *o.thickness : dc.SectionT;
   c.LateralSupportCount = o.lateralSupports ? *o.lateralSupports : dc.LateralSupportCount;
-  if (o.serviceClass) c.ServiceClass = *o.serviceClass;
+  c.ServiceClass = o.serviceClass ? *o.serviceClass : dc.ServiceClass;
   double kcr = KcrAfterReading(dc.Kcr, c.ServiceClass);
   if (o.serviceClass) kcr = PresetKcr(c.ServiceClass);
   if (o.kcr) kcr = *o.kcr == "1.00" || *o.kcr == "1" ? 1.0 : 0.67;
   c.KcrChoice = static_cast<float>(kcr);
   if (o.duration) c.LeadingDurationClass = DurationOf(*o.duration);
-  if (o.grade) c.SteelGrade = GradeOf(*o.grade);
+  else if (const auto stored = DurationFromText(dc.LeadingDuration)) c.LeadingDurationClass = *stored;
+  c.SteelGrade = o.grade ? GradeOf(*o.grade) : dc.SteelGradeFy;
+  c.DeflectionLimit = dc.DeflectionLimit;  // no option sets it
   return c;
 }
 

@@ -24,8 +24,10 @@ struct DesignOptions {
 };
 
 // The design window's choices: the options, else the selections stored in
-// the file, else the window's defaults. kcr as in the window after reading
-// the file: the stored kcr, preset again by --service-class, --kcr over both.
+// the file (material, sizes, lateral supports, kcr, and from the extra line
+// the service class, leading duration class, steel grade and deflection
+// limit), else the window's defaults. kcr as in the window after reading the
+// file: the stored kcr, preset again by --service-class, --kcr over both.
 // The width must have been checked with WidthEntryOf.
 DesignChoices ChoicesFor(const DesignOptions& options, const DesignCase& dc);
 

@@ -1,255 +1,37 @@
 #include "io/project_file.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cmath>
-#include <cstdint>
-#include <cstdio>
 #include <filesystem>
-#include <limits>
-#include <memory>
 #include <system_error>
 #include <utility>
 
+#include "design/section_codes.h"
+#include "io/file_access.h"
+#include "io/project_fields.h"
+#include "io/record_layout.h"
 #include "io/text_encoding.h"
 #include "model/consequence_class.h"
+#include "model/input_limits.h"
+#include "model/load_rows.h"
 #include "model/numbers.h"
 #include "model/shown_entries.h"
+#include "steel/steel_grade.h"
 
 namespace tolver {
 namespace {
 
-std::string CountRule(std::string_view what, int max) {
-  return std::string(what) + " lukumäärän on oltava 0–" + FormatGeneral(max) + ".";
-}
-
-// Formats the fields of the record layout into CR LF lines.
-class LineWriter {
- public:
-  void Text(const std::string& value, std::string_view label) {
-    if (value.find('"') != std::string::npos && error_.empty())
-      error_ = "Kentän \"" + std::string(label) +
-               "\" tekstissä on lainausmerkki (\"), jota ei voi tallentaa projektitiedostoon.";
-    Field("\"" + value + "\"");
-  }
-  void Number(double value) { Field(FormatFileNumber(value, 15)); }
-  void Single(double value) { Field(FormatFileNumber(value, 7)); }
-  void Int(std::int16_t value) { Field(FormatFileNumber(value, 15)); }
-  void Reserved() { Field("0"); }
-  bool Count(std::int16_t value, int max, std::string_view what) {
-    Int(value);
-    if (value >= 0 && value <= max) return true;
-    if (error_.empty()) error_ = "Tiedostoa ei voi tallentaa: " + CountRule(what, max);
-    return false;
-  }
-  void EndLine() {
-    content_ += "\r\n";
-    lineStart_ = true;
-  }
-  const std::string& Content() const { return content_; }
-  const std::string& Error() const { return error_; }
-
- private:
-  void Field(const std::string& text) {
-    if (!lineStart_) content_ += ',';
-    content_ += text;
-    lineStart_ = false;
-  }
-
-  std::string content_;
-  std::string error_;
-  bool lineStart_ = true;
-};
-
-std::string_view TrimTrailingBlanks(std::string_view s) {
-  const auto last = s.find_last_not_of(" \t");
-  return last == std::string_view::npos ? std::string_view() : s.substr(0, last + 1);
-}
-
-std::int16_t ToInt16(double value) {
-  if (value <= std::numeric_limits<std::int16_t>::min())
-    return std::numeric_limits<std::int16_t>::min();
-  if (value >= std::numeric_limits<std::int16_t>::max())
-    return std::numeric_limits<std::int16_t>::max();
-  return static_cast<std::int16_t>(std::nearbyint(value));
-}
-
-float ToSingle(double value) {
-  const double max = std::numeric_limits<float>::max();
-  return static_cast<float>(value > max ? max : value < -max ? -max : value);
-}
-
-// Reads the fields in order across commas and line ends alike. Past the end
-// of the text every field is empty.
-class FieldReader {
- public:
-  explicit FieldReader(std::string_view text) : text_(text) {}
-
-  void Text(std::string& value, std::string_view /*label*/) { value = std::string(Next()); }
-  void Number(double& value) { value = ParsePlainNumber(Next()); }
-  void Single(float& value) { value = ToSingle(ParsePlainNumber(Next())); }
-  void Single(double& value) { Number(value); }
-  void Int(std::int16_t& value) { value = ToInt16(ParsePlainNumber(Next())); }
-  void Reserved() { Next(); }
-  bool Count(std::int16_t& value, int max, std::string_view what) {
-    Int(value);
-    if (value >= 0 && value <= max) return true;
-    error_ = "Virheellinen projektitiedosto: " + CountRule(what, max);
-    return false;
-  }
-  void EndLine() {}
-  const std::string& Error() const { return error_; }
-
- private:
-  std::string_view Next() {
-    SkipBlanks();
-    if (pos_ >= text_.size()) return {};
-    return text_[pos_] == '"' ? QuotedField() : PlainField();
-  }
-  // Blanks before a field, and empty lines.
-  void SkipBlanks() {
-    for (; pos_ < text_.size(); ++pos_) {
-      const char c = text_[pos_];
-      const bool lineEnd = c == '\r' || c == '\n';
-      if (c != ' ' && c != '\t' && !(lineEnd && atLineStart_)) break;
-    }
-  }
-  std::string_view QuotedField() {
-    const std::size_t start = pos_ + 1;
-    const std::size_t end = std::min(text_.find('"', start), text_.size());
-    pos_ = std::min(end + 1, text_.size());
-    SkipPastSeparator();
-    return text_.substr(start, end - start);
-  }
-  std::string_view PlainField() {
-    const std::size_t start = pos_;
-    const std::size_t end = SkipPastSeparator();
-    return TrimTrailingBlanks(text_.substr(start, end - start));
-  }
-  // Moves past the next comma or line end; returns where that separator stood.
-  std::size_t SkipPastSeparator() {
-    pos_ = std::min(text_.find_first_of(",\r\n", pos_), text_.size());
-    const std::size_t separator = pos_;
-    if (pos_ >= text_.size()) return separator;
-    const char c = text_[pos_++];
-    atLineStart_ = c != ',';
-    if (c == '\r' && pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
-    return separator;
-  }
-
-  std::string_view text_;
-  std::size_t pos_ = 0;
-  bool atLineStart_ = true;
-  std::string error_;
-};
-
-// The record layout, for the writer and the reader alike.
-template <class Archive, class Case>
-void HeaderLine(Archive& ar, Case& dc) {
-  ar.Text(dc.MemberId, "Pilarin (palkin) tunnus");
-  ar.Text(dc.DesignerName, "Pilarin (palkin) mitoittaja");
-  ar.Number(dc.TributaryWidth);
-  ar.Int(dc.SupportCount);
-  ar.Int(dc.LastSupport);
-  ar.Int(dc.StationCount);
-  ar.Number(dc.MemberLength);
-  ar.EndLine();
-}
-
-template <class Archive, class Case>
-bool SpanLines(Archive& ar, Case& dc) {
-  ar.Number(dc.GammaG);
-  ar.Number(dc.GammaQ);
-  ar.Int(dc.StartFixed);
-  ar.Int(dc.EndFixed);
-  if (!ar.Count(dc.SpanCount, kMaxSpanCount, "jänteiden")) return false;
-  ar.EndLine();
-  for (int i = 1; i <= dc.SpanCount; ++i) {
-    ar.Number(dc.SpanLengths[i]);
-    ar.Number(dc.SpanStiffness[i]);
-    ar.Number(dc.SupportX[i]);
-    ar.EndLine();
-  }
-  ar.Number(dc.SpanStiffness[9]);
-  ar.Number(dc.SpanStiffness[10]);
-  ar.EndLine();
-  ar.Int(dc.OverhangCount);
-  ar.Number(dc.LeftOverhang);
-  ar.Number(dc.RightOverhang);
-  ar.EndLine();
-  return true;
-}
-
-template <class Archive, class Load>
-void LoadLine(Archive& ar, Load& load) {
-  ar.Number(load.X);
-  ar.Number(load.Gk);
-  ar.Number(load.Qk1);
-  ar.Number(load.Qk2);
-  ar.EndLine();
-}
-
-template <class Archive, class Case>
-bool LoadLines(Archive& ar, Case& dc) {
-  if (!ar.Count(dc.DistLoadCount, kBreakpointCapacity, "jatkuvan kuorman pisteiden")) return false;
-  ar.Number(dc.DistLoadScale);
-  ar.Reserved();
-  ar.Int(dc.DistLoadCursor);
-  ar.EndLine();
-  if (!ar.Count(dc.PointLoadCount, kPointLoadCapacity, "pistekuormien")) return false;
-  ar.Int(dc.PointLoadCursor);
-  ar.EndLine();
-  for (int i = 1; i <= dc.DistLoadCount; ++i) LoadLine(ar, dc.DistributedLoads[i]);
-  for (int i = 1; i <= dc.PointLoadCount; ++i) LoadLine(ar, dc.PointLoads[i]);
-  return true;
-}
-
-template <class Archive, class Case>
-void CategoryAndForceLines(Archive& ar, Case& dc) {
-  ar.Number(dc.Qk2MovingPercent);
-  ar.Int(dc.Qk2FixedPercent);
-  ar.Text(dc.Slot(SlotId::Qk1).CategoryText, "kuormaluokka qk1");
-  ar.Text(dc.Slot(SlotId::Qk2).CategoryText, "kuormaluokka qk2");
-  ar.Single(dc.Kcr);
-  ar.Text(dc.DesignCodeName, "mitoitusnormi");
-  ar.EndLine();
-  ar.Number(dc.NG);
-  ar.Number(dc.NG2);
-  ar.Number(dc.NQ1);
-  ar.Number(dc.NQ2);
-  ar.Number(dc.NQ3);
-  ar.Single(dc.NQ4);
-  ar.Number(dc.E1);
-  ar.Number(dc.E2);
-  ar.Single(dc.BracketX);
-  ar.EndLine();
-}
-
-template <class Archive, class Case>
-void SelectionLines(Archive& ar, Case& dc) {
-  ar.Text(dc.Slot(SlotId::NQ1).CategoryText, "kuormaluokka NQ1");
-  ar.Text(dc.Slot(SlotId::NQ2).CategoryText, "kuormaluokka NQ2");
-  ar.Text(dc.Slot(SlotId::NQ3).CategoryText, "kuormaluokka NQ3");
-  ar.Text(dc.Slot(SlotId::NQ4).CategoryText, "kuormaluokka NQ4");
-  ar.Single(dc.MastColumnsInRow);
-  ar.Int(dc.LateralSupportCount);
-  ar.Single(dc.WindHeightAboveTop);
-  ar.Number(dc.BucklingLength);
-  ar.Text(dc.MaterialSelection, "materiaalivalinta");
-  ar.EndLine();
-  ar.Single(dc.SectionB);
-  ar.Number(dc.SectionH);
-  ar.Number(dc.SectionT);
-  ar.EndLine();
-}
-
-template <class Archive, class Case>
-bool Records(Archive& ar, Case& dc) {
-  HeaderLine(ar, dc);
-  if (!SpanLines(ar, dc) || !LoadLines(ar, dc)) return false;
-  CategoryAndForceLines(ar, dc);
-  SelectionLines(ar, dc);
-  return true;
+// A file without the extra line reads with the defaults of its fields.
+void ResetExtraLineFields(DesignCase& dc) {
+  const DesignCase defaults;
+  dc.ServiceClass = defaults.ServiceClass;
+  dc.LeadingDuration = defaults.LeadingDuration;
+  dc.DeflectionLimit = defaults.DeflectionLimit;
+  dc.SupportLength = defaults.SupportLength;
+  dc.SteelGradeFy = defaults.SteelGradeFy;
+  dc.FoundSectionCode = defaults.FoundSectionCode;
+  dc.FoundB = defaults.FoundB;
+  dc.FoundH = defaults.FoundH;
+  dc.FoundT = defaults.FoundT;
 }
 
 void ClearSpanTable(DesignCase& dc) {
@@ -264,13 +46,19 @@ void ClearSpanTable(DesignCase& dc) {
 }  // namespace
 
 std::string CompleteProjectPath(std::string path) {
-  if (path.find('.') == std::string::npos) path += ".TVR";
+  const std::size_t nameStart = path.find_last_of('/') + 1;  // 0 without a folder
+  if (path.find('.', nameStart) == std::string::npos) path += ".TVR";
   return path;
 }
 
 bool BuildProjectFileText(const DesignCase& dc, std::string& text, std::string& error) {
-  LineWriter writer;
-  const bool complete = Records(writer, dc);
+  ProjectFieldWriter writer;
+  // "Statics" folds the variable axial forces into the permanent ones; the
+  // file keeps the forces as the user gave them.
+  DesignCase stored = dc;
+  if (dc.IsStatics()) Haenormaalivoimatturvasta(stored);
+  const bool complete = record_layout::Records(writer, stored);
+  if (complete) record_layout::ExtraLine(writer, stored);
   text = writer.Content();
   error = writer.Error();
   return complete && error.empty();
@@ -285,8 +73,12 @@ std::string ProjectFileText(const DesignCase& dc) {
 bool ParseProjectText(std::string_view utf8Text, DesignCase& dc, std::string& error) {
   DesignCase parsed = dc;
   ClearSpanTable(parsed);
-  FieldReader reader(utf8Text);
-  if (!Records(reader, parsed)) {
+  ResetExtraLineFields(parsed);
+  ProjectFieldReader reader(utf8Text);
+  record_layout::Records(reader, parsed);
+  if (reader.NextLineStartsWith(kExtraLineTag)) record_layout::ExtraLine(reader, parsed);
+  reader.ExpectEnd();
+  if (reader.Failed()) {
     error = reader.Error();
     return false;
   }
@@ -296,73 +88,28 @@ bool ParseProjectText(std::string_view utf8Text, DesignCase& dc, std::string& er
 
 namespace {
 
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
-
-// The error of the last failed call; a failure that set no code counts as EIO.
-std::error_code LastError() { return {errno != 0 ? errno : EIO, std::generic_category()}; }
-
-bool ReadFileBytes(const std::string& path, std::string& bytes, std::string& error) {
-  const FilePtr file(std::fopen(path.c_str(), "rb"));
-  if (!file) {
-    error = "Tiedostoa '" + path + "' ei voitu avata: " + LastError().message();
-    return false;
+// A category text that matches no entry of its slot's list once took the
+// factors of the previous lookup. The choices of the extra line must be
+// entries of their lists too.
+std::string UnknownChoice(const DesignCase& dc) {
+  for (int i = 0; i < kSlotCount; ++i) {
+    const auto slot = static_cast<SlotId>(i);
+    const std::string& text = dc.Slot(slot).CategoryText;
+    if (!IsCategoryOfSlot(slot, text))
+      return "kuorman " + std::string(SlotName(slot)) + " kuormaluokka \"" + text +
+             "\" ei ole mikään ohjelman kuormaluokista.";
   }
-  std::string data;
-  char buffer[4096];
-  std::size_t got = 0;
-  errno = 0;
-  while (data.size() <= kMaxProjectFileBytes &&
-         (got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
-    data.append(buffer, got);
-  if (std::ferror(file.get())) {
-    error = "Tiedostoa '" + path + "' ei voitu lukea: " + LastError().message();
-    return false;
-  }
-  if (data.size() > kMaxProjectFileBytes) {
-    error = "Tiedosto '" + path + "' on liian suuri projektitiedostoksi.";
-    return false;
-  }
-  bytes = std::move(data);
-  return true;
-}
-
-// Creates a new file beside `path` that no other file holds.
-FilePtr CreateTemporaryFile(const std::string& path, std::string& temp) {
-  for (int n = 0; n < 100; ++n) {
-    temp = path + ".tmp" + FormatGeneral(n);
-    FilePtr file(std::fopen(temp.c_str(), "wbx"));
-    if (file || errno != EEXIST) return file;
-  }
-  return nullptr;
-}
-
-bool WriteAndClose(FilePtr file, std::string_view bytes) {
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size() &&
-                       std::fflush(file.get()) == 0;
-  return std::fclose(file.release()) == 0 && written;
-}
-
-// Writes the bytes to a temporary file and renames it over `path`.
-bool ReplaceFile(const std::string& path, std::string_view bytes, std::string& error) {
-  std::string temp;
-  FilePtr file = CreateTemporaryFile(path, temp);
-  if (!file) {
-    error = "Tiedostoa '" + path + "' ei voitu tallentaa: " + LastError().message();
-    return false;
-  }
-  std::error_code failure;
-  errno = 0;
-  if (!WriteAndClose(std::move(file), bytes))
-    failure = LastError();
-  else
-    std::filesystem::rename(temp, path, failure);
-  if (!failure) return true;
-  std::remove(temp.c_str());
-  error = "Tiedostoa '" + path + "' ei voitu tallentaa: " + failure.message();
-  return false;
+  if (!DurationFromText(dc.LeadingDuration) || dc.LeadingDuration == "Pysyvä")
+    return "määräävä aikaluokka \"" + dc.LeadingDuration + "\" ei ole mikään ohjelman aikaluokista.";
+  const auto grade = std::find_if(kSteelGrades.begin(), kSteelGrades.end(),
+                                  [&dc](const SteelGradeEntry& g) { return g.fy == dc.SteelGradeFy; });
+  if (grade == kSteelGrades.end())
+    return "teräksen myötölujuus fy = " + FormatGeneral(dc.SteelGradeFy) +
+           " N/mm2 ei ole minkään ohjelman teräslajin.";
+  const std::string& code = dc.FoundSectionCode;
+  if (!code.empty() && !IsTimberCode(code) && !IsRolledCode(code) && !IsTubeCode(code))
+    return "löydetyn poikkileikkauksen tunnus \"" + code + "\" ei ole mikään ohjelman materiaaleista.";
+  return {};
 }
 
 // The member window as it opens again after a file has been read.
@@ -400,15 +147,38 @@ MemberEntries StoredEntries(const DesignCase& dc) {
   return entries;
 }
 
-// What follows the reading of the fields: the saved forces, the factors of
-// CC2, the six categories and the geometry confirmed as "Valmis" does.
+// The support option that the stored span count and fixity imply, with the
+// stored buckling length kept for it.
+void ChooseStoredSupport(DesignCase& dc, double storedBucklingLength) {
+  const int option = SupportOptionOf(
+      InferSupportType(dc.SpanCount, dc.MastColumnsInRow, dc.StartFixed, dc.EndFixed));
+  if (storedBucklingLength > 0) dc.ChosenBucklingLength[option] = storedBucklingLength;
+  ChooseSupportType(dc, option);
+}
+
+// What follows the reading of the fields: the saved forces, the six
+// categories, the consequence class of the stored factors, the geometry
+// confirmed as "Valmis" does, the support option of the stored fixity with
+// the stored buckling length, and the breakpoints corrected into order.
 Messages SettleReadCase(DesignCase& dc, const AskText& ask) {
   SaveForceCopies(dc);
-  Eurokertoimet(dc);
   SetStoredCategories(dc);
+  // After the categories: "Statics" sets every ψ0 to 1 and folds the forces
+  // once. CC2 is the class of the reopened member window; its factors replace
+  // stored factors that match no class.
+  if (const ConsequenceClass cc = ClassOfFactors(dc.GammaG, dc.GammaQ); cc != ConsequenceClass::CC2)
+    SetConsequenceClass(dc, cc);
+  else
+    Eurokertoimet(dc);
+  const double storedBucklingLength = dc.BucklingLength;
   MemberEntries entries = StoredEntries(dc);
   Messages messages = ConfirmGeometry(dc, entries, ask);
-  dc.SupportType = 0;
+  if (!IsRefused(messages)) ChooseStoredSupport(dc, storedBucklingLength);
+  dc.HasBracketLoads = dc.SavedNG2 > 0 || dc.SavedNQ3 > 0 || dc.SavedNQ4 > 0;
+  // The breakpoints in order, as the load window draws them.
+  if (dc.MemberLength > 0) NormaliseBreakpoints(dc, messages);
+  // The load windows open again at their first row.
+  dc.DistLoadCursor = dc.PointLoadCursor = 1;
   dc.AnalysisDone = false;
   dc.RedrawLoadWindows = true;
   return messages;
@@ -421,32 +191,58 @@ bool ProjectFileExists(const std::string& path) {
   return std::filesystem::exists(CompleteProjectPath(path), ignored);
 }
 
+bool EncodeProjectFile(const DesignCase& dc, std::string& bytes, std::string& error) {
+  std::string text;
+  if (const Messages faults = CheckInputLimits(dc); !faults.empty())
+    error = faults.front().text;
+  else if (BuildProjectFileText(dc, text, error) && Utf8ToWindows1252(text, bytes, error))
+    return true;
+  error += " Tiedostoa ei tallennettu.";
+  return false;
+}
+
 FileResult WriteProjectFile(const std::string& path, const DesignCase& dc) {
   FileResult result;
-  std::string text, bytes;
-  if (!BuildProjectFileText(dc, text, result.error) ||
-      !Utf8ToWindows1252(text, bytes, result.error)) {
-    result.error += " Tiedostoa ei tallennettu.";
-    return result;
-  }
-  result.ok = ReplaceFile(CompleteProjectPath(path), bytes, result.error);
+  std::string bytes;
+  if (!EncodeProjectFile(dc, bytes, result.error)) return result;
+  result.ok = ReplaceFileDurably(CompleteProjectPath(path), bytes, result.error);
   return result;
 }
 
 FileResult ReadProjectFile(const std::string& path, DesignCase& dc, const AskText& ask) {
   FileResult result;
   std::string bytes;
-  if (!ReadFileBytes(CompleteProjectPath(path), bytes, result.error)) return result;
-  return ReadProjectBytes(bytes, dc, ask);
+  const std::string completed = CompleteProjectPath(path);
+  if (!ReadRegularFile(completed, kMaxProjectFileBytes, bytes, result.error)) return result;
+  return ReadProjectBytes(bytes, dc, ask, completed);
 }
 
-// The member window's defaults come first; the stored fields overwrite them,
-// except the partial factors, which are those of CC2 again afterwards.
-FileResult ReadProjectBytes(std::string_view bytes, DesignCase& dc, const AskText& ask) {
+// The member window's defaults come first; the stored fields overwrite them.
+FileResult ReadProjectBytes(std::string_view bytes, DesignCase& dc, const AskText& ask,
+                            std::string_view name) {
   FileResult result;
+  const std::string shownName = name.empty() ? std::string("?") : std::string(name);
+  if (LooksLikeUtf16(bytes)) {
+    result.error = "Tiedoston merkistöä (UTF-16) ei tueta: " + shownName +
+                   ". Tallenna tiedosto Windows-1252- tai UTF-8-merkistöllä.";
+    return result;
+  }
+  const std::string text = DecodeFileText(bytes);
+  if (bytes.find('\0') != std::string_view::npos || !StartsLikeProjectFile(text)) {
+    result.error = "Tiedosto ei ole Tolverin projektitiedosto: " + shownName;
+    return result;
+  }
   DesignCase loaded = dc;
   ReopenMemberWindow(loaded);
-  if (!ParseProjectText(DecodeFileText(bytes), loaded, result.error)) return result;
+  if (!ParseProjectText(text, loaded, result.error)) return result;
+  if (const Messages faults = CheckInputLimits(loaded); !faults.empty()) {
+    result.error = "Virheellinen projektitiedosto: " + faults.front().text;
+    return result;
+  }
+  if (const std::string fault = UnknownChoice(loaded); !fault.empty()) {
+    result.error = "Virheellinen projektitiedosto: " + fault;
+    return result;
+  }
   result.messages = SettleReadCase(loaded, ask);
   dc = std::move(loaded);
   result.ok = true;

@@ -1,6 +1,12 @@
 #include "io/project_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <cerrno>
 #include <filesystem>
@@ -13,6 +19,7 @@
 #include <vector>
 
 #include "io/text_encoding.h"
+#include "model/bracket.h"
 #include "model/consequence_class.h"
 #include "model/numbers.h"
 
@@ -33,6 +40,10 @@ const std::string kSimpleBeamText =
     "0,0,0,0,0,0,0,0,0\r\n"
     "\"\",\"\",\"Luokka E:varastotilat\",\"Luokka D:myymälätilat\",1,0,1000,6000,\"\"\r\n"
     "0,0,0\r\n";
+
+// The extra line of a case with the default design selections.
+const std::string kDefaultExtraLine =
+    "\"TOLVER-LISA1\",2,\"Keskipitkä\",300,0,235,\"\",0,0,0\r\n";
 
 // A member confirmed with the default entries (6000 mm) and support option 1.
 DesignCase SimpleBeam() {
@@ -91,10 +102,12 @@ class ProjectFileTest : public ::testing::Test {
   fs::path dir_;
 };
 
-TEST(ProjectFileText, SimpleBeamWithoutLoadsIsElevenLines) {
+// The record layout of eleven lines as older versions wrote it, then the
+// extra line that they do not read.
+TEST(ProjectFileText, SimpleBeamWithoutLoadsIsElevenLinesAndTheExtraLine) {
   const std::string text = ProjectFileText(SimpleBeam());
-  EXPECT_EQ(text, kSimpleBeamText);
-  EXPECT_EQ(Lines(text).size(), 11u);
+  EXPECT_EQ(text, kSimpleBeamText + kDefaultExtraLine);
+  EXPECT_EQ(Lines(text).size(), 12u);
 }
 
 TEST(ProjectFileText, MastColumnHasNoSpanLine) {
@@ -104,7 +117,7 @@ TEST(ProjectFileText, MastColumnHasNoSpanLine) {
   ConfirmGeometry(dc, entries);
   ChooseSupportType(dc, 3);
   const std::vector<std::string> lines = Lines(ProjectFileText(dc));
-  ASSERT_EQ(lines.size(), 10u);
+  ASSERT_EQ(lines.size(), 11u);
   EXPECT_EQ(lines[0], "\"\",\"\",6000,1,1,0,4200");
   EXPECT_EQ(lines[1], "1.15,1.5,1,0,0");
   EXPECT_EQ(lines[2], "1,1");
@@ -114,49 +127,63 @@ TEST(ProjectFileText, MastColumnHasNoSpanLine) {
 }
 
 TEST(ParseProjectText, ClearsTheSpanTableFirst) {
+  DesignCase mast = NewDesignCase();
+  MemberEntries entries;
+  entries.SpanLength = "4200";
+  ConfirmGeometry(mast, entries);
+  ChooseSupportType(mast, 3);
   DesignCase dc = SimpleBeam();
   dc.SpanLengths[2] = 3000;
   dc.SpanStiffness[1] = 2;
   std::string error;
-  ASSERT_TRUE(ParseProjectText("\"\",\"\",6000,1,1,0,4200\r\n1.15,1.5,1,0,0\r\n", dc, error));
+  ASSERT_TRUE(ParseProjectText(ProjectFileText(mast), dc, error)) << error;
   EXPECT_EQ(dc.SpanLengths[1], 0);
   EXPECT_EQ(dc.SpanLengths[2], 0);
   EXPECT_EQ(dc.SupportX[2], 0);
   EXPECT_EQ(dc.SpanStiffness[1], 1);
 }
 
-TEST(ProjectFileText, WritesSingleFieldsWithSevenDigits) {
+TEST(ProjectFileText, WritesTheShortestNumbersThatReadBack) {
   DesignCase dc = SimpleBeam();
   dc.Kcr = 0.67f;
   dc.NQ4 = 1.1f;
   dc.NQ3 = 1.1;
   dc.SectionB = 0.1f;
-  dc.SectionH = 1.0 / 3.0;
+  dc.SectionH = 1.0 / 3.0;  // %.15G wrote .333333333333333, which reads back as another value
+  dc.BracketX = 12011.848f;  // seven digits (12011.85) moved it by 0.002 mm
   const std::vector<std::string> lines = Lines(ProjectFileText(dc));
-  ASSERT_EQ(lines.size(), 11u);
+  ASSERT_EQ(lines.size(), 12u);
   EXPECT_EQ(lines[7],
             "100,0,\"Rakennusten tuulikuormat\",\"Luokka A:asuintilat\",.67,\"Eurokoodi\"");
-  EXPECT_EQ(lines[8], "0,0,0,0,1.1,1.1,0,0,0");
-  EXPECT_EQ(lines[10], ".1,.333333333333333,0");
+  EXPECT_EQ(lines[8], "0,0,0,0,1.1,1.1,0,0,12011.848");
+  EXPECT_EQ(lines[10], ".1,.3333333333333333,0");
 }
 
-TEST(CompleteProjectPath, AppendsExtensionOnlyWithoutPoint) {
+TEST(CompleteProjectPath, AppendsExtensionOnlyWhenTheFileNameHasNoPoint) {
+  // Only the file name counts: a point in a folder name does not.
   const std::pair<std::string, std::string> cases[] = {
-      {"palkki", "palkki.TVR"}, {"/tmp/P1", "/tmp/P1.TVR"}, {"palkki.txt", "palkki.txt"},
-      {"palkki.", "palkki."},   {"./P1", "./P1"},
+      {"palkki", "palkki.TVR"},
+      {"/tmp/P1", "/tmp/P1.TVR"},
+      {"palkki.txt", "palkki.txt"},
+      {"palkki.", "palkki."},
+      {"./P1", "./P1.TVR"},
+      {"/home/a/projektit.2024/palkki", "/home/a/projektit.2024/palkki.TVR"},
+      {"projektit.2024/palkki.tvr", "projektit.2024/palkki.tvr"},
+      {"../.piilo", "../.piilo"},
   };
   for (const auto& [path, completed] : cases) EXPECT_EQ(CompleteProjectPath(path), completed);
 }
 
+// Short number forms, blanks around fields and empty fields (0 or empty text).
 TEST(ParseProjectText, ReadsShortNumberFormsBlanksAndEmptyFields) {
+  std::vector<std::string> lines = Lines(kSimpleBeamText);
+  lines[0] = "  \"A\" , \"B, C\" ,.5,,2,  ,-.5";
+  lines[1] = "1E-07,  -.5  ,32767,-32768,+1";
+  lines[2] = ",\t, 2.6E+3 ";
+  lines[9] = "\"\",,\"\",\"\",1,0,1000,6000,\"\"";
   DesignCase dc = SimpleBeam();
   std::string error;
-  ASSERT_TRUE(
-      ParseProjectText("  \"A\" , \"B, C\"x ,.5,,2,  ,-.5\r\n"
-                       "1E-07,  -.5  ,1E+300,-1E+300,0\r\n"
-                       "\r\n"
-                       "abc,2.6\n",
-                       dc, error));
+  ASSERT_TRUE(ParseProjectText(JoinLines(lines), dc, error)) << error;
   EXPECT_EQ(dc.MemberId, "A");
   EXPECT_EQ(dc.DesignerName, "B, C");
   EXPECT_EQ(dc.TributaryWidth, 0.5);
@@ -168,76 +195,133 @@ TEST(ParseProjectText, ReadsShortNumberFormsBlanksAndEmptyFields) {
   EXPECT_EQ(dc.GammaQ, -0.5);
   EXPECT_EQ(dc.StartFixed, 32767);
   EXPECT_EQ(dc.EndFixed, -32768);
-  EXPECT_EQ(dc.SpanCount, 0);
-  EXPECT_EQ(dc.SpanStiffness[9], 0);  // "abc"
-  EXPECT_EQ(dc.SpanStiffness[10], 2.6);
-}
-
-TEST(ParseProjectText, LineEndsOfEveryKindSeparateFields) {
-  DesignCase dc = SimpleBeam();
-  std::string error;
-  ASSERT_TRUE(ParseProjectText("  P 2 ,\"B\"\n7\r8,\r\n9,10\r\n\r\n11\n", dc, error));
-  EXPECT_EQ(dc.MemberId, "P 2");
-  EXPECT_EQ(dc.TributaryWidth, 7);
-  EXPECT_EQ(dc.SupportCount, 8);
-  EXPECT_EQ(dc.LastSupport, 0);  // empty field before the line end
-  EXPECT_EQ(dc.StationCount, 9);
-  EXPECT_EQ(dc.MemberLength, 10);
-  EXPECT_EQ(dc.GammaG, 11);
-}
-
-TEST(ParseProjectText, ShortTextLeavesRemainingFieldsZeroOrEmpty) {
-  DesignCase dc = SimpleBeam();
-  dc.Kcr = 0.67f;
-  dc.MaterialSelection = "C24";
-  dc.SectionT = 5;
-  std::string error;
-  ASSERT_TRUE(ParseProjectText("\"Palkki 1\",\"Mikko\",1200\r\n", dc, error));
-  EXPECT_EQ(dc.MemberId, "Palkki 1");
-  EXPECT_EQ(dc.TributaryWidth, 1200);
-  EXPECT_EQ(dc.MemberLength, 0);
-  EXPECT_EQ(dc.GammaG, 0);
-  EXPECT_EQ(dc.SpanCount, 0);
+  EXPECT_EQ(dc.SpanCount, 1);
   EXPECT_EQ(dc.SpanLengths[1], 0);
-  EXPECT_EQ(dc.DistLoadScale, 0);
-  EXPECT_EQ(dc.DistLoadCursor, 0);
-  EXPECT_EQ(dc.Qk2MovingPercent, 0);
-  EXPECT_EQ(dc.Slot(SlotId::Qk1).CategoryText, "");
-  EXPECT_EQ(dc.Slot(SlotId::NQ4).CategoryText, "");
-  EXPECT_EQ(dc.DesignCodeName, "");
-  EXPECT_EQ(dc.MastColumnsInRow, 0);
-  EXPECT_EQ(dc.WindHeightAboveTop, 0);
-  EXPECT_EQ(dc.Kcr, 0);
-  EXPECT_EQ(dc.MaterialSelection, "");
-  EXPECT_EQ(dc.SectionT, 0);
+  EXPECT_EQ(dc.SpanStiffness[1], 0);
+  EXPECT_EQ(dc.SupportX[1], 2600);
+  EXPECT_EQ(dc.Slot(SlotId::NQ2).CategoryText, "");
+  EXPECT_EQ(dc.Slot(SlotId::NQ3).CategoryText, "");
 }
 
-TEST(ParseProjectText, RefusesCountsOutsideTheLists) {
+// A field of the wrong type refuses the file; the message names the line,
+// the field and what stood there.
+TEST(ParseProjectText, RefusesFieldsOfTheWrongType) {
   struct Case {
     std::size_t line;
     std::string text;
-    bool accepted;
+    std::string error;
   };
   const Case cases[] = {
-      {1, "1.15,1.5,0,0,-1", false},
-      {1, "1.15,1.5,0,0,9", false},
-      {1, "1.15,1.5,0,0,1E+300", false},
-      {1, "1.15,1.5,0,0,8", true},
-      {5, "-1,1E-07,0,1", false},
-      {5, "23,1E-07,0,1", false},
-      {5, "22,1E-07,0,1", true},
-      {6, "-1,1", false},
-      {6, "21,1", false},
-      {6, "20,1", true},
+      {2, "abc,1,0", "Projektitiedoston rivi 3, kenttä 1: odotettiin lukua, löytyi \"abc\"."},
+      {2, "6000,1,0x10", "Projektitiedoston rivi 3, kenttä 3: odotettiin lukua, löytyi \"0x10\"."},
+      {2, "6000,nan,0", "Projektitiedoston rivi 3, kenttä 2: odotettiin lukua, löytyi \"nan\"."},
+      {2, "6000,1,1e999", "Projektitiedoston rivi 3, kenttä 3: odotettiin lukua, löytyi \"1e999\"."},
+      {2, "6000,1,\"0\"",
+       "Projektitiedoston rivi 3, kenttä 3: odotettiin lukua, löytyi teksti \"0\"."},
+      {3, "1.5,1,", "Projektitiedoston rivi 4: odotettiin 2 kenttää, löytyi 3."},
+      {4, "0.5,0,0", "Projektitiedoston rivi 5, kenttä 1: odotettiin kokonaislukua, löytyi \"0.5\"."},
+      {4, "1E+300,0,0",
+       "Projektitiedoston rivi 5, kenttä 1: odotettiin kokonaislukua, löytyi \"1E+300\"."},
+      {4, "32768,0,0", "Projektitiedoston rivi 5, kenttä 1: odotettiin kokonaislukua, löytyi \"32768\"."},
+      {7, "100,0,Rakennusten tuulikuormat,\"Luokka A:asuintilat\",0,\"Eurokoodi\"",
+       "Projektitiedoston rivi 8, kenttä 3: odotettiin lainausmerkeissä olevaa tekstiä, löytyi "
+       "\"Rakennusten tuulikuormat\"."},
+      {7, "100,0,\"Rakennusten tuulikuormat\"x,\"Luokka A:asuintilat\",0,\"Eurokoodi\"",
+       "Projektitiedoston rivi 8, kenttä 3: lainausmerkeissä olevan tekstin jälkeen on muita "
+       "merkkejä."},
+      {7, "100,0,\"Rakennusten tuulikuormat,\"Luokka A:asuintilat\",0,\"Eurokoodi\"",
+       "Projektitiedoston rivi 8, kenttä 3: lainausmerkeissä olevan tekstin jälkeen on muita "
+       "merkkejä."},
+      {10, "0,0,\"0", "Projektitiedoston rivi 11, kenttä 3: tekstistä puuttuu loppulainausmerkki."},
+      {8, "0,0,0,0,0,1e39,0,0,0",  // NQ4 is a single
+       "Projektitiedoston rivi 9, kenttä 6: odotettiin lukua, löytyi \"1e39\"."},
   };
   for (const Case& c : cases) {
     std::vector<std::string> lines = Lines(kSimpleBeamText);
     lines[c.line] = c.text;
     DesignCase dc = SimpleBeam();
     dc.MemberId = "ennallaan";
+    std::string error;
+    EXPECT_FALSE(ParseProjectText(JoinLines(lines), dc, error)) << c.text;
+    EXPECT_EQ(error, c.error);
+    EXPECT_EQ(dc.MemberId, "ennallaan");
+  }
+}
+
+// CR LF, LF and CR all end a line; empty lines may follow the last line but
+// not stand between lines.
+TEST(ParseProjectText, LineEndsOfEveryKindEndALine) {
+  const std::vector<std::string> lines = Lines(kSimpleBeamText);
+  std::string mixed;
+  const char* ends[] = {"\n", "\r", "\r\n"};
+  for (std::size_t i = 0; i < lines.size(); ++i) mixed += lines[i] + ends[i % 3];
+  DesignCase expected = SimpleBeam(), dc = SimpleBeam();
+  std::string error;
+  ASSERT_TRUE(ParseProjectText(kSimpleBeamText, expected, error));
+  ASSERT_TRUE(ParseProjectText(mixed + "\r\n  \n\n", dc, error)) << error;
+  EXPECT_EQ(ProjectFileText(dc), ProjectFileText(expected));
+
+  std::vector<std::string> gap = lines;
+  gap.insert(gap.begin() + 2, "");
+  EXPECT_FALSE(ParseProjectText(JoinLines(gap), dc, error));
+  EXPECT_EQ(error, "Projektitiedoston rivi 3: odotettiin 3 kenttää, löytyi 0.");
+}
+
+TEST(ParseProjectText, MissingAndLeftOverLinesAreRefused) {
+  const std::vector<std::string> lines = Lines(kSimpleBeamText);
+  const std::vector<std::string> five(lines.begin(), lines.begin() + 5);
+  DesignCase dc = SimpleBeam();
+  dc.MemberId = "ennallaan";
+  std::string error;
+  EXPECT_FALSE(ParseProjectText(JoinLines(five), dc, error));
+  EXPECT_EQ(error, "Projektitiedoston rivi 6 puuttuu: odotettiin 4 kenttää.");
+  EXPECT_FALSE(ParseProjectText(kSimpleBeamText + "1,2,3\r\n", dc, error));
+  EXPECT_EQ(error, "Projektitiedoston rivi 12: tiedostossa on ylimääräinen rivi.");
+  EXPECT_FALSE(ParseProjectText(kSimpleBeamText + "\r\n\"x\"\r\n", dc, error));
+  EXPECT_EQ(error, "Projektitiedoston rivi 13: tiedostossa on ylimääräinen rivi.");
+  EXPECT_EQ(dc.MemberId, "ennallaan");
+}
+
+// Lines of a count's list inserted after line `after` (0-based).
+std::string WithListLines(std::size_t countLine, const std::string& countText, std::size_t after,
+                          int lineCount, const std::string& listLine) {
+  std::vector<std::string> lines = Lines(kSimpleBeamText);
+  lines[countLine] = countText;
+  if (countLine == 1) lines.erase(lines.begin() + 2);  // the one span line
+  lines.insert(lines.begin() + static_cast<long>(after) + 1,
+               static_cast<std::size_t>(std::max(lineCount, 0)), listLine);
+  return JoinLines(lines);
+}
+
+TEST(ParseProjectText, RefusesCountsOutsideTheLists) {
+  struct Case {
+    std::size_t line;
+    std::string text;
+    int listLines;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {1, "1.15,1.5,0,0,-1", 0, false},
+      {1, "1.15,1.5,0,0,9", 9, false},
+      {1, "1.15,1.5,0,0,1E+300", 0, false},
+      {1, "1.15,1.5,0,0,8", 8, true},
+      {5, "-1,1E-07,0,1", 0, false},
+      {5, "23,1E-07,0,1", 23, false},
+      {5, "22,1E-07,0,1", 22, true},
+      {6, "-1,1", 0, false},
+      {6, "21,1", 21, false},
+      {6, "20,1", 20, true},
+  };
+  for (const Case& c : cases) {
+    // Span lines follow line 2, breakpoint and point-load lines line 7.
+    const std::size_t after = c.line == 1 ? 1 : 6;
+    const std::string listLine = c.line == 1 ? "750,1,0" : "0,1,0,0";
+    const std::string text = WithListLines(c.line, c.text, after, c.listLines, listLine);
+    DesignCase dc = SimpleBeam();
+    dc.MemberId = "ennallaan";
     const std::string before = ProjectFileText(dc);
     std::string error;
-    EXPECT_EQ(ParseProjectText(JoinLines(lines), dc, error), c.accepted) << c.text;
+    EXPECT_EQ(ParseProjectText(text, dc, error), c.accepted) << c.text << " " << error;
     if (c.accepted) continue;
     EXPECT_EQ(ProjectFileText(dc), before) << c.text;
     EXPECT_FALSE(error.empty());
@@ -246,9 +330,9 @@ TEST(ParseProjectText, RefusesCountsOutsideTheLists) {
 
 TEST(ParseProjectText, CountMessagesNameTheList) {
   const std::pair<std::size_t, std::string> cases[] = {
-      {1, "jänteiden lukumäärän on oltava 0–8."},
-      {5, "jatkuvan kuorman pisteiden lukumäärän on oltava 0–22."},
-      {6, "pistekuormien lukumäärän on oltava 0–20."},
+      {1, "rivi 2: jänteiden lukumäärän on oltava 0–8."},
+      {5, "rivi 6: jatkuvan kuorman pisteiden lukumäärän on oltava 0–22."},
+      {6, "rivi 7: pistekuormien lukumäärän on oltava 0–20."},
   };
   for (const auto& [line, rule] : cases) {
     std::vector<std::string> lines = Lines(kSimpleBeamText);
@@ -256,7 +340,7 @@ TEST(ParseProjectText, CountMessagesNameTheList) {
     DesignCase dc = SimpleBeam();
     std::string error;
     EXPECT_FALSE(ParseProjectText(JoinLines(lines), dc, error));
-    EXPECT_EQ(error, "Virheellinen projektitiedosto: " + rule);
+    EXPECT_EQ(error, "Projektitiedoston " + rule);
   }
 }
 
@@ -311,6 +395,31 @@ TEST_F(ProjectFileTest, RoundTripKeepsLoadsCategoriesAndFactors) {
   }
 }
 
+TEST_F(ProjectFileTest, SavedNumbersReadBackBitForBit) {
+  DesignCase dc = SimpleBeam();
+  dc.BracketX = 12011.848f;
+  dc.NG = 0.1 + 0.2;
+  dc.NQ1 = 1.0 / 3.0;
+  dc.E1 = -2.0 / 7.0;
+  dc.NQ4 = 2.0f / 3.0f;
+  dc.Kcr = 0.67f;
+  dc.DistLoadCount = 2;
+  dc.DistributedLoads[1] = {0, 0.123456789012345678, 1e-7, 2.0 / 3.0};
+  dc.DistributedLoads[2] = {6000, 1.15 * 2.3, 4.1, 0};
+  const DesignCase read = WriteAndRead(dc);
+  EXPECT_EQ(read.BracketX, 12011.848f);
+  EXPECT_EQ(read.NG, 0.1 + 0.2);
+  EXPECT_EQ(read.NQ1, 1.0 / 3.0);
+  EXPECT_EQ(read.E1, -2.0 / 7.0);
+  EXPECT_EQ(read.NQ4, 2.0f / 3.0f);
+  EXPECT_EQ(read.Kcr, 0.67f);
+  EXPECT_EQ(read.DistributedLoads[1].Gk, 0.123456789012345678);
+  EXPECT_EQ(read.DistributedLoads[1].Qk2, 2.0 / 3.0);
+  EXPECT_EQ(read.DistributedLoads[2].Gk, 1.15 * 2.3);
+  // A second save writes the same bytes.
+  EXPECT_EQ(ProjectFileText(WriteAndRead(read)), ProjectFileText(read));
+}
+
 TEST_F(ProjectFileTest, ReadingKeepsForcesAndConfirmsTheGeometry) {
   DesignCase dc = SimpleBeam();
   dc.MemberId = "P1, akseli A";
@@ -345,7 +454,7 @@ TEST_F(ProjectFileTest, ReadingKeepsForcesAndConfirmsTheGeometry) {
   EXPECT_EQ(read.MemberLength, 6000);
   EXPECT_EQ(read.SpanLength, 6000);
   EXPECT_EQ(read.SupportX[2], 6000);
-  EXPECT_EQ(read.SupportType, 0);
+  EXPECT_EQ(read.SupportType, 1);  // both ends pinned as stored
   EXPECT_FALSE(read.AnalysisDone);
   EXPECT_TRUE(read.RedrawLoadWindows);
   EXPECT_EQ(read.OutputLanguage, "suomi");
@@ -368,28 +477,161 @@ TEST_F(ProjectFileTest, MastColumnReadsBackWithItsLength) {
   EXPECT_EQ(read.BucklingLength, 10500);
 }
 
-TEST_F(ProjectFileTest, ReadingReturnsToConsequenceClassCC2) {
-  DesignCase cc3 = SimpleBeam();
-  SetConsequenceClass(cc3, ConsequenceClass::CC3);
-  ASSERT_EQ(Lines(ProjectFileText(cc3))[1], "1.265,1.65,0,0,1");
-  const std::string path = PathOf("cc3.TVR");
-  ASSERT_TRUE(WriteProjectFile(path, cc3).ok);
+// "Statics" saved the folded forces (all permanent); read in CC2 the variable
+// axial forces then counted as permanent.
+TEST(ProjectFileText, StaticsSavesTheForcesAsGiven) {
+  DesignCase dc = SimpleBeam();
+  MemberEntries entries;
+  entries.NG = "10";
+  entries.NQ1 = "4";
+  entries.NQ2 = "3";
+  entries.E1 = "50";
+  ConfirmGeometry(dc, entries);
+  ChooseSupportType(dc, 2);
+  BracketEntries bracket{"2000", "-20", "5", "2", "1", ""};
+  ConfirmBracket(dc, bracket);
+  SetConsequenceClass(dc, ConsequenceClass::Statics);
+  ASSERT_EQ(dc.NG, 17);  // 10 + 4 + 3
+  ASSERT_EQ(dc.NG2, 8);  // 5 + 2 + 1
+  const std::vector<std::string> lines = Lines(ProjectFileText(dc));
+  ASSERT_EQ(lines.size(), 12u);
+  // NG, NG2, NQ1, NQ2, NQ3, NQ4, E1, E2, BracketX
+  EXPECT_EQ(lines[8], "10,5,4,3,2,1,50,-20,4000");
+  EXPECT_EQ(dc.NG, 17);  // the case itself stays folded
+}
 
-  for (const ConsequenceClass before : {ConsequenceClass::CC3, ConsequenceClass::Statics}) {
-    DesignCase dc = SimpleBeam();
-    SetConsequenceClass(dc, before);
-    dc.OutputLanguage = "englanti";
-    ASSERT_TRUE(ReadProjectFile(path, dc).ok);
-    EXPECT_EQ(dc.GammaG, 1.15);
-    EXPECT_EQ(dc.GammaQ, 1.5);
-    EXPECT_EQ(dc.GammaGBase, 1.15);
-    EXPECT_EQ(dc.Kfi, 1.0f);
-    EXPECT_EQ(dc.ConsequenceClassName, "CC2");
-    EXPECT_EQ(dc.ReliabilityClassName, "RC2");
-    EXPECT_EQ(dc.CombinationMode, 2);
-    EXPECT_EQ(dc.Slot(SlotId::Qk2).Psi0, 0.7);  // not the 1 of "Statics"
-    EXPECT_EQ(dc.OutputLanguage, "suomi");
+// A CC3 case came back as CC2 with smaller factors. The class follows from
+// the stored factors, whatever class was in use before reading.
+TEST_F(ProjectFileTest, ReadingKeepsTheStoredConsequenceClass) {
+  struct Case {
+    ConsequenceClass cc;
+    const char* line2;
+    double gammaG, gammaQ;
+    float kfi;
+    const char* name;
+    const char* reliability;
+    short mode;
+  };
+  const Case cases[] = {
+      {ConsequenceClass::CC1, "1.035,1.35,0,0,1", 1.035, 1.35, 0.9f, "CC1", "RC1", 2},
+      {ConsequenceClass::CC2, "1.15,1.5,0,0,1", 1.15, 1.5, 1.0f, "CC2", "RC2", 2},
+      {ConsequenceClass::CC3, "1.265,1.65,0,0,1", 1.265, 1.65, 1.1f, "CC3", "RC3", 2},
+      {ConsequenceClass::Statics, "1,1,0,0,1", 1, 1, 1.0f, "xxx", "xxx", 1},
+  };
+  for (const Case& c : cases) {
+    DesignCase written = SimpleBeam();
+    SetConsequenceClass(written, c.cc);
+    ASSERT_EQ(Lines(ProjectFileText(written))[1], c.line2);
+    const std::string path = PathOf("luokka.TVR");
+    ASSERT_TRUE(WriteProjectFile(path, written).ok);
+    for (const ConsequenceClass before : {ConsequenceClass::CC1, ConsequenceClass::Statics}) {
+      DesignCase dc = SimpleBeam();
+      SetConsequenceClass(dc, before);
+      dc.OutputLanguage = "englanti";
+      ASSERT_TRUE(ReadProjectFile(path, dc).ok);
+      EXPECT_EQ(dc.GammaG, c.gammaG) << c.name;
+      EXPECT_EQ(dc.GammaQ, c.gammaQ) << c.name;
+      EXPECT_EQ(dc.Kfi, c.kfi) << c.name;
+      EXPECT_EQ(dc.ConsequenceClassName, c.name);
+      EXPECT_EQ(dc.ReliabilityClassName, c.reliability);
+      EXPECT_EQ(dc.CombinationMode, c.mode);
+      EXPECT_EQ(ClassOfCase(dc), c.cc);
+      // ψ0 of Luokka A: 1 in "Statics"; choosing a class restores it from its single copy.
+      EXPECT_EQ(static_cast<float>(dc.Slot(SlotId::Qk2).Psi0),
+                c.cc == ConsequenceClass::Statics ? 1.0f : 0.7f) << c.name;
+      EXPECT_EQ(dc.OutputLanguage, "suomi");
+      EXPECT_EQ(Lines(ProjectFileText(dc))[1], c.line2) << c.name;
+    }
   }
+}
+
+// Factors of no class (older or edited files) read as CC2, as before.
+TEST(ReadProjectBytes, FactorsOfNoClassReadAsCC2) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"1.2,1.4,0,0,1", "CC2"},           {"1.35,1.5,0,0,1", "CC2"},
+      {"1.2650000001,1.65,0,0,1", "CC3"},  // within the tolerance
+      {"1.265,1.5,0,0,1", "CC2"},          {"0,0,0,0,1", "CC2"},
+  };
+  for (const auto& [line2, name] : cases) {
+    std::vector<std::string> lines = Lines(kSimpleBeamText);
+    lines[1] = line2;
+    DesignCase dc = NewDesignCase();
+    SetConsequenceClass(dc, ConsequenceClass::CC1);
+    ASSERT_TRUE(ReadProjectBytes(JoinLines(lines), dc).ok) << line2;
+    EXPECT_EQ(dc.ConsequenceClassName, name) << line2;
+    if (std::string(name) == "CC2") {
+      EXPECT_EQ(dc.GammaG, 1.15);
+      EXPECT_EQ(dc.GammaQ, 1.5);
+    }
+  }
+}
+
+// A "Statics" file holds the forces as given; reading folds them once, and
+// saving and reading again does not fold them a second time.
+TEST_F(ProjectFileTest, StaticsFileFoldsItsForcesOnce) {
+  DesignCase dc = SimpleBeam();
+  MemberEntries entries;
+  entries.NG = "10";
+  entries.NQ1 = "4";
+  entries.NQ2 = "3";
+  ConfirmGeometry(dc, entries);
+  ChooseSupportType(dc, 1);
+  SetConsequenceClass(dc, ConsequenceClass::Statics);
+  DesignCase read = WriteAndRead(dc);
+  for (int pass = 0; pass < 2; ++pass) {
+    EXPECT_TRUE(read.IsStatics());
+    EXPECT_EQ(read.NG, 17);  // 10 + 4 + 3
+    EXPECT_EQ(read.NQ1, 0);
+    EXPECT_EQ(read.SavedNQ1, 4);
+    EXPECT_EQ(read.SavedNG, 10);
+    read = WriteAndRead(read);
+  }
+  SetConsequenceClass(read, ConsequenceClass::CC2);
+  EXPECT_EQ(read.NG, 10);
+  EXPECT_EQ(read.NQ1, 4);
+  EXPECT_EQ(read.NQ2, 3);
+}
+
+// A column with a typed Lc = 3000 came back with the proposal of its support
+// type (0.85 × 3000 = 2550). Reading chooses the support option of the stored
+// fixity and keeps the stored buckling length for it.
+TEST_F(ProjectFileTest, ReadingKeepsTheSupportTypeAndTheBucklingLength) {
+  struct Case {
+    int option;
+    const char* mastColumns;
+    int type;
+  };
+  const Case cases[] = {{1, "1", 1}, {2, "1", 2}, {3, "1", 3}, {3, "2", 5}, {4, "1", 4}};
+  for (const Case& c : cases) {
+    DesignCase dc = NewDesignCase();
+    MemberEntries entries;
+    entries.SpanLength = "3000";
+    entries.NG = "20";
+    entries.MastColumnsInRow = c.mastColumns;
+    ConfirmGeometry(dc, entries);
+    ChooseSupportType(dc, c.option);
+    ASSERT_EQ(dc.SupportType, c.type);
+    dc.BucklingLength = 3000 + c.type;  // typed over the proposal
+    const DesignCase read = WriteAndRead(dc);
+    EXPECT_EQ(read.SupportType, c.type);
+    EXPECT_EQ(read.BucklingLength, 3000 + c.type);
+    EXPECT_EQ(read.MemberLength, 3000);
+    EXPECT_EQ(read.ChosenBucklingLength[c.option], 3000 + c.type);
+  }
+  // Choosing another option proposes its length; the stored one comes back.
+  DesignCase dc = NewDesignCase();
+  MemberEntries entries;
+  entries.SpanLength = "3000";
+  ConfirmGeometry(dc, entries);
+  ChooseSupportType(dc, 2);
+  dc.BucklingLength = 3000;
+  DesignCase read = WriteAndRead(dc);
+  ChooseSupportType(read, 1);
+  EXPECT_EQ(read.BucklingLength, 3000);
+  ChooseSupportType(read, 4);
+  EXPECT_EQ(read.BucklingLength, 1800);  // 0.6 × 3000
+  ChooseSupportType(read, 2);
+  EXPECT_EQ(read.BucklingLength, 3000);
 }
 
 TEST_F(ProjectFileTest, AsksTheInnerColumnQuestionForThreeMastColumns) {
@@ -414,13 +656,17 @@ TEST_F(ProjectFileTest, WritesWindows1252AndReadsItBack) {
   ASSERT_TRUE(WriteProjectFile(path, SimpleBeam()).ok);
   const std::string bytes = Bytes(path + ".TVR");
   EXPECT_NE(bytes.find("\"Luokka D:myym\xE4l\xE4tilat\""), std::string::npos);
-  EXPECT_EQ(bytes.size(), kSimpleBeamText.size() - 2);  // two "ä" of two bytes each
+  // three "ä" of two bytes each
+  EXPECT_EQ(bytes.size(), kSimpleBeamText.size() + kDefaultExtraLine.size() - 3);
   EXPECT_EQ(EntriesInDir(), 1u);
 }
 
 TEST_F(ProjectFileTest, Windows1252FileReadsAsUtf8) {
   const std::string path = PathOf("vanha.TVR");
-  Store(path, "\"M\xE4ki\",\"\",6000,2,2,0,6000\r\n1.15,1.5,0,0,1\r\n6000,1,0\r\n");
+  std::string bytes;
+  std::string error;
+  ASSERT_TRUE(Utf8ToWindows1252(kSimpleBeamText, bytes, error));
+  Store(path, "\"M\xE4ki\"" + bytes.substr(2));
   DesignCase dc = NewDesignCase();
   const FileResult result = ReadProjectFile(path, dc);
   ASSERT_TRUE(result.ok) << result.error;
@@ -428,9 +674,13 @@ TEST_F(ProjectFileTest, Windows1252FileReadsAsUtf8) {
   EXPECT_EQ(dc.MemberLength, 6000);
 }
 
-TEST_F(ProjectFileTest, ShortFileIsReadAndTheLengthAskedFor) {
-  const std::string path = PathOf("lyhyt.TVR");
-  Store(path, "\"Palkki 1\",\"Mikko\",1200\r\n");
+TEST_F(ProjectFileTest, FileWithoutLengthIsReadAndTheLengthAskedFor) {
+  std::vector<std::string> lines = Lines(kSimpleBeamText);
+  lines[0] = "\"Palkki 1\",\"Mikko\",1200,2,2,0,0";
+  lines[2] = "0,1,0";
+  lines[9] = "\"\",\"\",\"Luokka E:varastotilat\",\"Luokka D:myymälätilat\",0,0,1000,0,\"\"";
+  const std::string path = PathOf("pituudeton.TVR");
+  Store(path, JoinLines(lines));
   DesignCase dc = SimpleBeam();
   const FileResult result = ReadProjectFile(path, dc);
   ASSERT_TRUE(result.ok) << result.error;
@@ -454,10 +704,343 @@ TEST_F(ProjectFileTest, RefusedCountLeavesTheCaseUnchanged) {
   const std::string before = ProjectFileText(dc);
   const FileResult result = ReadProjectFile(path, dc);
   EXPECT_FALSE(result.ok);
-  EXPECT_EQ(result.error,
-            "Virheellinen projektitiedosto: pistekuormien lukumäärän on oltava 0–20.");
+  EXPECT_EQ(result.error, "Projektitiedoston rivi 7: pistekuormien lukumäärän on oltava 0–20.");
   EXPECT_EQ(ProjectFileText(dc), before);
   EXPECT_EQ(dc.ConsequenceClassName, "CC3");
+}
+
+// A short file was read with zeros for the rest: another member without a word.
+TEST_F(ProjectFileTest, ShortFileIsRefused) {
+  const std::string path = PathOf("lyhyt.TVR");
+  Store(path, "\"Palkki 1\",\"Mikko\",1200,2,2,0,6000\r\n1.15,1.5,0,0,1\r\n");
+  DesignCase dc = SimpleBeam();
+  dc.MemberId = "ennallaan";
+  const FileResult result = ReadProjectFile(path, dc);
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(result.error, "Projektitiedoston rivi 3 puuttuu: odotettiin 3 kenttää.");
+  EXPECT_EQ(dc.MemberId, "ennallaan");
+}
+
+// The examples damaged by one line: each was read as another member
+// ("Pilari, tukitapa 3, Lc = 15000"; M = 0; a beam turned column and back).
+TEST_F(ProjectFileTest, DamagedExamplesAreRefusedNamingTheLine) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"palkki_pilkku_rivien_lopussa.TVR",
+       "Projektitiedoston rivi 1: odotettiin 7 kenttää, löytyi 8."},
+      {"palkki_ilman_rivia_3.TVR", "Projektitiedoston rivi 3: odotettiin 3 kenttää, löytyi 2."},
+      {"palkki_rivi_2_kahdesti.TVR", "Projektitiedoston rivi 3: odotettiin 3 kenttää, löytyi 5."},
+      {"pilari_ilman_rivia_9.TVR", "Projektitiedoston rivi 9: odotettiin 4 kenttää, löytyi 6."},
+  };
+  for (const auto& [name, error] : cases) {
+    DesignCase dc = SimpleBeam();
+    dc.MemberId = "ennallaan";
+    const FileResult result = ReadProjectFile(std::string(TOLVER_IO_TESTDATA "/") + name, dc);
+    EXPECT_FALSE(result.ok) << name;
+    EXPECT_EQ(result.error, error);
+    EXPECT_EQ(dc.MemberId, "ennallaan");
+  }
+}
+
+// Every deletion, duplication and trailing comma of one line of the examples.
+TEST(ReadProjectBytes, EveryOneLineDamageOfTheExamplesIsRefused) {
+  for (const char* name : {"palkki.TVR", "pilari.TVR"}) {
+    std::ifstream in(std::string(TOLVER_EXAMPLES_DIR "/") + name, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::vector<std::string> lines = Lines(bytes);
+    ASSERT_EQ(lines.size(), name[1] == 'a' ? 14u : 13u);
+    DesignCase dc = NewDesignCase();
+    ASSERT_TRUE(ReadProjectBytes(bytes, dc).ok) << name;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      std::vector<std::string> deleted = lines, doubled = lines, comma = lines;
+      deleted.erase(deleted.begin() + static_cast<long>(i));
+      doubled.insert(doubled.begin() + static_cast<long>(i), lines[i]);
+      comma[i] += ",";
+      for (const auto& damaged : {deleted, doubled, comma})
+        EXPECT_FALSE(ReadProjectBytes(JoinLines(damaged), dc).ok) << name << " line " << i + 1;
+    }
+  }
+}
+
+// Values outside their limits were read and analysed (NG = 1E+39 overflowed
+// the envelopes); the file is refused naming the value.
+TEST(ReadProjectBytes, ValuesOutsideTheirLimitsAreRefused) {
+  struct Case {
+    std::size_t line;
+    std::string text;
+    std::string fault;
+  };
+  const Case cases[] = {
+      {8, "1E+39,0,0,0,0,0,0,0,0", "NG1 = 1E+39 kN ei ole sallitulla välillä -100000 … 100000 kN."},
+      {0, "\"\",\"\",6000,2,2,0,250000",
+       "Pilarin (palkin) pituus = 250000 mm ei ole sallitulla välillä 0 … 100000 mm."},
+      {0, "\"\",\"\",0,2,2,0,6000", "Kehäjako = 0 mm ei ole sallitulla välillä 1 … 100000 mm."},
+      {8, "0,0,0,0,0,0,0,-1E+5,12011.848",
+       "Konsolin epäkeskisyys e2 = -100000 mm ei ole sallitulla välillä -10000 … 10000 mm."},
+      {9, "\"\",\"\",\"Luokka E:varastotilat\",\"Luokka D:myymälätilat\",1,13,1000,6000,\"\"",
+       "Poikittaisten välitukien määrä = 13 ei ole sallitulla välillä 0 … 12."},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> lines = Lines(kSimpleBeamText);
+    lines[c.line] = c.text;
+    DesignCase dc = SimpleBeam();
+    dc.MemberId = "ennallaan";
+    const FileResult result = ReadProjectBytes(JoinLines(lines), dc);
+    EXPECT_FALSE(result.ok) << c.text;
+    EXPECT_EQ(result.error, "Virheellinen projektitiedosto: " + c.fault);
+    EXPECT_EQ(dc.MemberId, "ennallaan");
+  }
+}
+
+TEST_F(ProjectFileTest, ValueOutsideItsLimitIsNotSaved) {
+  DesignCase dc = SimpleBeam();
+  dc.PointLoadCount = 1;
+  dc.PointLoads[1] = {3000, 2e5, 0, 0};
+  const FileResult result = WriteProjectFile(PathOf("suuri"), dc);
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(result.error,
+            "Pistekuorman 1 Gk = 200000 kN ei ole sallitulla välillä -100000 … 100000 kN. "
+            "Tiedostoa ei tallennettu.");
+  EXPECT_EQ(EntriesInDir(), 0u);
+}
+
+// "Tuulikuorma" for qk1 ran as category D with the factors of the previous
+// lookup. An unknown text is refused naming the slot; the blank entry of the
+// qk2 list and the empty text read as before.
+TEST(ReadProjectBytes, UnknownCategoryTextIsRefusedNamingTheSlot) {
+  struct Case {
+    std::size_t line;
+    std::string text;
+    std::string error;  // empty: the file reads
+  };
+  const std::string blanks(kBlankCategoryEntry);
+  const Case cases[] = {
+      {7, "100,0,\"Tuulikuorma\",\"Luokka A:asuintilat\",0,\"Eurokoodi\"",
+       "kuorman qk1 kuormaluokka \"Tuulikuorma\" ei ole mikään ohjelman kuormaluokista."},
+      {7, "100,0,\"Rakennusten tuulikuormat\",\"Lumi\",0,\"Eurokoodi\"",
+       "kuorman qk2 kuormaluokka \"Lumi\" ei ole mikään ohjelman kuormaluokista."},
+      {9, "\"x\",\"\",\"Luokka E:varastotilat\",\"Luokka D:myymälätilat\",1,0,1000,6000,\"\"",
+       "kuorman NQ1 kuormaluokka \"x\" ei ole mikään ohjelman kuormaluokista."},
+      {9, "\"\",\"\",\"Luokka E:varastotilat\",\"" + blanks + "\",1,0,1000,6000,\"\"",
+       "kuorman NQ4 kuormaluokka \"" + blanks + "\" ei ole mikään ohjelman kuormaluokista."},
+      {7, "100,0,\"Rakennusten tuulikuormat\",\"" + blanks + "\",0,\"Eurokoodi\"", ""},
+      {7, "100,0,\"\",\"\",0,\"Eurokoodi\"", ""},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> lines = Lines(kSimpleBeamText);
+    lines[c.line] = c.text;
+    DesignCase dc = SimpleBeam();
+    dc.MemberId = "ennallaan";
+    const FileResult result = ReadProjectBytes(JoinLines(lines), dc);
+    EXPECT_EQ(result.ok, c.error.empty()) << c.text;
+    if (c.error.empty()) continue;
+    EXPECT_EQ(result.error, "Virheellinen projektitiedosto: " + c.error);
+    EXPECT_EQ(dc.MemberId, "ennallaan");
+  }
+  std::vector<std::string> lines = Lines(kSimpleBeamText);
+  lines[7] = "100,0,\"Rakennusten tuulikuormat\",\"" + blanks + "\",0,\"Eurokoodi\"";
+  DesignCase dc = NewDesignCase();
+  ASSERT_TRUE(ReadProjectBytes(JoinLines(lines), dc).ok);
+  EXPECT_EQ(dc.Slot(SlotId::Qk2).CategoryText, blanks);
+}
+
+// Breakpoints out of order were corrected only by the load window's drawing,
+// so the command-line tool analysed another load. Reading corrects them.
+TEST(ReadProjectFile, CorrectsBreakpointsOutOfOrder) {
+  DesignCase dc = NewDesignCase();
+  const FileResult result =
+      ReadProjectFile(TOLVER_IO_TESTDATA "/breakpoints_out_of_order.TVR", dc);
+  ASSERT_TRUE(result.ok) << result.error;
+  ASSERT_EQ(dc.DistLoadCount, 4);
+  // x 0, 4000, 2000, 6000: the third point moves up to the second.
+  const double x[] = {0, 4000, 4000, 6000};
+  for (int i = 1; i <= 4; ++i) EXPECT_EQ(dc.DistributedLoads[i].X, x[i - 1]) << i;
+  EXPECT_DOUBLE_EQ(dc.DistLoadScale, 3.00001);  // largest |gk| + |qk1 + qk2|, 0 counted as 1e-5
+}
+
+// Service class, leading duration class, deflection limit, support length,
+// steel grade and the section found were lost on saving.
+TEST_F(ProjectFileTest, ExtraLineKeepsTheDesignSelections) {
+  DesignCase dc = SimpleBeam();
+  dc.ServiceClass = 3;
+  dc.LeadingDuration = "Pitkäaikainen";
+  dc.DeflectionLimit = 400;
+  dc.SupportLength = 120.5;
+  dc.SteelGradeFy = 355;
+  dc.FoundSectionCode = "GL30c";
+  dc.FoundB = 115;
+  dc.FoundH = 585;
+  dc.FoundT = 0;
+  const std::vector<std::string> lines = Lines(ProjectFileText(dc));
+  ASSERT_EQ(lines.size(), 12u);
+  EXPECT_EQ(lines[11], "\"TOLVER-LISA1\",3,\"Pitkäaikainen\",400,120.5,355,\"GL30c\",115,585,0");
+  // The record layout before it is what older versions read.
+  EXPECT_EQ(JoinLines({lines.begin(), lines.begin() + 11}), kSimpleBeamText);
+
+  DesignCase read = NewDesignCase();
+  read.ServiceClass = 1;  // what the case held before reading
+  read = WriteAndRead(dc);
+  EXPECT_EQ(read.ServiceClass, 3);
+  EXPECT_EQ(read.LeadingDuration, "Pitkäaikainen");
+  EXPECT_EQ(read.DeflectionLimit, 400);
+  EXPECT_EQ(read.SupportLength, 120.5);
+  EXPECT_EQ(read.SteelGradeFy, 355);
+  EXPECT_EQ(read.FoundSectionCode, "GL30c");
+  EXPECT_EQ(read.FoundB, 115.0f);
+  EXPECT_EQ(read.FoundH, 585);
+  EXPECT_EQ(read.FoundT, 0);
+}
+
+// A file without the extra line reads as before, with the defaults.
+TEST(ReadProjectBytes, FileWithoutTheExtraLineTakesTheDefaults) {
+  DesignCase dc = SimpleBeam();
+  dc.ServiceClass = 3;
+  dc.LeadingDuration = "Hetkellinen";
+  dc.DeflectionLimit = 150;
+  dc.SteelGradeFy = 420;
+  dc.FoundSectionCode = "HEA";
+  dc.FoundH = 300;
+  ASSERT_TRUE(ReadProjectBytes(kSimpleBeamText, dc).ok);
+  EXPECT_EQ(dc.ServiceClass, 2);
+  EXPECT_EQ(dc.LeadingDuration, "Keskipitkä");
+  EXPECT_EQ(dc.DeflectionLimit, 300);
+  EXPECT_EQ(dc.SupportLength, 0);
+  EXPECT_EQ(dc.SteelGradeFy, 235);
+  EXPECT_EQ(dc.FoundSectionCode, "");
+  EXPECT_EQ(dc.FoundH, 0);
+}
+
+TEST(ReadProjectBytes, ExtraLineIsCheckedLikeEveryLine) {
+  struct Case {
+    std::string line;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"\"TOLVER-LISA1\",2,\"Keskipitkä\",300,0,235,\"\",0,0",
+       "Projektitiedoston rivi 12: odotettiin 10 kenttää, löytyi 9."},
+      {"\"TOLVER-LISA1\",2.5,\"Keskipitkä\",300,0,235,\"\",0,0,0",
+       "Projektitiedoston rivi 12, kenttä 2: odotettiin kokonaislukua, löytyi \"2.5\"."},
+      {"\"TOLVER-LISA2\",2,\"Keskipitkä\",300,0,235,\"\",0,0,0",
+       "Projektitiedoston rivi 12: tiedostossa on ylimääräinen rivi."},
+      {"\"TOLVER-LISA1\",4,\"Keskipitkä\",300,0,235,\"\",0,0,0",
+       "Virheellinen projektitiedosto: Käyttöluokka = 4 ei ole sallitulla välillä 1 … 3."},
+      {"\"TOLVER-LISA1\",2,\"Keskipitkä\",0,0,235,\"\",0,0,0",
+       "Virheellinen projektitiedosto: Taipumaraja L/N: N = 0 ei ole sallitulla välillä 1 … 10000."},
+      {"\"TOLVER-LISA1\",2,\"Pitkä\",300,0,235,\"\",0,0,0",
+       "Virheellinen projektitiedosto: määräävä aikaluokka \"Pitkä\" ei ole mikään ohjelman "
+       "aikaluokista."},
+      {"\"TOLVER-LISA1\",2,\"Pysyvä\",300,0,235,\"\",0,0,0",
+       "Virheellinen projektitiedosto: määräävä aikaluokka \"Pysyvä\" ei ole mikään ohjelman "
+       "aikaluokista."},
+      {"\"TOLVER-LISA1\",2,\"Keskipitkä\",300,0,300,\"\",0,0,0",
+       "Virheellinen projektitiedosto: teräksen myötölujuus fy = 300 N/mm2 ei ole minkään ohjelman "
+       "teräslajin."},
+      {"\"TOLVER-LISA1\",2,\"Keskipitkä\",300,0,235,\"IPE 200\",0,0,0",
+       "Virheellinen projektitiedosto: löydetyn poikkileikkauksen tunnus \"IPE 200\" ei ole mikään "
+       "ohjelman materiaaleista."},
+      {"\"TOLVER-LISA1\",2,\"Keskipitkä\",300,0,235,\"HEA\",0,9000,0",
+       "Virheellinen projektitiedosto: Löydetyn poikkileikkauksen korkeus h = 9000 mm ei ole "
+       "sallitulla välillä 0 … 5000 mm."},
+      {"\"TOLVER-LISA1\",1,\"Hetkellinen\",200,100,420,\"SPU\",100,100,5", ""},
+      {"\"TOLVER-LISA1\",,\"\",,,,,,,", "Virheellinen projektitiedosto: Käyttöluokka = 0 ei ole "
+       "sallitulla välillä 1 … 3."},
+  };
+  for (const Case& c : cases) {
+    DesignCase dc = NewDesignCase();
+    const FileResult result = ReadProjectBytes(kSimpleBeamText + c.line + "\r\n\r\n", dc);
+    EXPECT_EQ(result.ok, c.error.empty()) << c.line;
+    EXPECT_EQ(result.error, c.error);
+  }
+}
+
+// What the program and its older versions wrote still reads.
+TEST(ReadProjectBytes, ExamplesAndStoredFilesRead) {
+  const std::string files[] = {
+      TOLVER_EXAMPLES_DIR "/palkki.TVR",        TOLVER_EXAMPLES_DIR "/pilari.TVR",
+      TOLVER_FUZZ_CORPUS "/kuormat.TVR",        TOLVER_FUZZ_CORPUS "/mastopilari.TVR",
+      TOLVER_FUZZ_CORPUS "/palkki.TVR",         TOLVER_IO_TESTDATA "/breakpoints_out_of_order.TVR",
+  };
+  for (const std::string& file : files) {
+    DesignCase dc = NewDesignCase();
+    const FileResult result = ReadProjectFile(file, dc);
+    EXPECT_TRUE(result.ok) << file << ": " << result.error;
+  }
+}
+
+// A PDF once became a member with the ID "%PDF-1.4".
+TEST_F(ProjectFileTest, FileThatIsNotAProjectFileIsRefusedAndTheCaseKept) {
+  std::mt19937 random(1);
+  std::string noise;
+  for (int i = 0; i < 2000; ++i) noise += static_cast<char>(random() % 256);
+  const std::string contents[] = {
+      "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n1 0 obj\n<< /Type /Catalog >>\nendobj\n",
+      "",
+      "\r\n\r\n",
+      noise,
+      "\"vain teksti\"\r\n",
+      "Kattopalkki,\"\",1000,2,2,0,6000\r\n",        // the first text without quotes
+      "\"P1\",\"\",leveys,2,2,0,6000\r\n",            // not a number
+      "\"P1\",\"\",1000,2.5,2,0,6000\r\n",            // not a whole number
+      std::string("\"P1\0\",\"\",1000,2,2,0,6000\r\n", 26),  // a NUL byte
+      std::string("\"P1\",\"\",1000,2,2,0,6000\r\n\0\r\n", 28),
+  };
+  int n = 0;
+  for (const std::string& content : contents) {
+    const std::string path = PathOf("vieras" + std::to_string(n++) + ".TVR");
+    Store(path, content);
+    DesignCase dc = SimpleBeam();
+    SetConsequenceClass(dc, ConsequenceClass::CC3);
+    dc.MemberId = "ennallaan";
+    const std::string before = ProjectFileText(dc);
+    const FileResult result = ReadProjectFile(path, dc);
+    EXPECT_FALSE(result.ok) << n;
+    EXPECT_EQ(result.error, "Tiedosto ei ole Tolverin projektitiedosto: " + path);
+    EXPECT_EQ(ProjectFileText(dc), before);
+    EXPECT_EQ(dc.ConsequenceClassName, "CC3");
+  }
+}
+
+// A project file cut short in its first line is a damaged project file.
+TEST(ReadProjectBytes, FirstLineCutShortIsNamed) {
+  DesignCase dc = NewDesignCase();
+  const FileResult result = ReadProjectBytes("\"Palkki 1\",\"Mikko\",1200\r\n", dc, {}, "p.TVR");
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(result.error, "Projektitiedoston rivi 1: odotettiin 7 kenttää, löytyi 3.");
+}
+
+// UTF-16 was read as "Anna pilarin (palkin) pituus ja jako".
+TEST_F(ProjectFileTest, Utf16FileIsRefusedNamingItsCharacterSet) {
+  std::string littleEndian = "\xFF\xFE", bigEndianWithoutMark;
+  for (const char c : kSimpleBeamText) {
+    littleEndian += std::string{c, '\0'};
+    bigEndianWithoutMark += std::string{'\0', c};
+  }
+  int n = 0;
+  for (const std::string& content : {littleEndian, bigEndianWithoutMark}) {
+    const std::string path = PathOf("utf16-" + std::to_string(n++) + ".TVR");
+    Store(path, content);
+    DesignCase dc = SimpleBeam();
+    dc.MemberId = "ennallaan";
+    const FileResult result = ReadProjectFile(path, dc);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.error, "Tiedoston merkistöä (UTF-16) ei tueta: " + path +
+                                ". Tallenna tiedosto Windows-1252- tai UTF-8-merkistöllä.");
+    EXPECT_EQ(dc.MemberId, "ennallaan");
+  }
+}
+
+// "tolver-cli analyse" on a FIFO waited forever for a writer.
+TEST_F(ProjectFileTest, OnlyRegularFilesAreRead) {
+  const std::string fifo = PathOf("putki.TVR");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  fs::create_directory(PathOf("kansio.TVR"));
+  alarm(20);  // a read that waits ends the test program
+  for (const std::string& path : {fifo, PathOf("kansio.TVR")}) {
+    DesignCase dc = SimpleBeam();
+    const FileResult result = ReadProjectFile(path, dc);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.error, "'" + path + "' ei ole tavallinen tiedosto, eikä sitä lueta.");
+  }
+  alarm(0);
 }
 
 TEST_F(ProjectFileTest, MissingFileReportsTheSystemError) {
@@ -484,6 +1067,10 @@ TEST_F(ProjectFileTest, TextWithDoubleQuoteIsRefusedAndTheOldFileKept) {
       {[](DesignCase& d) { d.DesignCodeName = "\""; }, "mitoitusnormi"},
       {[](DesignCase& d) { d.MaterialSelection = "6\" x 8\""; }, "materiaalivalinta"},
   };
+  const std::pair<Edit, std::string> lineBreaks[] = {
+      {[](DesignCase& d) { d.MemberId = "P1\nP2"; }, "Pilarin (palkin) tunnus"},
+      {[](DesignCase& d) { d.DesignerName = "A\r"; }, "Pilarin (palkin) mitoittaja"},
+  };
   const std::string path = PathOf("vanha.TVR");
   Store(path, "vanha sisältö");
   for (const auto& [edit, label] : cases) {
@@ -493,6 +1080,15 @@ TEST_F(ProjectFileTest, TextWithDoubleQuoteIsRefusedAndTheOldFileKept) {
     EXPECT_FALSE(result.ok) << label;
     EXPECT_EQ(result.error, "Kentän \"" + label +
                                 "\" tekstissä on lainausmerkki (\"), jota ei voi tallentaa "
+                                "projektitiedostoon. Tiedostoa ei tallennettu.");
+  }
+  for (const auto& [edit, label] : lineBreaks) {
+    DesignCase dc = SimpleBeam();
+    edit(dc);
+    const FileResult result = WriteProjectFile(path, dc);
+    EXPECT_FALSE(result.ok) << label;
+    EXPECT_EQ(result.error, "Kentän \"" + label +
+                                "\" tekstissä on rivinvaihto, jota ei voi tallentaa "
                                 "projektitiedostoon. Tiedostoa ei tallennettu.");
   }
   EXPECT_EQ(Bytes(path), "vanha sisältö");
@@ -515,7 +1111,7 @@ TEST_F(ProjectFileTest, WritingReplacesTheOldFileWhole) {
   ASSERT_TRUE(ProjectFileExists(PathOf("P1")));
   const FileResult result = WriteProjectFile(path, SimpleBeam());
   ASSERT_TRUE(result.ok) << result.error;
-  EXPECT_EQ(DecodeFileText(Bytes(path)), kSimpleBeamText);
+  EXPECT_EQ(DecodeFileText(Bytes(path)), kSimpleBeamText + kDefaultExtraLine);
   EXPECT_EQ(EntriesInDir(), 1u);
 }
 
@@ -530,6 +1126,123 @@ TEST_F(ProjectFileTest, UnwritablePathReportsTheSystemError) {
   EXPECT_NE(overFolder.error.find("kansio.TVR"), std::string::npos);
   EXPECT_EQ(EntriesInDir(), 1u);  // no temporary file left behind
   EXPECT_FALSE(ProjectFileExists(PathOf("puuttuva/P1")));
+}
+
+// Writes the case in a child process whose files may not grow beyond `limit`
+// bytes (a full disk as the writer sees it: EFBIG, SIGXFSZ ignored).
+FileResult WriteWithFileSizeLimit(const std::string& path, const DesignCase& dc, rlim_t limit) {
+  int pipeFds[2];
+  if (::pipe(pipeFds) != 0) return {};
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(pipeFds[0]);
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit size{limit, limit};
+    ::setrlimit(RLIMIT_FSIZE, &size);
+    const FileResult result = WriteProjectFile(path, dc);
+    const std::string report = (result.ok ? "1" : "0") + result.error;
+    if (::write(pipeFds[1], report.data(), report.size()) < 0) ::_exit(2);
+    ::_exit(0);
+  }
+  ::close(pipeFds[1]);
+  std::string report;
+  char buffer[512];
+  for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+    report.append(buffer, static_cast<std::size_t>(n));
+  ::close(pipeFds[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  FileResult result;
+  result.ok = report.rfind("1", 0) == 0;
+  result.error = report.empty() ? "lapsiprosessi ei vastannut" : report.substr(1);
+  return result;
+}
+
+// A save that fails on a full disk leaves the old file byte for byte and no
+// temporary file, and says why.
+TEST_F(ProjectFileTest, FailedSaveOnAFullDiskKeepsTheOldFile) {
+  const std::string path = PathOf("P1.TVR");
+  const std::string old = "vanha sisältö, jota ei saa menettää\r\n";
+  Store(path, old);
+  const FileResult result = WriteWithFileSizeLimit(path, SimpleBeam(), 100);
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(result.error,
+            "Tiedostoa '" + path + "' ei voitu tallentaa: " + std::generic_category().message(EFBIG));
+  EXPECT_EQ(Bytes(path), old);
+  EXPECT_EQ(EntriesInDir(), 1u);
+  // Within the limit the same save succeeds.
+  EXPECT_TRUE(WriteWithFileSizeLimit(path, SimpleBeam(), 100000).ok);
+  EXPECT_EQ(DecodeFileText(Bytes(path)), ProjectFileText(SimpleBeam()));
+}
+
+// A read-only file was replaced without a word.
+TEST_F(ProjectFileTest, ReadOnlyFileIsRefused) {
+  const std::string path = PathOf("suojattu.TVR");
+  Store(path, "vanha");
+  fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const FileResult result = WriteProjectFile(path, SimpleBeam());
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(result.error,
+            "Tiedostoa '" + path + "' ei voitu tallentaa: tiedosto on kirjoitussuojattu.");
+  EXPECT_EQ(Bytes(path), "vanha");
+  EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, fs::perms(0444));
+  EXPECT_EQ(EntriesInDir(), 1u);
+}
+
+// The permissions of the old file stay (0600 became 0644); a new file gets
+// 0666 less the umask.
+TEST_F(ProjectFileTest, SavingKeepsTheFileMode) {
+  const mode_t mask = ::umask(022);
+  const std::string path = PathOf("oma.TVR");
+  Store(path, "vanha");
+  fs::permissions(path, fs::perms(0600));
+  ASSERT_TRUE(WriteProjectFile(path, SimpleBeam()).ok);
+  EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, fs::perms(0600));
+  ASSERT_TRUE(WriteProjectFile(PathOf("uusi.TVR"), SimpleBeam()).ok);
+  EXPECT_EQ(fs::status(PathOf("uusi.TVR")).permissions() & fs::perms::all, fs::perms(0644));
+  ::umask(mask);
+}
+
+// A symbolic link was replaced by a plain file; it is written through.
+TEST_F(ProjectFileTest, SavingThroughASymbolicLinkReplacesItsTarget) {
+  fs::create_directory(PathOf("kohde"));
+  const std::string target = PathOf("kohde/oikea.TVR");
+  Store(target, "vanha");
+  fs::create_symlink("kohde/oikea.TVR", PathOf("linkki.TVR"));
+  fs::create_symlink(PathOf("kohde/puuttuva.TVR"), PathOf("orpo.TVR"));
+  ASSERT_TRUE(WriteProjectFile(PathOf("linkki.TVR"), SimpleBeam()).ok);
+  ASSERT_TRUE(WriteProjectFile(PathOf("orpo.TVR"), SimpleBeam()).ok);
+  EXPECT_TRUE(fs::is_symlink(PathOf("linkki.TVR")));
+  EXPECT_TRUE(fs::is_symlink(PathOf("orpo.TVR")));
+  const std::string expected = Bytes(target);
+  EXPECT_EQ(DecodeFileText(expected), ProjectFileText(SimpleBeam()));
+  EXPECT_EQ(Bytes(PathOf("kohde/puuttuva.TVR")), expected);
+  EXPECT_EQ(EntriesInDir(), 3u);  // the folder and the two links
+  EXPECT_EQ(std::distance(fs::directory_iterator(PathOf("kohde")), fs::directory_iterator()), 2);
+}
+
+// Hard links were broken: the other name kept the old content. The file is
+// written in place after the complete new content has reached the disk.
+TEST_F(ProjectFileTest, SavingKeepsHardLinks) {
+  const std::string path = PathOf("P1.TVR");
+  Store(path, "vanha");
+  fs::create_hard_link(path, PathOf("toinen.TVR"));
+  ASSERT_TRUE(WriteProjectFile(path, SimpleBeam()).ok);
+  EXPECT_EQ(fs::hard_link_count(path), 2u);
+  EXPECT_EQ(Bytes(PathOf("toinen.TVR")), Bytes(path));
+  EXPECT_EQ(DecodeFileText(Bytes(path)), ProjectFileText(SimpleBeam()));
+  EXPECT_EQ(EntriesInDir(), 2u);
+}
+
+// Old temporary files made saving fail with "File exists".
+TEST_F(ProjectFileTest, StaleTemporaryFilesDoNotStopSaving) {
+  const std::string path = PathOf("P1.TVR");
+  for (int n = 0; n < 100; ++n) Store(path + ".tmp" + std::to_string(n), "vanha");
+  Store(path + ".aaaaaa.tmp", "vanha");
+  ASSERT_TRUE(WriteProjectFile(path, SimpleBeam()).ok);
+  EXPECT_EQ(DecodeFileText(Bytes(path)), ProjectFileText(SimpleBeam()));
+  EXPECT_EQ(EntriesInDir(), 102u);  // the stale files stay as they were
+  EXPECT_EQ(Bytes(path + ".tmp7"), "vanha");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "io/text_encoding.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -103,6 +104,13 @@ std::string DecodeFileText(std::string_view bytes) {
   if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark)
     bytes.remove_prefix(kByteOrderMark.size());
   return std::string(bytes);
+}
+
+bool LooksLikeUtf16(std::string_view bytes) {
+  if (bytes.rfind("\xFF\xFE", 0) == 0 || bytes.rfind("\xFE\xFF", 0) == 0) return true;
+  const std::string_view head = bytes.substr(0, 512);
+  const auto nuls = static_cast<std::size_t>(std::count(head.begin(), head.end(), '\0'));
+  return !head.empty() && 4 * nuls >= head.size();
 }
 
 bool Utf8ToWindows1252(std::string_view utf8, std::string& out, std::string& error) {

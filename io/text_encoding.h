@@ -19,6 +19,10 @@ std::string Windows1252ToUtf8(std::string_view bytes);
 // mark dropped), anything else read as Windows-1252.
 std::string DecodeFileText(std::string_view bytes);
 
+// A UTF-16 (or UTF-32) text: a UTF-16 byte-order mark, or NUL bytes in at
+// least a quarter of the first 512 bytes.
+bool LooksLikeUtf16(std::string_view bytes);
+
 // UTF-8 to Windows-1252. A character that Windows-1252 cannot hold, or bytes
 // that are not UTF-8, give false and a Finnish message in `error`.
 bool Utf8ToWindows1252(std::string_view utf8, std::string& out, std::string& error);

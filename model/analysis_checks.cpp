@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/geometry.h"
+#include "model/input_limits.h"
 
 namespace tolver {
 
@@ -29,7 +30,7 @@ bool BracketOnTheMember(const DesignCase& dc) {
 }
 
 Messages CheckBeforeAnalysis(const DesignCase& dc) {
-  Messages messages;
+  Messages messages = CheckInputLimits(dc);
   if (dc.BucklingLength < 0 ||
       (dc.SupportType != 0 && dc.BucklingLength < TheoreticalBucklingLength(dc)))
     messages.push_back({std::string(kShortenedBucklingLengthWarning), MessageKind::Warning});

@@ -17,9 +17,9 @@ double TheoreticalBucklingLength(const DesignCase& dc);
 // The bracket level H2 lies between the foot and the top (0 <= H2 <= L).
 bool BracketOnTheMember(const DesignCase& dc);
 
-// The warning on a shortened buckling length and the refusals (equal
-// categories of qk1/qk2 or of NQ3/NQ4, a bracket below the foot or above
-// the top, a member without length).
+// The warning on a shortened buckling length and the refusals (a value
+// outside its limit, equal categories of qk1/qk2 or of NQ3/NQ4, a bracket
+// below the foot or above the top, a member without length).
 Messages CheckBeforeAnalysis(const DesignCase& dc);
 
 }  // namespace tolver

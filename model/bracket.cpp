@@ -14,6 +14,13 @@ namespace {
 
 std::string Single(float x) { return FormatGeneral(static_cast<double>(x), 7); }
 
+// The forces as the user gave them (in "Statics" NG2 holds them all).
+std::string LoadsSummary(const DesignCase& dc) {
+  return "N/Q  " + FormatGeneral(dc.SavedNG2) + " " + FormatGeneral(dc.SavedNQ3) + " " +
+         Single(static_cast<float>(dc.SavedNQ4)) + "    e2=" + FormatGeneral(dc.E2) +
+         "  u1=" + Single(dc.BracketX);
+}
+
 }  // namespace
 
 BracketResult ConfirmBracket(DesignCase& dc, BracketEntries& entries) {
@@ -35,8 +42,7 @@ BracketResult ConfirmBracket(DesignCase& dc, BracketEntries& entries) {
   dc.SavedNQ4 = static_cast<double>(dc.NQ4);
 
   if (dc.NG2 > 0 || dc.NQ3 > 0 || dc.NQ4 > 0) {
-    result.summary = "N/Q  " + FormatGeneral(dc.NG2) + " " + FormatGeneral(dc.NQ3) + " " +
-                     Single(dc.NQ4) + "    e2=" + FormatGeneral(dc.E2) + "  u1=" + Single(dc.BracketX);
+    result.summary = LoadsSummary(dc);
     dc.HasBracketLoads = true;
   } else {
     result.summary = std::string(kNoBracketLoadsSummary);
@@ -44,6 +50,11 @@ BracketResult ConfirmBracket(DesignCase& dc, BracketEntries& entries) {
     dc.HasBracketLoads = false;
   }
   return result;
+}
+
+std::string StoredBracketSummary(const DesignCase& dc) {
+  const bool loads = dc.SavedNG2 > 0 || dc.SavedNQ3 > 0 || dc.SavedNQ4 > 0;
+  return loads ? LoadsSummary(dc) : std::string(kNoBracketSummary);
 }
 
 BracketEntries BracketEntriesOfCase(const DesignCase& dc) {

@@ -24,6 +24,10 @@ struct BracketResult {
 
 BracketResult ConfirmBracket(DesignCase& dc, BracketEntries& entries);
 
+// The member window's bracket summary after reading a file: the loads as
+// "Kuittaa" shows them, or " Pilarikonsolikuormia ei ole." without loads.
+std::string StoredBracketSummary(const DesignCase& dc);
+
 // The boxes as they show the stored bracket (after reading a file).
 BracketEntries BracketEntriesOfCase(const DesignCase& dc);
 

@@ -47,6 +47,18 @@ TEST(Bracket, SameCategoriesGiveNotice) {
   EXPECT_TRUE(dc.HasBracketLoads);
 }
 
+// After reading a file with bracket forces the member window still said
+// " Pilarikonsolikuormia ei ole.".
+TEST(Bracket, SummaryOfAStoredBracket) {
+  DesignCase dc = Column();
+  EXPECT_EQ(StoredBracketSummary(dc), " Pilarikonsolikuormia ei ole.");
+  BracketEntries e{"4000", "120", "15", "8", "5", ""};
+  const std::string confirmed = ConfirmBracket(dc, e).summary;
+  EXPECT_EQ(StoredBracketSummary(dc), confirmed);
+  SetConsequenceClass(dc, ConsequenceClass::Statics);  // NG2 = 28, NQ3 = NQ4 = 0
+  EXPECT_EQ(StoredBracketSummary(dc), "N/Q  15 8 5    e2=120  u1=2000");
+}
+
 TEST(ShownEntries, MastColumnShowsMemberLength) {
   DesignCase dc = Column();
   ChooseSupportType(dc, 3);

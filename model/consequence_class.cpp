@@ -1,5 +1,7 @@
 #include "model/consequence_class.h"
 
+#include <cmath>
+
 #include "model/numbers.h"
 
 namespace tolver {
@@ -19,6 +21,18 @@ void SetCategory(DesignCase& dc, SlotId id, std::string_view text) {
     slot.Duration = dc.LastCategoryLookup.duration;
   }
   slot.SavedPsi0 = static_cast<float>(slot.Psi0);
+}
+
+bool IsCategoryOfSlot(SlotId slot, std::string_view text) {
+  if (text.empty() || (slot == SlotId::Qk2 && text == kBlankCategoryEntry)) return true;
+  for (const LoadCategory& row : kCategoryTable)
+    if (row.text == text) return true;
+  return false;
+}
+
+std::string_view SlotName(SlotId slot) {
+  static constexpr std::string_view kNames[kSlotCount] = {"qk1", "qk2", "NQ1", "NQ2", "NQ3", "NQ4"};
+  return kNames[static_cast<int>(slot)];
 }
 
 void Eurokertoimet(DesignCase& dc) {
@@ -102,6 +116,29 @@ void SetConsequenceClass(DesignCase& dc, ConsequenceClass cc) {
       if (row.cc == cc) SetEurocodeClass(dc, row);
   }
   dc.InputChanged = true;
+}
+
+ConsequenceClass ClassOfCase(const DesignCase& dc) {
+  if (dc.IsStatics()) return ConsequenceClass::Statics;
+  for (const EurocodeClassRow& row : kEurocodeClasses)
+    if (dc.ConsequenceClassName == row.name) return row.cc;
+  return ConsequenceClass::CC2;
+}
+
+ConsequenceClass ClassOfFactors(double gammaG, double gammaQ) {
+  struct Factors {
+    ConsequenceClass cc;
+    double gammaG, gammaQ;
+  };
+  constexpr Factors kFactors[] = {{ConsequenceClass::CC1, 1.035, 1.35},
+                                  {ConsequenceClass::CC2, 1.15, 1.5},
+                                  {ConsequenceClass::CC3, 1.265, 1.65},
+                                  {ConsequenceClass::Statics, 1, 1}};
+  constexpr double kTolerance = 1e-6;
+  for (const Factors& f : kFactors)
+    if (std::fabs(gammaG - f.gammaG) <= kTolerance && std::fabs(gammaQ - f.gammaQ) <= kTolerance)
+      return f.cc;
+  return ConsequenceClass::CC2;
 }
 
 bool ParseConsequenceClass(std::string_view text, ConsequenceClass& cc) {

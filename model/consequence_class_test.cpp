@@ -116,5 +116,21 @@ TEST(DesignCaseDefaults, MemberKindFollowsTheAxialForces) {
   EXPECT_TRUE(dc.HasAxialForces());
 }
 
+// The lists of the six slots: the table's categories and no category; the
+// qk2 list has a blank entry of its own.
+TEST(IsCategoryOfSlot, KnowsTheEntriesOfEachList) {
+  for (int i = 0; i < kSlotCount; ++i) {
+    const auto slot = static_cast<SlotId>(i);
+    EXPECT_TRUE(IsCategoryOfSlot(slot, ""));
+    for (const LoadCategory& row : kCategoryTable) EXPECT_TRUE(IsCategoryOfSlot(slot, row.text));
+    EXPECT_FALSE(IsCategoryOfSlot(slot, "Tuulikuorma"));
+    EXPECT_FALSE(IsCategoryOfSlot(slot, "Luokka A:asuintilat "));  // a blank too many
+    EXPECT_FALSE(IsCategoryOfSlot(slot, "luokka A:asuintilat"));
+    EXPECT_EQ(IsCategoryOfSlot(slot, kBlankCategoryEntry), slot == SlotId::Qk2);
+  }
+  EXPECT_EQ(SlotName(SlotId::Qk1), "qk1");
+  EXPECT_EQ(SlotName(SlotId::NQ4), "NQ4");
+}
+
 }  // namespace
 }  // namespace tolver

@@ -130,6 +130,17 @@ struct DesignCase {
   double SectionH = 0;
   double SectionT = 0;
 
+  // Design selections of the project file's extra last line
+  std::int16_t ServiceClass = 2;               // timber service class 1..3
+  std::string LeadingDuration = "Keskipitkä";  // duration class of Qk1 in timber design
+  double DeflectionLimit = 300;                // N of the limit L/N
+  double SupportLength = 0;                    // mm; 0: not given
+  double SteelGradeFy = 235;                   // fy of S235, S275, S355 or S420
+  std::string FoundSectionCode;                // family of the section a search found, e.g. "GL30c"
+  float FoundB = 0;
+  double FoundH = 0;
+  double FoundT = 0;
+
   KnownForces Known;
 
   // Derived and status values

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/consequence_class.h"
+#include "model/input_limits.h"
 #include "model/numbers.h"
 
 namespace tolver {
@@ -98,6 +99,11 @@ Messages ConfirmGeometry(DesignCase& dc, MemberEntries& entries, const AskText& 
   dc.SpanLengths[10] = dc.RightOverhang;
   dc.MemberLength += dc.RightOverhang;
 
+  const Messages limits = CheckGeometryLimits(dc);
+  if (!limits.empty()) {
+    messages.insert(messages.end(), limits.begin(), limits.end());
+    return messages;
+  }
   if (dc.MemberLength <= 0) {
     messages.push_back({std::string(kNoLengthMessage), MessageKind::Refusal});
     return messages;
@@ -122,6 +128,14 @@ double ProposedBucklingLength(const DesignCase& dc, int option) {
 }
 
 int SupportOptionOf(int supportType) { return supportType == 5 ? 3 : supportType; }
+
+int InferSupportType(std::int16_t spanCount, double mastColumnsInRow, std::int16_t startFixed,
+                     std::int16_t endFixed) {
+  if (spanCount == 0) return mastColumnsInRow > 1 ? 5 : 3;
+  if (startFixed && endFixed) return 4;
+  if (startFixed) return 2;
+  return 1;
+}
 
 void ChooseSupportType(DesignCase& dc, int option) {
   const bool mast = option == 3;

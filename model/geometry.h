@@ -35,7 +35,8 @@ void ResetDesignCase(DesignCase& dc);
 
 // "Valmis": validates the geometry and axial forces and derives the member
 // length, the span table and the saved force copies. Leaves no support type
-// selected. A refusal means the length was not given.
+// selected. A refusal means the length was not given or an entry lies
+// outside its limit (model/input_limits.h).
 Messages ConfirmGeometry(DesignCase& dc, MemberEntries& entries, const AskText& ask = {});
 
 // The support option 1..4 of the member window; option 3 gives type 5 when
@@ -50,5 +51,11 @@ void LengthEntryChanged(DesignCase& dc);
 
 // The member window's option (1..4) of a support type (1..5).
 int SupportOptionOf(int supportType);
+
+// The support type that a stored span count and fixity imply: no span a mast
+// column (5 with more than one in the row), both ends fixed 4, the foot 2,
+// else 1.
+int InferSupportType(std::int16_t spanCount, double mastColumnsInRow, std::int16_t startFixed,
+                     std::int16_t endFixed);
 
 }  // namespace tolver

@@ -189,5 +189,14 @@ TEST(SupportType, TypedBucklingLengthIsProposedAgain) {
   EXPECT_EQ(dc.BucklingLength, 5100);
 }
 
+TEST(InferSupportType, FromStoredFixity) {
+  EXPECT_EQ(InferSupportType(0, 1, 1, 0), 3);
+  EXPECT_EQ(InferSupportType(0, 3, 1, 0), 5);
+  EXPECT_EQ(InferSupportType(1, 1, 1, 1), 4);
+  EXPECT_EQ(InferSupportType(1, 1, 1, 0), 2);
+  EXPECT_EQ(InferSupportType(1, 1, 0, 0), 1);
+  EXPECT_EQ(InferSupportType(1, 1, 0, 1), 1);
+}
+
 }  // namespace
 }  // namespace tolver

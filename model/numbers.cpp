@@ -1,10 +1,12 @@
 #include "model/numbers.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <system_error>
 
 namespace tolver {
 namespace {
@@ -142,12 +144,109 @@ std::string FormatFileNumber(double x, int digits) {
   return s;
 }
 
-std::string FormatGeneral(double x, int digits) {
-  std::string s = FormatFileNumber(x, digits);
+namespace {
+
+// Digits and decimal exponent of the shortest scientific text
+// ("1.2011848e+04" -> "12011848", 4) laid out as the project file writes numbers.
+std::string LayOutShortest(std::string_view scientific) {
+  std::string sign;
+  if (scientific.front() == '-') {
+    sign = "-";
+    scientific.remove_prefix(1);
+  }
+  const std::size_t e = scientific.find('e');
+  std::string digits(scientific.substr(0, e));
+  if (digits.size() > 1) digits.erase(1, 1);  // the point
+  int exponent = 0;
+  const std::string_view exp = scientific.substr(e + 1);
+  std::from_chars(exp.data() + (exp.front() == '+' ? 1 : 0), exp.data() + exp.size(), exponent);
+  const int count = static_cast<int>(digits.size());
+  if (exponent < -5 || exponent >= 15) {
+    std::string mantissa = digits.substr(0, 1);
+    if (count > 1) mantissa += "." + digits.substr(1);
+    const int magnitude = exponent < 0 ? -exponent : exponent;
+    return sign + mantissa + "E" + (exponent < 0 ? "-" : "+") + (magnitude < 10 ? "0" : "") +
+           std::to_string(magnitude);
+  }
+  if (exponent < 0) return sign + "." + std::string(-exponent - 1, '0') + digits;
+  if (count <= exponent + 1) return sign + digits + std::string(exponent + 1 - count, '0');
+  return sign + digits.substr(0, exponent + 1) + "." + digits.substr(exponent + 1);
+}
+
+template <class T>
+std::string RoundTripText(T x) {
+  if (!std::isfinite(x) || x == 0) return "0";
+  char buffer[64];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific);
+  return LayOutShortest(std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)));
+}
+
+// Sign, digits, optional point and digits, optional exponent; at least one digit.
+bool IsNumberSyntax(std::string_view s) {
+  std::size_t i = 0;
+  const auto digits = [&] {
+    const std::size_t start = i;
+    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i;
+    return i - start;
+  };
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  std::size_t mantissa = digits();
+  if (i < s.size() && s[i] == '.') {
+    ++i;
+    mantissa += digits();
+  }
+  if (mantissa == 0) return false;
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    ++i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    if (digits() == 0) return false;
+  }
+  return i == s.size();
+}
+
+template <class T>
+bool ParseFieldValue(std::string_view text, T& value) {
+  if (!IsNumberSyntax(text)) return false;
+  if (text.front() == '+') text.remove_prefix(1);
+  T parsed{};
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), parsed);
+  if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return false;
+  if (!std::isfinite(parsed)) return false;
+  value = parsed;
+  return true;
+}
+
+}  // namespace
+
+std::string FormatRoundTrip(double x) { return RoundTripText(x); }
+std::string FormatRoundTrip(float x) { return RoundTripText(x); }
+
+bool ParseFieldNumber(std::string_view text, double& value) { return ParseFieldValue(text, value); }
+bool ParseFieldNumber(std::string_view text, float& value) { return ParseFieldValue(text, value); }
+
+bool ParseFieldInteger(std::string_view text, long min, long max, long& value) {
+  const std::size_t start = !text.empty() && text.front() == '+' ? 1 : 0;
+  if (start == text.size() || (start == 1 && text[1] == '-')) return false;
+  long parsed = 0;
+  const auto result = std::from_chars(text.data() + start, text.data() + text.size(), parsed);
+  if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return false;
+  if (parsed < min || parsed > max) return false;
+  value = parsed;
+  return true;
+}
+
+namespace {
+// ".5" -> "0.5", "-.5" -> "-0.5".
+std::string WithLeadingZero(const std::string& s) {
   if (s.rfind(".", 0) == 0) return "0" + s;
   if (s.rfind("-.", 0) == 0) return "-0" + s.substr(1);
   return s;
 }
+}  // namespace
+
+std::string FormatGeneral(double x, int digits) { return WithLeadingZero(FormatFileNumber(x, digits)); }
+
+std::string FormatGeneralExact(double x) { return WithLeadingZero(FormatRoundTrip(x)); }
 
 std::string FormatGeneralSigned(double x) {
   const std::string s = FormatGeneral(x);

@@ -56,9 +56,28 @@ double Int(double x);
 // before the point (".5", "-.5"), as the project file has always written it.
 std::string FormatFileNumber(double x, int digits);
 
+// The shortest text that reads back as exactly the same value, in the
+// project file's form: plain decimals without a leading zero (".5"), an
+// exponent only below 1E-05 or from 1E+15 on ("1E-07", "1.5E+20").
+std::string FormatRoundTrip(double x);
+std::string FormatRoundTrip(float x);
+
+// Strict parsing of one whole field of the project file: an optional sign,
+// digits with an optional point and an optional exponent, nothing else.
+// False for any other text and for a value outside the type's finite range.
+bool ParseFieldNumber(std::string_view text, double& value);
+bool ParseFieldNumber(std::string_view text, float& value);
+// A whole number with an optional sign; false outside [min, max].
+bool ParseFieldInteger(std::string_view text, long min, long max, long& value);
+
 // The general display format: like FormatFileNumber (15 digits, or 7 for a
 // single-precision value), but with the leading zero ("0.5") that the windows show.
 std::string FormatGeneral(double x, int digits = 15);
+
+// The general format with as many digits as reading the text back needs
+// ("0.30000000000000004" for 0.1 + 0.2); the same as FormatGeneral for any
+// value typed with up to 15 digits.
+std::string FormatGeneralExact(double x);
 
 // The general format with the sign place: a blank before a non-negative
 // value (" 1.15", "-2").

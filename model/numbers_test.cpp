@@ -117,7 +117,69 @@ TEST(Numbers, FileNumbersAreShortest) {
   EXPECT_EQ(FormatFileNumber(static_cast<double>(0.9f), 15), ".899999976158142");
 }
 
+TEST(Numbers, RoundTripFormKeepsTheFileLayout) {
+  const std::pair<double, const char*> doubles[] = {
+      {6000, "6000"},        {1.15, "1.15"},      {0.5, ".5"},          {-0.5, "-.5"},
+      {1e-7, "1E-07"},       {1e-5, ".00001"},    {1.5e-6, "1.5E-06"},  {100000, "100000"},
+      {1e15, "1E+15"},       {1.5e20, "1.5E+20"}, {1e300, "1E+300"},    {0, "0"},
+      {-0.0, "0"},           {123456789012345, "123456789012345"},
+      // 1/3 needs 16 digits to read back; %.15G wrote 15.
+      {1.0 / 3.0, ".3333333333333333"},
+      {static_cast<double>(0.9f), ".8999999761581421"},
+  };
+  for (const auto& [x, text] : doubles) EXPECT_EQ(FormatRoundTrip(x), text) << text;
+  const std::pair<float, const char*> singles[] = {
+      {0.67f, ".67"}, {1.1f, "1.1"}, {12011.848f, "12011.848"}, {0.1f, ".1"}, {1e-7f, "1E-07"}};
+  for (const auto& [x, text] : singles) EXPECT_EQ(FormatRoundTrip(x), text) << text;
+}
+
+// Writing and reading back gives the same value bit for bit.
+TEST(Numbers, RoundTripFormReadsBackExactly) {
+  const double doubles[] = {1.0 / 3.0, 0.1 + 0.2,  12011.848, 6000.000000000001,
+                            -2.2250738585072014e-308, 1.7976931348623157e308, 5e-324,
+                            4500.5, 1e-7, 0.035};
+  for (const double x : doubles) {
+    double back = 0;
+    ASSERT_TRUE(ParseFieldNumber(FormatRoundTrip(x), back)) << FormatRoundTrip(x);
+    EXPECT_EQ(back, x) << FormatRoundTrip(x);
+  }
+  // 12011.848f is 12011.84765625; seven digits ("12011.85") read back as 12011.849609375.
+  const float singles[] = {12011.848f, 0.67f, 1.1f, 3.4028235e38f, 1e-45f, 0.9f, 16777217.0f};
+  for (const float x : singles) {
+    float back = 0;
+    ASSERT_TRUE(ParseFieldNumber(FormatRoundTrip(x), back)) << FormatRoundTrip(x);
+    EXPECT_EQ(back, x) << FormatRoundTrip(x);
+  }
+  EXPECT_NE(static_cast<float>(12011.85), 12011.848f);
+}
+
+TEST(Numbers, FieldNumbersAreWholeNumbersOrNothing) {
+  const std::pair<const char*, bool> cases[] = {
+      {"1.5", true},  {".5", true},    {"-.5", true},   {"+2", true},   {"1E-07", true},
+      {"1e+300", true}, {"5.", true},  {"", false},     {"abc", false}, {"12abc", false},
+      {"1,5", false}, {"1.2.3", false}, {".", false},    {"-", false},   {"2e", false},
+      {"1e999", false}, {"nan", false}, {"inf", false},  {"1 5", false}, {"0x10", false},
+      {"+-1", false}};
+  for (const auto& [text, ok] : cases) {
+    double value = -1;
+    EXPECT_EQ(ParseFieldNumber(text, value), ok) << text;
+  }
+  float single = 0;
+  EXPECT_FALSE(ParseFieldNumber("1e39", single));  // beyond the single range
+  EXPECT_TRUE(ParseFieldNumber("1e38", single));
+  long n = 0;
+  EXPECT_TRUE(ParseFieldInteger("-32768", -32768, 32767, n));
+  EXPECT_EQ(n, -32768);
+  EXPECT_TRUE(ParseFieldInteger("+12", -32768, 32767, n));
+  EXPECT_EQ(n, 12);
+  for (const char* bad : {"32768", "1.0", "1E2", "", "+", "+-1", " 1", "x"})
+    EXPECT_FALSE(ParseFieldInteger(bad, -32768, 32767, n)) << bad;
+}
+
 TEST(Numbers, DisplayFormats) {
+  EXPECT_EQ(FormatGeneralExact(0.1 + 0.2), "0.30000000000000004");
+  EXPECT_EQ(FormatGeneralExact(-0.5), "-0.5");
+  EXPECT_EQ(FormatGeneralExact(4500.4), "4500.4");
   EXPECT_EQ(FormatGeneral(0.5), "0.5");
   EXPECT_EQ(FormatGeneral(-0.5), "-0.5");
   EXPECT_EQ(FormatGeneral(static_cast<double>(0.9f), 7), "0.9");

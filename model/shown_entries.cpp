@@ -6,15 +6,15 @@ namespace tolver {
 
 MemberEntries MemberEntriesOfCase(const DesignCase& dc) {
   MemberEntries e;
-  e.TributaryWidth = FormatGeneral(dc.TributaryWidth);
-  e.SpanLength = FormatGeneral(dc.SpanCount == 0 ? dc.MemberLength : dc.SpanLengths[1]);
-  e.BucklingLength = FormatGeneral(dc.BucklingLength);
-  e.MastColumnsInRow = FormatGeneral(dc.MastColumnsInRow);
-  e.WindHeightAboveTop = FormatGeneral(dc.WindHeightAboveTop);
-  e.NG = FormatGeneral(dc.SavedNG);
-  e.NQ1 = FormatGeneral(dc.SavedNQ1);
-  e.NQ2 = FormatGeneral(dc.SavedNQ2);
-  e.E1 = FormatGeneral(dc.E1);
+  e.TributaryWidth = FormatGeneralExact(dc.TributaryWidth);
+  e.SpanLength = FormatGeneralExact(dc.SpanCount == 0 ? dc.MemberLength : dc.SpanLengths[1]);
+  e.BucklingLength = FormatGeneralExact(dc.BucklingLength);
+  e.MastColumnsInRow = FormatGeneralExact(dc.MastColumnsInRow);
+  e.WindHeightAboveTop = FormatGeneralExact(dc.WindHeightAboveTop);
+  e.NG = FormatGeneralExact(dc.SavedNG);
+  e.NQ1 = FormatGeneralExact(dc.SavedNQ1);
+  e.NQ2 = FormatGeneralExact(dc.SavedNQ2);
+  e.E1 = FormatGeneralExact(dc.E1);
   return e;
 }
 

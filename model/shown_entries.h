@@ -7,7 +7,8 @@
 namespace tolver {
 
 // After a file has been read: the length entry shows span 1, or the member
-// length of a mast column; the force boxes the saved forces.
+// length of a mast column; the force boxes the saved forces. Every box shows
+// as many digits as reading it back needs.
 MemberEntries MemberEntriesOfCase(const DesignCase& dc);
 
 }  // namespace tolver

@@ -18,6 +18,7 @@ class DistributedLoadWindow : public LoadWindow {
   // The category lists show the texts of the Qk1 and Qk2 slots.
   void ShowCategories();
   QComboBox* categoryList(int i) const { return lists_[i]; }
+  QComboBox* factorList(int i) const { return factors_[i]; }  // gammaG, gammaQ
 
   void Confirm();
   void Correct();

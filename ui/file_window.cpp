@@ -65,6 +65,12 @@ void FileWindow::Accept(const QString& name) {
     main_.OpenProjectFile(path);
     return;
   }
+  // A case that cannot be saved is told before the overwrite question.
+  std::string bytes, error;
+  if (!EncodeProjectFile(s.dc, bytes, error)) {
+    s.dialogs.Inform(Qs(error));
+    return;
+  }
   if (ProjectFileExists(Std(path)) &&
       !s.dialogs.Ask("Korvaatko olemassaolevan tiedoston '" + path + "' ?", "TALLETA NIMELLÄ",
                      Dialogs::Buttons::YesNo))

@@ -19,6 +19,7 @@
 #include "load_drawing.h"
 #include "main_window.h"
 #include "model/analysis_checks.h"
+#include "model/bracket.h"
 #include "model/consequence_class.h"
 #include "model/member_window_rules.h"
 #include "model/numbers.h"
@@ -559,30 +560,32 @@ void MemberWindow::DrawSupportPicture(UserCanvas& c, int option) const {
 }
 
 bool MemberWindow::ReadFile(const QString& path) {
-  DesignCase& dc = s_.dc;
-  const FileResult r = ReadProjectFile(Std(path), dc, [this](std::string_view prompt) {
+  DesignCase read = s_.dc;
+  const FileResult r = ReadProjectFile(Std(path), read, [this](std::string_view prompt) {
     return Std(s_.dialogs.AskText(Qs(prompt)));
   });
   if (!r.ok) {
     s_.dialogs.Inform(Qs(r.error));
     return false;
   }
-  std::array<std::string, kSlotCount> texts;
-  for (int i = 0; i < kSlotCount; ++i) texts[i] = dc.Slots[i].CategoryText;
+  // The windows open as new; the case is the one the file gave.
   Load();
-  for (int i = 0; i < kSlotCount; ++i) SetCategory(dc, static_cast<SlotId>(i), texts[i]);
+  s_.dc = std::move(read);
+  DesignCase& dc = s_.dc;
   setWindowTitle(QString(kMemberCaption) + " [" + path + "]");
   ShowEntries(MemberEntriesOfCase(dc));
-  buckling_->setText(Qs(FormatGeneral(dc.BucklingLength)));
   memberId_->setText(Qs(dc.MemberId));
   designer_->setText(Qs(dc.DesignerName));
   for (int i = 0; i < 2; ++i)
     categories_[i]->setCurrentIndex(
         categories_[i]->findText(Qs(dc.Slot(i == 0 ? SlotId::NQ1 : SlotId::NQ2).CategoryText)));
+  for (int i = 0; i < 4; ++i)
+    if (kClassOptions[i].cc == ClassOfCase(dc)) classes_[i]->setChecked(true);
   main_.bracket()->ShowEntriesOfCase();
+  bracketSummary_->setText(Qs(StoredBracketSummary(dc)));
   main_.distributed()->ShowCategories();
   ShowMessages(s_.dialogs, r.messages);
-  // The geometry stands confirmed as after "Valmis"; the support type is chosen again.
+  // The geometry stands confirmed as after "Valmis".
   bracketButton_->setEnabled(true);
   bucklingLabel_->show();
   buckling_->show();
@@ -594,6 +597,9 @@ bool MemberWindow::ReadFile(const QString& path) {
   main_.distributed()->SetFinishEnabled(true);
   main_.point()->SetFinishEnabled(true);
   ClearSupportOptions();
+  // The support option of the stored fixity, with the stored buckling length.
+  if (dc.SupportType != 0) ChooseSupport(SupportOptionOf(dc.SupportType));
+  buckling_->setText(Qs(FormatGeneralExact(dc.BucklingLength)));
   RefreshSupportPictures();
   main_.distributed()->RedrawLoads();
   main_.ShowChild(this);

@@ -62,7 +62,7 @@ class CommandLineTest : public QObject {
     };
     const Case cases[] = {
         {dir.filePath("puuttuu.TVR"), "Tiedostoa '" + dir.filePath("puuttuu.TVR") + "' ei voitu avata: "},
-        {dir.filePath("kansio.TVR"), "Tiedostoa '" + dir.filePath("kansio.TVR") + "' ei voitu lukea: "},
+        {dir.filePath("kansio.TVR"), "'" + dir.filePath("kansio.TVR") + "' ei ole tavallinen tiedosto"},
     };
     for (const Case& c : cases) {
       Program p;

@@ -1,3 +1,4 @@
+#include <limits>
 // The design window as the user drives it: the lists, "&LASKE", Tulruutu,
 // the indicator, the deflection window, the information windows and the
 // known-forces window.
@@ -394,15 +395,16 @@ class DesignWindowTest : public QObject {
   }
 
   // Forces that overflow the analysis stop the run: the message, no report,
-  // and the indicator turns light red after a green run.
+  // and the indicator turns light red after a green run. "&Laske" refuses
+  // such forces as entries, so the overflow is put into the results.
   void ForcesThatAreNotFiniteStopTheRun() {
     DesignProgram p;
     p.Pick(p.w->materialList(), "Valssattu palkki HEA");
     p.Laske();
     QCOMPARE(p.w->indicatorColour(), 10);
-    p.dc.NG = 1e39;  // kN: 1.35·NG overflows the single-precision tables
     p.Click(p.main.member()->button("&Laske"));
     QVERIFY(p.resultsText.empty());
+    p.results.runMaxima.M = std::numeric_limits<double>::infinity();
     p.dialogs.informed.clear();
     p.Laske();
     QCOMPARE(p.dialogs.informed,

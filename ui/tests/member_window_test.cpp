@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
+#include "diagram_window.h"
+#include "distributed_load_window.h"
 #include "entry_box.h"
 #include "member_window.h"
 #include "text_windows.h"
@@ -185,6 +187,51 @@ class MemberWindowTest : public QObject {
     p.Click(p.m->button(kValmis));
     QCOMPARE(p.dialogs.informed, QStringList({"Anna pilarin (palkin) pituus ja jako"}));
     QVERIFY(!p.m->button("&Jatkuvat poikittais kuormat")->isEnabled());
+  }
+
+  // A span of 200 m or a top force of 10⁶ kN was taken as given.
+  void ValuesOutsideTheirLimitsAreRefusedAtValmis() {
+    struct Case {
+      int box;  // -1: the length box, else a force box
+      const char* text;
+      const char* fault;
+    };
+    const Case cases[] = {
+        {-1, "200000", "Pilarin (palkin) pituus = 200000 mm ei ole sallitulla välillä 0 … 100000 mm."},
+        {0, "1000000", "NG1 = 1000000 kN ei ole sallitulla välillä -100000 … 100000 kN."},
+    };
+    for (const Case& c : cases) {
+      MemberProgram p;
+      p.Type(c.box < 0 ? static_cast<QLineEdit*>(p.m->spanBox()) : p.m->forceBox(c.box), c.text);
+      p.Click(p.m->button(kValmis));
+      QCOMPARE(p.dialogs.informed, QStringList({QString::fromUtf8(c.fault)}));
+      QVERIFY(!p.m->supportOption(1)->isEnabled());
+      QVERIFY(!p.m->button("&Jatkuvat poikittais kuormat")->isEnabled());
+      QVERIFY(!p.Laske()->isEnabled());
+    }
+  }
+
+  // A load typed in the load window is checked at "&Laske".
+  void LoadOutsideItsLimitIsRefusedAtLaske() {
+    MemberProgram p;
+    p.Type(p.m->tributaryBox(), "1000");
+    p.Click(p.m->button(kValmis));
+    p.Click(p.m->supportOption(1));
+    p.Click(p.m->button("&Jatkuvat poikittais kuormat"));
+    DistributedLoadWindow* d = p.main.distributed();
+    p.Pick(d->categoryList(0), "Lumikuorma sk<2.75 kN/m2");
+    p.Type(d->rowBox(1), "0");
+    p.Type(d->rowBox(2), "200000");
+    p.Click(d->button("&Kuittaa  "));
+    p.Click(d->button("&Kuittaa  "));
+    p.Click(d->button("Kuormitus valmis"));
+    p.dialogs.informed.clear();
+    p.Click(p.Laske());
+    QVERIFY2(p.dialogs.informed.contains(
+                 "Jatkuvan kuorman pisteen 1 gk = 200000 kN/m2 ei ole sallitulla välillä -100000 … "
+                 "100000 kN/m2."),
+             qPrintable(p.dialogs.informed.join(" | ")));
+    QVERIFY(!p.main.ChildVisible(p.main.diagrams()));
   }
 
   void SupportPicturesShowBucklingLengthsOnlyForAColumn() {

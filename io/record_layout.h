@@ -1,0 +1,149 @@
+// The record layout of the project file, in file order, for the writer
+// (ProjectFieldWriter over a const case) and the reader (ProjectFieldReader)
+// alike: each call names a field and its type; a count returns false when
+// it lies outside its list.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "model/design_case.h"
+
+namespace tolver {
+
+constexpr int kMaxSpanCount = 8;
+// The first field of the optional extra last line: "TOLVER-LISA1", service
+// class, leading duration class, deflection limit N of L/N, support length,
+// steel fy, and the section found by a search (code, b, h, t).
+constexpr std::string_view kExtraLineTag = "TOLVER-LISA1";
+
+namespace record_layout {
+
+template <class Archive, class Case>
+void HeaderLine(Archive& ar, Case& dc) {
+  ar.Text(dc.MemberId, "Pilarin (palkin) tunnus");
+  ar.Text(dc.DesignerName, "Pilarin (palkin) mitoittaja");
+  ar.Number(dc.TributaryWidth);
+  ar.Int(dc.SupportCount);
+  ar.Int(dc.LastSupport);
+  ar.Int(dc.StationCount);
+  ar.Number(dc.MemberLength);
+  ar.EndLine();
+}
+
+template <class Archive, class Case>
+bool SpanLines(Archive& ar, Case& dc) {
+  ar.Number(dc.GammaG);
+  ar.Number(dc.GammaQ);
+  ar.Int(dc.StartFixed);
+  ar.Int(dc.EndFixed);
+  if (!ar.Count(dc.SpanCount, kMaxSpanCount, "jänteiden")) return false;
+  ar.EndLine();
+  for (int i = 1; i <= dc.SpanCount; ++i) {
+    ar.Number(dc.SpanLengths[i]);
+    ar.Number(dc.SpanStiffness[i]);
+    ar.Number(dc.SupportX[i]);
+    ar.EndLine();
+  }
+  ar.Number(dc.SpanStiffness[9]);
+  ar.Number(dc.SpanStiffness[10]);
+  ar.EndLine();
+  ar.Int(dc.OverhangCount);
+  ar.Number(dc.LeftOverhang);
+  ar.Number(dc.RightOverhang);
+  ar.EndLine();
+  return true;
+}
+
+template <class Archive, class Load>
+void LoadLine(Archive& ar, Load& load) {
+  ar.Number(load.X);
+  ar.Number(load.Gk);
+  ar.Number(load.Qk1);
+  ar.Number(load.Qk2);
+  ar.EndLine();
+}
+
+template <class Archive, class Case>
+bool LoadLines(Archive& ar, Case& dc) {
+  if (!ar.Count(dc.DistLoadCount, kBreakpointCapacity, "jatkuvan kuorman pisteiden")) return false;
+  ar.Number(dc.DistLoadScale);
+  ar.Reserved();
+  ar.Int(dc.DistLoadCursor);
+  ar.EndLine();
+  if (!ar.Count(dc.PointLoadCount, kPointLoadCapacity, "pistekuormien")) return false;
+  ar.Int(dc.PointLoadCursor);
+  ar.EndLine();
+  for (int i = 1; i <= dc.DistLoadCount; ++i) LoadLine(ar, dc.DistributedLoads[i]);
+  for (int i = 1; i <= dc.PointLoadCount; ++i) LoadLine(ar, dc.PointLoads[i]);
+  return true;
+}
+
+template <class Archive, class Case>
+void CategoryAndForceLines(Archive& ar, Case& dc) {
+  ar.Number(dc.Qk2MovingPercent);
+  ar.Int(dc.Qk2FixedPercent);
+  ar.Text(dc.Slot(SlotId::Qk1).CategoryText, "kuormaluokka qk1");
+  ar.Text(dc.Slot(SlotId::Qk2).CategoryText, "kuormaluokka qk2");
+  ar.Single(dc.Kcr);
+  ar.Text(dc.DesignCodeName, "mitoitusnormi");
+  ar.EndLine();
+  ar.Number(dc.NG);
+  ar.Number(dc.NG2);
+  ar.Number(dc.NQ1);
+  ar.Number(dc.NQ2);
+  ar.Number(dc.NQ3);
+  ar.Single(dc.NQ4);
+  ar.Number(dc.E1);
+  ar.Number(dc.E2);
+  ar.Single(dc.BracketX);
+  ar.EndLine();
+}
+
+template <class Archive, class Case>
+void SelectionLines(Archive& ar, Case& dc) {
+  ar.Text(dc.Slot(SlotId::NQ1).CategoryText, "kuormaluokka NQ1");
+  ar.Text(dc.Slot(SlotId::NQ2).CategoryText, "kuormaluokka NQ2");
+  ar.Text(dc.Slot(SlotId::NQ3).CategoryText, "kuormaluokka NQ3");
+  ar.Text(dc.Slot(SlotId::NQ4).CategoryText, "kuormaluokka NQ4");
+  ar.Single(dc.MastColumnsInRow);
+  ar.Int(dc.LateralSupportCount);
+  ar.Single(dc.WindHeightAboveTop);
+  ar.Number(dc.BucklingLength);
+  ar.Text(dc.MaterialSelection, "materiaalivalinta");
+  ar.EndLine();
+  ar.Single(dc.SectionB);
+  ar.Number(dc.SectionH);
+  ar.Number(dc.SectionT);
+  ar.EndLine();
+}
+
+template <class Archive, class Case>
+bool Records(Archive& ar, Case& dc) {
+  HeaderLine(ar, dc);
+  if (!SpanLines(ar, dc) || !LoadLines(ar, dc)) return false;
+  CategoryAndForceLines(ar, dc);
+  SelectionLines(ar, dc);
+  return true;
+}
+
+// The extra last line, which older versions neither write nor read: they
+// stop after the record layout.
+template <class Archive, class Case>
+void ExtraLine(Archive& ar, Case& dc) {
+  std::string tag(kExtraLineTag);
+  ar.Text(tag, "lisärivin tunnus");
+  ar.Int(dc.ServiceClass);
+  ar.Text(dc.LeadingDuration, "määräävä aikaluokka");
+  ar.Number(dc.DeflectionLimit);
+  ar.Number(dc.SupportLength);
+  ar.Number(dc.SteelGradeFy);
+  ar.Text(dc.FoundSectionCode, "löydetty poikkileikkaus");
+  ar.Single(dc.FoundB);
+  ar.Number(dc.FoundH);
+  ar.Number(dc.FoundT);
+  ar.EndLine();
+}
+
+}  // namespace record_layout
+}  // namespace tolver

@@ -1,0 +1,61 @@
+// The limits of what a house-building member can be: every length, force,
+// eccentricity, width and count that is read from a file or entered is
+// checked against them, and a value outside is refused naming the value.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "model/design_case.h"
+#include "model/messages.h"
+
+namespace tolver {
+
+struct InputLimit {
+  double min;
+  double max;
+  std::string_view unit;  // "" for a plain number
+};
+
+// The bracket's distance from the top, in magnitude: whether the bracket
+// lies on the member is the check "Tarkista ulokkeen sijainti!" of "&Laske".
+constexpr InputLimit kBracketDistanceLimit{-100000, 100000, "mm"};
+// Lengths and positions along the member: up to 100 m (0: not given; a
+// length under 1 mm counts as not given when it is confirmed).
+constexpr InputLimit kLengthLimit{0, 100000, "mm"};
+// The load width (kehäjako): 1 mm – 100 m.
+constexpr InputLimit kTributaryWidthLimit{1, 100000, "mm"};
+// A mast column's buckling length may be 2.5 times its length.
+constexpr InputLimit kBucklingLengthLimit{0, 300000, "mm"};
+// Axial forces and point loads, in magnitude.
+constexpr InputLimit kForceLimit{-1e5, 1e5, "kN"};
+// Distributed loads, in magnitude.
+constexpr InputLimit kDistributedLoadLimit{-1e5, 1e5, "kN/m2"};
+// Eccentricities of the axial forces, in magnitude.
+constexpr InputLimit kEccentricityLimit{-10000, 10000, "mm"};
+// Section width, height and wall thickness.
+constexpr InputLimit kSectionLimit{0, 5000, "mm"};
+constexpr InputLimit kPartialFactorLimit{0, 10, ""};
+constexpr InputLimit kKcrLimit{0, 1, ""};
+constexpr InputLimit kStiffnessLimit{0, 1e6, ""};
+constexpr InputLimit kMastColumnsLimit{0, 1000, ""};
+constexpr InputLimit kPercentLimit{0, 100, "%"};
+constexpr InputLimit kLateralSupportsLimit{0, 12, ""};
+constexpr InputLimit kServiceClassLimit{1, 3, ""};
+// N of the deflection limit L/N.
+constexpr InputLimit kDeflectionLimitLimit{1, 10000, ""};
+
+// Empty when the value lies within the limit; else a Finnish message that
+// names the value ("Pistekuorman 3 Gk = 200000 kN ei ole sallitulla välillä
+// -100000 … 100000 kN."). NaN and infinity are never within.
+std::string LimitFault(std::string_view name, double value, const InputLimit& limit);
+
+// The entries that "Valmis" confirms: load width, member length, mast
+// columns, wind height, top forces and their eccentricity.
+Messages CheckGeometryLimits(const DesignCase& dc);
+
+// Every limited value of the case (the checks of "&Laske", reading and
+// saving a file). Each fault is one refusal.
+Messages CheckInputLimits(const DesignCase& dc);
+
+}  // namespace tolver
