@@ -15,6 +15,14 @@ std::string Close(const std::string& block, bool column) {
   return block + kCrLf + (column ? kDashes : kStars) + kCrLf + kCrLf;
 }
 
+// The deflection texts that end a block: in Finnish the deflection line and
+// the check on a line of its own, in English the check alone.
+std::string Deflection(const SteelReportContext& c) {
+  if (c.english) return c.deflectionCheckLine;
+  if (c.deflectionCheckLine.empty()) return c.deflectionText;
+  return c.deflectionText + kCrLf + c.deflectionCheckLine;
+}
+
 std::string KaLine(const CheckLine& c) { return c.text + "  " + "  KA= " + Plain(c.utilisation) + kCrLf; }
 
 std::string RatioLine(const std::string& label, double d, double rd) {
@@ -66,21 +74,21 @@ std::string RolledReportBlock(const RolledRowResult& r, const SteelLoading& load
   b += "Iy(cm4)=" + Single(s.Ix) + "  Wel(cm3)=" + Single(s.Wx) + "  Wpl= " + Single(s.Wpl) +
        "  Iz(cm4)= " + Single(s.Iz) + "  It(cm4)= " + Single(s.It) + "  Iw(cm6)= " + Single(s.Iw) +
        kCrLf + kCrLf;
-  if (c.english) return Close(b, c.column);
+  if (c.english) return Close(b + Deflection(c), c.column);
   if (!c.column) {
     b += RatioLine(" Mmit/taiv  kestävyys [kNm] ", r.cross.MyD, r.cross.McRd);
     b += RatioLine(" Vd/VRd  [kN] ", loading.VEdMax / 1000, r.cross.VplRd / 1000);
     if (!r.cross.shearBuckling.text.empty()) b += KaLine(r.cross.shearBuckling);
     b += ReducedResistanceLine(r);
     if (r.ltb.check.text != " ") b += r.ltb.check.text + kCrLf;
-    return Close(b + c.deflectionText, false);
+    return Close(b + Deflection(c), false);
   }
   b += ColumnHead(c.governing);
   b += KaLine(r.cross.axial) + KaLine(r.cross.shear);
   if (!r.cross.shearBuckling.text.empty()) b += KaLine(r.cross.shearBuckling);
   b += KaLine(r.cross.bending) + kCrLf;
   b += ColumnChecks(r.cross, r.buckling, r.ltb, r.member, kInteractionHeading);
-  return Close(b + c.deflectionText, true);
+  return Close(b + Deflection(c), true);
 }
 
 std::string RectangularReportBlock(const RhsResult& r, const SteelLoading& loading,
@@ -90,21 +98,21 @@ std::string RectangularReportBlock(const RhsResult& r, const SteelLoading& loadi
                   std::to_string(s.flangeClass) + "/" + std::to_string(s.webBendingClass) + ")" +
                   " G= " + FormatFixed(s.G, 2) + "  I(cm4)=" + FormatFixed(s.Ix, 0) + "  W(cm3)=" +
                   FormatFixed(s.Wx, 0) + " fy=" + Plain(c.fy) + kCrLf;
-  if (c.english) return Close(b, c.column);
+  if (c.english) return Close(b + Deflection(c), c.column);
   if (!c.column) {
     b += RatioLine("Vd/VRd [kN] ", loading.VEdMax / 1000, r.checks.VcRd) + kCrLf;
     b += KaLine(r.checks.bending);
     b += kInteractionHeading + r.checks.interaction.interactionResult + kCrLf +
          r.checks.interaction.interactionLocation + kCrLf;
     if (r.ltb.check.text != " ") b += r.ltb.check.text + kCrLf;
-    return Close(b + c.deflectionText, false);
+    return Close(b + Deflection(c), false);
   }
   b += "Iy(cm4)=" + Plain(RoundTo(s.Ix, 1)) + "  Wel(cm3)=" + Plain(RoundTo(s.Wx, 1)) + "  Wpl= " +
        Plain(RoundTo(s.Wpl, 1)) + "  It(cm4)= " + Plain(RoundTo(s.It, 1)) + "  fy=" + Plain(c.fy) + kCrLf + kCrLf;
   b += ColumnHead(c.governing);
   b += KaLine(r.checks.axial) + KaLine(r.checks.shear) + KaLine(r.checks.bending) + kCrLf;
   b += ColumnChecks(r.checks.interaction, r.buckling, r.ltb, r.member, kInteractionHeading);
-  return Close(b + c.deflectionText, true);
+  return Close(b + Deflection(c), true);
 }
 
 std::string CircularReportBlock(const ChsResult& r, const SteelLoading& loading,
@@ -114,7 +122,7 @@ std::string CircularReportBlock(const ChsResult& r, const SteelLoading& loading,
                   "  (PL=" + std::to_string(s.sectionClass) + ")" + " G= " + FormatFixed(s.G, 2) +
                   "  I(cm4)=" + FormatFixed(s.I, 0) + "  W(cm3)=" + FormatFixed(s.Wx, 0) +
                   " fy=" + Plain(c.fy) + kCrLf;
-  if (c.english) return Close(b, c.column);
+  if (c.english) return Close(b + Deflection(c), c.column);
   const ChsChecks& k = r.checks;
   if (!c.column) {
     b += RatioLine("Md/MRd [kNm] ", loading.MEdMax / 1e6, k.McRd);
@@ -122,13 +130,13 @@ std::string CircularReportBlock(const ChsResult& r, const SteelLoading& loading,
     if (k.McRd <= 0 || k.VbRd <= 0) b += std::string(kCrLf) + kTubeClass4Warning + kCrLf;
     b += k.interactionHeading + k.interaction.interactionResult + kCrLf +
          k.interaction.interactionLocation + kCrLf;
-    return Close(b + c.deflectionText, false);
+    return Close(b + Deflection(c), false);
   }
   b += "Erilliskestävyydet " + k.axial.text + "  KA= " + Plain(k.axial.utilisation) + kCrLf +
        k.shear.text + "  KA= " + Plain(k.shear.utilisation) + kCrLf + k.bending.text + "  KA= " +
        Plain(k.bending.utilisation) + kCrLf + "******************" + kCrLf;
   b += ColumnChecks(k.interaction, r.buckling, r.ltb, r.member, k.interactionHeading);
-  return Close(b + c.deflectionText, true);
+  return Close(b + Deflection(c), true);
 }
 
 std::string InvalidTubeReportBlock(const RectangularHollowSection& s, const SteelReportContext& c) {

@@ -71,6 +71,8 @@ DesignOutcome RunTimberDesign(DesignCase& dc, const AnalysisResults& results,
   const double b = members * memberB;
   TimberCheckContext ctx = CheckContextOf(in);
   ctx.members = members;
+  ctx.deflectionLimit = choices.DeflectionLimit;
+  ctx.supportLength = choices.SupportLength;
   const double h = FinalHeight(choices, d.values, ctx, b, o, d);
   d.check = FinalPass(d.values, ctx, b, h);
   d.bracing = BracingForces(d.check, d.values, in);
@@ -82,6 +84,10 @@ DesignOutcome RunTimberDesign(DesignCase& dc, const AnalysisResults& results,
   o.GoverningUtilisation = d.check.utilisation;
   o.CheckVerdict = d.check.verdict;
   o.StrengthIndicator = IndicatorColourOf(o.CheckVerdict);
+  o.deflectionCheck = d.check.wfin;
+  o.instantDeflectionCheck = d.check.winst;
+  o.DeflectionIndicator =
+      DeflectionIndicatorOf(d.check.wfin.checked, d.check.wfin.ok && d.check.winst.ok);
   if (!in.known)
     o.deflections = ComputeSectionDeflections(results, d.values.E0mean * b * h * h * h / 12,
                                               d.values.kdef);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/numbers.h"
+#include "timber/bearing.h"
 
 namespace tolver {
 
@@ -90,6 +91,20 @@ std::string ColumnShearLine(const std::string& prefix, const ClassCheck& c, doub
          FormatFixed(VRd > 0 ? vz / VRd : 0, 2) + kCrLf;
 }
 
+// The deflection lines (wfin with the rule of L, winst) and the bearing line.
+std::string ServiceAndBearingLines(const SectionCheck& s, bool english) {
+  std::string t;
+  if (s.wfin.checked) {
+    t += DeflectionLine(s.wfin, "wfin", english) + kCrLf;
+    t += DeflectionLine(s.winst, "winst", english, false) + kCrLf;
+  } else {
+    t += english ? "Deflection: not checked (design forces given, no deflections)"
+                 : "Taipuma: ei tarkastettu (mitoitusvoimat annettu, ei taipumia)";
+    t += kCrLf;
+  }
+  return t + BearingLine(s.bearing, english) + kCrLf;
+}
+
 // Two line ends after one line, one up to `lastWithOne` lines, none after more.
 std::string BlankLines(int k, int lastWithOne) {
   if (k <= 1) return std::string(kCrLf) + kCrLf;
@@ -103,7 +118,8 @@ std::string TimberReportBlock(const DesignCase& dc, const TimberDesignValues& v,
                               const SectionCheck& check, const TimberMemberInput& in,
                               const std::string& bracingText, const std::string& widthText) {
   const std::string closing = std::string(kCrLf) + std::string(kTimberReportRule) + kCrLf + kCrLf;
-  if (dc.OutputLanguage == "englanti") return BeamLine1(dc, v, check, widthText) + closing;
+  if (dc.OutputLanguage == "englanti")
+    return BeamLine1(dc, v, check, widthText) + ServiceAndBearingLines(check, true) + closing;
   const bool column = in.column;
   const double mdz = in.known ? in.knownMdz : 0.0;
   const double vdz = in.known ? in.knownVdz : 0.0;
@@ -131,6 +147,7 @@ std::string TimberReportBlock(const DesignCase& dc, const TimberDesignValues& v,
     ++shearLines;
   }
   t += BlankLines(shearLines, 2);
+  t += ServiceAndBearingLines(check, false);
   for (int i = 0; i < 8; ++i) t += kCrLf;
   return t + closing;
 }
