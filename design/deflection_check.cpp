@@ -56,4 +56,9 @@ std::string DeflectionLine(const DeflectionCheck& c, const std::string& name, bo
   return t;
 }
 
+std::string DeflectionNotCheckedLine(bool english) {
+  return english ? "Deflection: not checked (design forces given, no deflections)"
+                 : "Taipuma: ei tarkastettu (mitoitusvoimat annettu, ei taipumia)";
+}
+
 }  // namespace tolver

@@ -39,4 +39,7 @@ DeflectionCheck CheckDeflection(double w, double length, double limit, Deflectio
 std::string DeflectionLine(const DeflectionCheck& c, const std::string& name, bool english,
                            bool withRule = true);
 
+// The line of a run without deflections (design forces given directly).
+std::string DeflectionNotCheckedLine(bool english);
+
 }  // namespace tolver

@@ -45,12 +45,16 @@ SteelReportContext ReportContext(const RunContext& c, double governing, const De
     r.deflectionCheckLine = DeflectionLine(
         o.deflectionCheck, r.english ? "w (characteristic combination)" : "w (ominaisyhdistelmä)",
         r.english);
+  else if (c.dc.Known.Mode)
+    r.deflectionCheckLine = DeflectionNotCheckedLine(r.english);
   return r;
 }
 
 // The characteristic deflection (run "pinst") of the stiffness 210000·Iy
-// against L/limit (EN 1990 A1.4.3).
+// against L/limit (EN 1990 A1.4.3). Design forces given directly have no
+// deflections: none is checked (the envelopes may be an earlier analysis's).
 DeflectionCheck SteelDeflectionCheck(const RunContext& c, double Iy) {
+  if (c.dc.Known.Mode) return {};
   const double w = LargestDeflection(c.results, DeflectionRun::pinst, kE * Iy * 1e4);
   const double L = c.member.isColumn ? c.member.memberLength : c.member.spanLength;
   return CheckDeflection(w, L, c.choices.DeflectionLimit,
@@ -60,7 +64,7 @@ DeflectionCheck SteelDeflectionCheck(const RunContext& c, double Iy) {
 void Deflections(const RunContext& c, double Iy, DesignOutcome& o) {
   o.deflections = ComputeSectionDeflections(c.results, kE * Iy * 1e4, std::nullopt);
   o.deflectionCheck = SteelDeflectionCheck(c, Iy);
-  o.DeflectionIndicator = DeflectionIndicatorOf(true, o.deflectionCheck.ok);
+  o.DeflectionIndicator = DeflectionIndicatorOf(o.deflectionCheck.checked, o.deflectionCheck.ok);
 }
 
 // The steel utilisations joined by the deflection's.

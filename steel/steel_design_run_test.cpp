@@ -9,6 +9,7 @@
 #include "design/verdict.h"
 #include "io/project_file.h"
 #include "model/geometry.h"
+#include "model/known_forces.h"
 #include "steel/second_order.h"
 #include "steel/steel_report.h"
 
@@ -529,6 +530,34 @@ TEST(SteelDesignRun, DeflectionStepsTheRowSearchOn) {
                 .reportBlock.find("\r\nDeflection w (characteristic combination) = 20.9 mm > L/300 = "
                                   "20.0 mm  UR= 1.04   L = span 6000 mm\r\n"),
             std::string::npos);
+}
+
+}  // namespace
+}  // namespace tolver
+
+namespace tolver {
+namespace {
+
+// Design forces given directly have no deflections: an analysis made before
+// leaves its envelopes, which must not enter the verdict of the given forces.
+TEST(SteelDesignRun, KnownForcesCheckNoDeflection) {
+  DesignCase dc = Member(1, "100");
+  UniformLoad(dc, 0, 40);  // analysed: the HEA 100 top sways far beyond L/300
+  AnalysisResults r;
+  RunAnalysis(dc, r);
+  const DesignChoices choices = Steel("HEA", 355, 100);
+  ASSERT_FALSE(RunSteelDesign(dc, r, choices, "HEA").deflectionCheck.ok);
+  KnownForcesEntries e;
+  e.Ndx = "50";
+  e.Mdy = "1";
+  e.Vdy = "1";
+  ConfirmKnownForces(dc, r, e);
+  const DesignOutcome o = RunSteelDesign(dc, r, choices, "HEA");
+  EXPECT_FALSE(o.deflectionCheck.checked);
+  EXPECT_EQ(o.DeflectionIndicator, kIndicatorHidden);
+  EXPECT_NE(o.reportBlock.find("\r\nTaipuma: ei tarkastettu (mitoitusvoimat annettu, ei taipumia)\r\n"),
+            std::string::npos)
+      << o.reportBlock;
 }
 
 }  // namespace

@@ -8,6 +8,22 @@
 
 namespace tolver {
 
+const std::string_view kPointLoadOnSupportNotice =
+    "Tuelle sijoitettu pistekuorma ei kulje palkin kautta eikä sisälly tukipaineen "
+    "tukireaktioon: tarkista tukipaine sen kanssa erikseen.";
+
+bool PointLoadOnSupport(const DesignCase& dc) {
+  const bool twoSupports = dc.SupportType != 3 && dc.SupportType != 5;
+  const int count = std::clamp<int>(dc.PointLoadCount, 0, kPointLoadCapacity);
+  for (int i = 1; i <= count; ++i) {
+    const PointLoad& p = dc.PointLoads[static_cast<std::size_t>(i)];
+    if (p.Gk == 0 && p.Qk1 == 0 && p.Qk2 == 0) continue;
+    // Within the 0.001 mm that snaps a load onto the station at a support.
+    if (p.X < 0.001 || (twoSupports && p.X > dc.MemberLength - 0.001)) return true;
+  }
+  return false;
+}
+
 double BearingFactor(TimberKind kind, double l, double l1, double h) {
   if (l1 < 2 * h) return 1.0;
   switch (kind) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "model/design_case.h"
 #include "timber/member_input.h"
 #include "timber/timber_materials.h"
 #include "timber/timber_section.h"
@@ -54,6 +55,11 @@ std::array<double, 2> ColumnEndForces(const AnalysisResults& r, DurationClass c)
 // bears on kDefaultSupportLength, a column is not checked.
 BearingCheck CheckBearing(const TimberDesignValues& v, const TimberMemberInput& in,
                           const TimberSection& s, double supportLength);
+
+// Point loads placed on a support take no part in the analysis (they go
+// straight into the support): the reactions of the bearing check lack them.
+bool PointLoadOnSupport(const DesignCase& dc);
+extern const std::string_view kPointLoadOnSupportNotice;
 
 // "Tukipaine: Fd / (kc,90·fc,90,d·Aef)  KP: 21.21 / (1.75·1.6·11700) = 21.21 / 32.76 kN
 // l= 100  lef= 130 mm  KA= 0.65"; English "Bearing: ... UR= ..."; a column

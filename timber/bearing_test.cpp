@@ -89,6 +89,25 @@ TEST_F(GlulamBearing, EndSupportOn100mmHandWorked) {
       << o.reportBlock;
 }
 
+// A point load on a support goes straight into it: the reaction lacks it and
+// the run says so.
+TEST_F(GlulamBearing, PointLoadOnASupportIsNamed) {
+  TimberDesignDetails d;
+  EXPECT_TRUE(RunTimberDesign(dc, r, choices, "GL30c", &d).messages.empty());
+  const double before = d.check.bearing.Fd;
+  dc.PointLoads[++dc.PointLoadCount] = {0, 10, 0, 0};
+  r = Analysed(dc);
+  const DesignOutcome o = RunTimberDesign(dc, r, choices, "GL30c", &d);
+  EXPECT_NEAR(d.check.bearing.Fd, before, 1e-9);
+  ASSERT_EQ(o.messages.size(), 1u);
+  EXPECT_EQ(o.messages[0].text, kPointLoadOnSupportNotice);
+  EXPECT_EQ(o.messages[0].kind, MessageKind::Notice);
+  dc.PointLoads[dc.PointLoadCount] = {6000, 0, 5, 0};  // the end support
+  EXPECT_TRUE(PointLoadOnSupport(dc));
+  dc.PointLoads[dc.PointLoadCount] = {3000, 0, 5, 0};
+  EXPECT_FALSE(PointLoadOnSupport(dc));
+}
+
 TEST_F(GlulamBearing, LongerBearingPasses) {
   choices.SupportLength = 150;
   TimberDesignDetails d;

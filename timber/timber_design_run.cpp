@@ -76,6 +76,8 @@ DesignOutcome RunTimberDesign(DesignCase& dc, const AnalysisResults& results,
   const double h = FinalHeight(choices, d.values, ctx, b, o, d);
   d.check = FinalPass(d.values, ctx, b, h);
   d.bracing = BracingForces(d.check, d.values, in);
+  if (d.check.bearing.checked && !in.column && PointLoadOnSupport(dc))
+    o.messages.push_back({std::string(kPointLoadOnSupportNotice), MessageKind::Notice});
   Drawings(dc, results, in, d);
   d.information = TimberInformationListing(d.values, in.active);
 

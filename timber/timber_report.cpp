@@ -98,9 +98,7 @@ std::string ServiceAndBearingLines(const SectionCheck& s, bool english) {
     t += DeflectionLine(s.wfin, "wfin", english) + kCrLf;
     t += DeflectionLine(s.winst, "winst", english, false) + kCrLf;
   } else {
-    t += english ? "Deflection: not checked (design forces given, no deflections)"
-                 : "Taipuma: ei tarkastettu (mitoitusvoimat annettu, ei taipumia)";
-    t += kCrLf;
+    t += DeflectionNotCheckedLine(english) + kCrLf;
   }
   return t + BearingLine(s.bearing, english) + kCrLf;
 }
