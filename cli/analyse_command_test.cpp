@@ -328,8 +328,10 @@ namespace {
 
 TEST_F(AnalyseCommand, DesignsAGlulamBeamByHeightSearch) {
   const std::string file = Save(StoredMember(1), "palkki.TVR");
+  // R = (1.15·6 + 1.5·12)·6/2 = 74.7 kN needs a bearing longer than 100 mm:
+  // 300 gives lef = 330 and 1.75·1.6·90·330 = 83.2 kN (EN 1995-1-1 6.1.5).
   const CliRun run = Cli({"design", file, "--material", "Liimapuu GL30c", "--width", "90",
-                          "--lateral-supports", "5", "--json"});
+                          "--lateral-supports", "5", "--support-length", "300", "--json"});
   ASSERT_EQ(run.status, kExitOk) << run.err;
   const auto j = nlohmann::json::parse(run.out);
   EXPECT_EQ(j["section_code"], "GL30c");
@@ -584,7 +586,75 @@ TEST_F(AnalyseCommand, DesignJsonCarriesTheGoverningLtbSegment) {
   EXPECT_EQ(none["utilisations"]["ltb"], 1.4);
   EXPECT_EQ(none["verdict"], "yli");
   EXPECT_EQ(Design("?", "0")["h"], 360);
-  EXPECT_EQ(Design("?", "5")["h"], 220);
+  // IPE 220 deflects 43.5 mm under the characteristic load: within L/100 only.
+  const CliRun lax = Cli({"design", file, "--material", "IPE", "--grade", "S355", "--height", "?",
+                          "--lateral-supports", "5", "--deflection-limit", "100", "--json"});
+  EXPECT_EQ(nlohmann::json::parse(lax.out)["h"], 220);
+  EXPECT_EQ(Design("?", "5")["h"], 300);  // L/300: IPE 270 deflects 20.8 > 20 mm
+}
+
+}  // namespace
+}  // namespace tolver::cli
+
+namespace tolver::cli {
+namespace {
+
+const std::string kJoist = std::string(TOLVER_FIXTURES_DIR) + "/c24_joist_4800.TVR";
+
+// The C24 50 × 250 joist of tests/fixtures (worked in timber/serviceability_test.cpp):
+// wfin = 21.1 mm against L/300 = 16 mm; at L/200 = 24 mm it passes.
+TEST(CliDeflectionLimit, JsonCarriesTheCheckAndTheOptionSetsTheLimit) {
+  CliRun run = Cli({"design", kJoist, "--json"});
+  ASSERT_EQ(run.status, kExitOk) << run.err;
+  auto j = nlohmann::json::parse(run.out);
+  EXPECT_EQ(j["h"], 250);
+  EXPECT_EQ(j["verdict"], "yli");
+  const auto& d = j["deflection_check"];
+  EXPECT_EQ(d["limit"], 300);
+  EXPECT_NEAR(d["w_mm"].get<double>(), 21.1, 0.05);
+  EXPECT_EQ(d["w_allowed_mm"], 16);
+  EXPECT_NEAR(d["utilisation"].get<double>(), 1.319, 0.005);
+  EXPECT_EQ(d["ok"], false);
+  EXPECT_EQ(d["deflection"], "wfin");
+  EXPECT_EQ(d["length_mm"], 4800);
+  EXPECT_NEAR(j["governing_utilisation"].get<double>(), d["utilisation"].get<double>(), 1e-12);
+
+  run = Cli({"design", kJoist, "--deflection-limit", "200", "--json"});
+  j = nlohmann::json::parse(run.out);
+  EXPECT_EQ(j["deflection_check"]["limit"], 200);
+  EXPECT_EQ(j["deflection_check"]["w_allowed_mm"], 24);
+  EXPECT_EQ(j["deflection_check"]["ok"], true);
+  EXPECT_EQ(j["verdict"], "ok");
+
+  run = Cli({"design", kJoist, "--height", "?"});
+  EXPECT_EQ(run.out.rfind("C24 50 x 275 ", 0), 0u) << run.out;
+  EXPECT_EQ(Cli({"design", kJoist, "--deflection-limit", "0"}).status, kExitUsage);
+  EXPECT_EQ(Cli({"design", kJoist, "--deflection-limit", "abc"}).status, kExitUsage);
+}
+
+// The joist's bearing: KP R = (1.15·0.384 + 1.5·1.2)·4.8/2 = 5.380 kN on
+// kc,90 = 1.5 (sawn, l1 ≥ 2h), fc,90,d = Int(100·0.8·(0.8·2.5/1.3)/0.8)/100 = 1.53
+// and Aef = 50·(l + 30): 100 mm → 14.92 kN, 0.36; 20 mm → lef = 40,
+// Aef = 2000, 1.5·1.53·2000 = 4.59 kN, 1.17.
+TEST(CliBearing, JsonCarriesTheBearingOfTheSupportLength) {
+  CliRun run = Cli({"design", kJoist, "--json"});
+  auto b = nlohmann::json::parse(run.out)["bearing"];
+  EXPECT_EQ(b["support_length_mm"], 100);
+  EXPECT_NEAR(b["reaction_kN"].get<double>(), 5.380, 0.002);
+  EXPECT_EQ(b["kc90"], 1.5);
+  EXPECT_NEAR(b["utilisation"].get<double>(), 5.380 / 14.9175, 0.001);
+  run = Cli({"design", kJoist, "--deflection-limit", "200", "--support-length", "20", "--json"});
+  const auto j = nlohmann::json::parse(run.out);
+  b = j["bearing"];
+  EXPECT_EQ(b["support_length_mm"], 20);
+  EXPECT_EQ(b["lef_mm"], 40);
+  EXPECT_NEAR(b["utilisation"].get<double>(), 5.380 / 4.59, 0.002);
+  EXPECT_EQ(j["verdict"], "yli");
+  EXPECT_EQ(Cli({"design", kJoist, "--support-length", "-5"}).status, kExitUsage);
+  // Steel members have no bearing check.
+  run = Cli({"design", kJoist, "--material", "IPE", "--height", "?", "--json"});
+  EXPECT_FALSE(nlohmann::json::parse(run.out).contains("bearing"));
+  EXPECT_TRUE(nlohmann::json::parse(run.out).contains("deflection_check"));
 }
 
 }  // namespace

@@ -60,6 +60,12 @@ void AddDesignOptions(CLI::App* cmd, DesignOptions& o) {
       ->check(CLI::IsMember({"S235", "S275", "S355", "S420"}));
   cmd->add_option("--thickness", o.thickness, "Putken seinämävahvuus t [mm]")
       ->check(CLI::NonNegativeNumber);
+  cmd->add_option("--deflection-limit", o.deflectionLimit,
+                  "Kokonaistaipuma sall L/N: N (oletus 300)")
+      ->check(CLI::PositiveNumber);
+  cmd->add_option("--support-length", o.supportLength,
+                  "Tukipinnan pituus [mm] (puu; oletus palkille 100, pilarille ei tarkastella)")
+      ->check(CLI::NonNegativeNumber);
 }
 
 // A height in mm as the height box reads it, or "?".

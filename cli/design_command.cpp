@@ -6,6 +6,7 @@
 #include "cli/finite_json.h"
 #include "design/design_run.h"
 #include "design/section_codes.h"
+#include "design/verdict.h"
 #include "model/numbers.h"
 #include "timber/timber_materials.h"
 
@@ -47,6 +48,45 @@ ordered_json DeflectionsJson(const SectionDeflections& d) {
   return j;
 }
 
+// The deflection that joins the verdict (timber wfin, with winst beside it).
+ordered_json DeflectionCheckJson(const DesignOutcome& o) {
+  const DeflectionCheck& d = o.deflectionCheck;
+  ordered_json j;
+  j["limit"] = d.limit;
+  j["w_mm"] = d.w;
+  j["w_allowed_mm"] = d.allowed;
+  j["utilisation"] = d.utilisation;
+  j["ok"] = d.ok;
+  j["deflection"] = o.instantDeflectionCheck.checked ? "wfin" : "characteristic";
+  j["length_mm"] = d.length;
+  j["length_rule"] = d.lengthKind == DeflectionLength::BeamSpan     ? "span"
+                     : d.lengthKind == DeflectionLength::MastColumn ? "mast column length"
+                                                                    : "column length";
+  if (o.instantDeflectionCheck.checked) {
+    j["winst_mm"] = o.instantDeflectionCheck.w;
+    j["winst_utilisation"] = o.instantDeflectionCheck.utilisation;
+    j["winst_ok"] = o.instantDeflectionCheck.ok;
+  }
+  return j;
+}
+
+ordered_json BearingJson(const BearingCheck& b) {
+  ordered_json j;
+  j["support_length_mm"] = b.supportLength;
+  j["reaction_kN"] = b.Fd;
+  j["kc90"] = b.kc90;
+  j["utilisation"] = b.utilisation;
+  j["ok"] = UtilisationPasses(b.utilisation);
+  j["duration_class"] =
+      b.governingClass >= 0 ? std::string(RunCode(static_cast<DurationClass>(b.governingClass))) : "";
+  j["fc90d"] = b.fc90d;
+  j["lef_mm"] = b.lef;
+  j["aef_mm2"] = b.Aef;
+  j["resistance_kN"] = b.resistance;
+  j["at"] = b.column ? (b.end == 1 ? "foot" : "top") : (b.end == 1 ? "start" : "end");
+  return j;
+}
+
 ordered_json TimberJson(const TimberDesignDetails& t) {
   ordered_json j;
   j["kh"] = t.check.kh;
@@ -62,6 +102,7 @@ ordered_json TimberJson(const TimberDesignDetails& t) {
         {"governing", u.governing}};
   }
   j["classes"] = classes;
+  if (t.check.bearing.checked) j["bearing"] = BearingJson(t.check.bearing);
   return j;
 }
 
@@ -105,6 +146,7 @@ ordered_json OutcomeJson(const DesignOutcome& o, const Messages& messages,
   for (const Message& m : messages) texts.push_back(m.text);
   j["messages"] = texts;
   if (o.ran) j["deflections_mm"] = DeflectionsJson(o.deflections);
+  if (o.ran && o.deflectionCheck.checked) j["deflection_check"] = DeflectionCheckJson(o);
   if (details.timber && o.ran) j.update(TimberJson(details.timberDetails));
   if (details.steel && o.ran) j.update(SteelJson(details.steelDetails));
   return j;
@@ -135,7 +177,8 @@ DesignChoices ChoicesFor(const DesignOptions& o, const DesignCase& dc) {
   if (o.duration) c.LeadingDurationClass = DurationOf(*o.duration);
   else if (const auto stored = DurationFromText(dc.LeadingDuration)) c.LeadingDurationClass = *stored;
   c.SteelGrade = o.grade ? GradeOf(*o.grade) : dc.SteelGradeFy;
-  c.DeflectionLimit = dc.DeflectionLimit;  // no option sets it
+  c.DeflectionLimit = o.deflectionLimit ? *o.deflectionLimit : dc.DeflectionLimit;
+  c.SupportLength = o.supportLength ? *o.supportLength : dc.SupportLength;
   return c;
 }
 

@@ -21,6 +21,8 @@ struct DesignOptions {
   std::optional<int> lateralSupports;
   std::optional<std::string> grade;     // S235 ... S420
   std::optional<double> thickness;
+  std::optional<double> deflectionLimit;  // N of L/N
+  std::optional<double> supportLength;    // mm; 0: not given
 };
 
 // The design window's choices: the options, else the selections stored in

@@ -21,7 +21,10 @@ struct DesignChoices {
   int ServiceClass = 2;        // 1..3
   DurationClass LeadingDurationClass = DurationClass::MediumTerm;  // timber
   double SteelGrade = 235;     // fy of S235, S275, S355, S420
-  double DeflectionLimit = 300;  // "Kokonaistaipuma sall L/"
+  double DeflectionLimit = 300;  // "Kokonaistaipuma sall L/": N of L/N
+  // "Tukipinnan pituus [mm]": the bearing length of a timber member; 0 (not
+  // given): a beam bears on 100 mm, a column's ends are not checked.
+  double SupportLength = 0;
 };
 
 }  // namespace tolver

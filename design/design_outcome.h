@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "design/deflection_check.h"
 #include "model/messages.h"
 
 namespace tolver {
@@ -22,6 +23,8 @@ struct SectionDeflections {
 // Indicator colours of the standard 16-colour palette.
 constexpr int kColourLightGreen = 10;
 constexpr int kColourLightRed = 12;
+// The deflection indicator before a run and when no deflection was checked.
+constexpr int kIndicatorHidden = -1;
 
 // A check named in words for the verdict line: "kiepahdus", "lateral-torsional buckling".
 struct CheckName {
@@ -42,6 +45,14 @@ struct DesignOutcome {
   CheckName GoverningCheck;   // the check of GoverningUtilisation (empty when none)
   int StrengthIndicator = kColourLightGreen;
   SectionDeflections deflections;
+  // The deflection that joins the verdict: timber wfin, steel the
+  // characteristic deflection; not checked with known forces.
+  DeflectionCheck deflectionCheck;
+  // Timber: winst as well (checked against the same L/limit).
+  DeflectionCheck instantDeflectionCheck;
+  // Taipumavaroitus: light red when a checked deflection fails, light green
+  // when it passes, hidden when none was checked.
+  int DeflectionIndicator = kIndicatorHidden;
   Messages messages;
   std::string reportBlock;    // appended to the results text
 };

@@ -32,7 +32,8 @@ bool KnownForcesFinite(const KnownForces& k) {
 bool OutcomeFinite(const DesignOutcome& o) {
   const SectionDeflections& d = o.deflections;
   return Finite({o.GoverningUtilisation, o.b, o.h, o.t, d.EI, d.largestInst, d.largestFin,
-                 d.largestChar}) &&
+                 d.largestChar, o.deflectionCheck.utilisation,
+                 o.instantDeflectionCheck.utilisation}) &&
          Finite(d.winstMax) && Finite(d.winstMin) && Finite(d.charMax) && Finite(d.charMin) &&
          Finite(d.wfinMax) && Finite(d.wfinMin);
 }

@@ -1,5 +1,6 @@
 #include "design/design_window_lists.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "design/section_codes.h"
@@ -89,8 +90,16 @@ double DeflectionLimitOf(std::string_view text) {
   char* end = nullptr;
   const double v = std::strtod(begin, &end);
   while (end && *end == ' ') ++end;
-  if (end == begin || (end && *end != '\0') || v == 0) return 200;
+  // A limit that is not a positive finite number would make every deflection
+  // fail (or pass): it reads as 200 as well.
+  if (end == begin || (end && *end != '\0') || !std::isfinite(v) || v <= 0) return 200;
   return v;
+}
+
+std::optional<double> SupportLengthOf(std::string_view text) {
+  const std::optional<double> l = ParseNumberStrict(text);
+  if (!l || *l < 0) return std::nullopt;
+  return l;
 }
 
 }  // namespace tolver

@@ -1,6 +1,7 @@
 // What the design window's lists hold for a section family.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,7 +23,12 @@ std::vector<std::string> SteelGradeList(bool tube);
 // fy of a grade text ("Luj luokka S355 fy 355" → 355); 235 when none is named.
 double SteelGradeOf(std::string_view text);
 
-// The deflection limit L/x typed or picked: a non-numeric or zero entry is 200.
+// The deflection limit L/x typed or picked: a non-numeric, zero or negative
+// entry is 200.
 double DeflectionLimitOf(std::string_view text);
+
+// "Tukipinnan pituus [mm]": a number of at least 0 (empty text: 0, not
+// given); no value for a text that is not such a number.
+std::optional<double> SupportLengthOf(std::string_view text);
 
 }  // namespace tolver

@@ -52,6 +52,16 @@ TEST(DeflectionLimitTest, NonNumericOrZeroIs200) {
   EXPECT_EQ(DeflectionLimitOf(""), 200);
   EXPECT_EQ(DeflectionLimitOf("300"), 300);
   EXPECT_EQ(DeflectionLimitOf("250,5"), 250.5);
+  EXPECT_EQ(DeflectionLimitOf("-300"), 200);
+  EXPECT_EQ(DeflectionLimitOf("inf"), 200);
+}
+
+TEST(SupportLengthTest, EmptyIsNotGivenAndOnlyNumbersFromZeroUp) {
+  EXPECT_EQ(SupportLengthOf(""), 0.0);
+  EXPECT_EQ(SupportLengthOf("100"), 100.0);
+  EXPECT_EQ(SupportLengthOf(" 120,5 "), 120.5);
+  EXPECT_EQ(SupportLengthOf("-5"), std::nullopt);
+  EXPECT_EQ(SupportLengthOf("1OO"), std::nullopt);
 }
 
 }  // namespace

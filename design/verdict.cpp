@@ -19,6 +19,11 @@ int IndicatorColourOf(std::string_view verdict) {
   return verdict == kVerdictOk ? kColourLightGreen : kColourLightRed;
 }
 
+int DeflectionIndicatorOf(bool checked, bool ok) {
+  if (!checked) return kIndicatorHidden;
+  return ok ? kColourLightGreen : kColourLightRed;
+}
+
 double WorseUtilisation(double a, double b) {
   if (std::isnan(a) || std::isnan(b)) return std::numeric_limits<double>::quiet_NaN();
   return a > b ? a : b;

@@ -20,6 +20,10 @@ std::string VerdictOf(double utilisation);
 // Light green for "ok", light red for anything else.
 int IndicatorColourOf(std::string_view verdict);
 
+// Taipumavaroitus of the deflections checked: light green when all pass,
+// light red when one fails, kIndicatorHidden when none was checked.
+int DeflectionIndicatorOf(bool checked, bool ok);
+
 // The governing of two utilisations: the larger, and NaN when either is NaN
 // (a plain maximum would drop a NaN depending on the order).
 double WorseUtilisation(double a, double b);

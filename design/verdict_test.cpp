@@ -27,6 +27,13 @@ TEST(Verdict, OnlyAFiniteUtilisationNotAboveOnePasses) {
   }
 }
 
+TEST(Verdict, DeflectionIndicatorIsHiddenUntilADeflectionIsChecked) {
+  EXPECT_EQ(DeflectionIndicatorOf(false, true), kIndicatorHidden);
+  EXPECT_EQ(DeflectionIndicatorOf(false, false), kIndicatorHidden);
+  EXPECT_EQ(DeflectionIndicatorOf(true, true), kColourLightGreen);
+  EXPECT_EQ(DeflectionIndicatorOf(true, false), kColourLightRed);
+}
+
 TEST(Verdict, IndicatorIsGreenOnlyForOk) {
   EXPECT_EQ(IndicatorColourOf("ok"), kColourLightGreen);
   EXPECT_EQ(IndicatorColourOf("yli"), kColourLightRed);

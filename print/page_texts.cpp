@@ -229,10 +229,14 @@ std::vector<std::string> VerdictLines(const DesignOutcome& o, const DesignCase& 
   line += FormatFixed(o.GoverningUtilisation, 2);
   if (!check.empty()) line += " (" + check + ")";
   std::vector<std::string> lines{line};
+  // The deflections as the checks of the report block took them.
   const SectionDeflections& d = o.deflections;
+  const double winst = o.instantDeflectionCheck.checked ? o.instantDeflectionCheck.w : d.largestInst;
+  const double wfin = o.deflectionCheck.checked ? o.deflectionCheck.w : d.largestFin;
   if (timber && d.EI > 0)
     lines.push_back((en ? "Deflections: winst = " : "Taipumat: winst = ") +
-                    G(RoundTo(d.largestInst, 1)) + " mm, wfin = " + G(RoundTo(d.largestFin, 1)) + " mm");
+                    FormatFixed(RoundTo(winst, 1), 1) + " mm, wfin = " + FormatFixed(RoundTo(wfin, 1), 1) +
+                    " mm");
   return lines;
 }
 

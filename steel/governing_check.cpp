@@ -15,7 +15,8 @@ struct Candidate {
 
 }  // namespace
 
-CheckName SteelGoverningCheck(const SteelUtilisations& u, bool column) {
+CheckName SteelGoverningCheck(const SteelUtilisations& u, bool column,
+                              const DeflectionCheck& deflection) {
   std::vector<Candidate> all{{u.V, "leikkaus", "shear"},
                              {u.Vb, "leikkauslommahdus", "shear buckling"},
                              {u.M, "taivutus", "bending"},
@@ -27,6 +28,7 @@ CheckName SteelGoverningCheck(const SteelUtilisations& u, bool column) {
                            {u.bucklingZ, "nurjahdus z-akselin suhteen", "flexural buckling about z"},
                            {u.eq61, "nurjahdus ja taivutus, kaava 6.61", "buckling with bending, eq. 6.61"},
                            {u.eq62, "nurjahdus ja taivutus, kaava 6.62", "buckling with bending, eq. 6.62"}});
+  if (deflection.checked) all.push_back({deflection.utilisation, "taipuma", "deflection"});
   const Candidate* best = nullptr;
   for (const Candidate& c : all)
     if (c.u > 0 && (!best || c.u > best->u)) best = &c;

@@ -8,7 +8,9 @@ namespace tolver {
 
 // The check of SteelGoverningUtilisation: the first of the largest in the
 // order V, shear buckling, M, M+N+V, lateral-torsional buckling and, for a
-// column, N, buckling about y and z, (6.61), (6.62). Empty when all are 0.
-CheckName SteelGoverningCheck(const SteelUtilisations& u, bool column);
+// column, N, buckling about y and z, (6.61), (6.62), then the deflection
+// when it was checked. Empty when all are 0.
+CheckName SteelGoverningCheck(const SteelUtilisations& u, bool column,
+                              const DeflectionCheck& deflection = {});
 
 }  // namespace tolver

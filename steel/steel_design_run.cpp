@@ -34,19 +34,43 @@ void Verdict(DesignOutcome& o, double governing) {
   o.StrengthIndicator = IndicatorColourOf(o.CheckVerdict);
 }
 
-SteelReportContext ReportContext(const RunContext& c, double governing, const std::string& deflection) {
+SteelReportContext ReportContext(const RunContext& c, double governing, const DesignOutcome& o) {
   SteelReportContext r;
   r.english = c.dc.OutputLanguage == "englanti";
   r.column = c.member.isColumn;
   r.spanLength = c.dc.SpanLength;
   r.fy = c.fy;
   r.governing = governing;
-  r.deflectionText = deflection;
+  r.deflectionText = o.deflections.steelText;
+  if (o.deflectionCheck.checked)
+    r.deflectionCheckLine = DeflectionLine(
+        o.deflectionCheck, r.english ? "w (characteristic combination)" : "w (ominaisyhdistelmä)",
+        r.english);
+  else if (c.dc.Known.Mode)
+    r.deflectionCheckLine = DeflectionNotCheckedLine(r.english);
   return r;
+}
+
+// The characteristic deflection (run "pinst") of the stiffness 210000·Iy
+// against L/limit (EN 1990 A1.4.3). Design forces given directly have no
+// deflections: none is checked (the envelopes may be an earlier analysis's).
+DeflectionCheck SteelDeflectionCheck(const RunContext& c, double Iy) {
+  if (c.dc.Known.Mode) return {};
+  const double w = LargestDeflection(c.results, DeflectionRun::pinst, kE * Iy * 1e4);
+  const double L = c.member.isColumn ? c.member.memberLength : c.member.spanLength;
+  return CheckDeflection(w, L, c.choices.DeflectionLimit,
+                         DeflectionLengthOf(c.member.isColumn, c.member.supportType));
 }
 
 void Deflections(const RunContext& c, double Iy, DesignOutcome& o) {
   o.deflections = ComputeSectionDeflections(c.results, kE * Iy * 1e4, std::nullopt);
+  o.deflectionCheck = SteelDeflectionCheck(c, Iy);
+  o.DeflectionIndicator = DeflectionIndicatorOf(o.deflectionCheck.checked, o.deflectionCheck.ok);
+}
+
+// The steel utilisations joined by the deflection's.
+double Governing(const SteelUtilisations& u, bool column, const DeflectionCheck& d) {
+  return WorseUtilisation(SteelGoverningUtilisation(u, column), d.utilisation);
 }
 
 void SecondOrderMessage(bool warning, DesignOutcome& o, SteelDesignDetails& d) {
@@ -94,7 +118,7 @@ void RolledDesign(RunContext& c, const std::string& code, DesignOutcome& o, Stee
   for (; row <= table.RowCount(); ++row) {
     r = RolledSectionChecks(ReadSectionRow(table, row), c.fy, c.member, c.loading);
     ++d.rowsChecked;
-    const double g = SteelGoverningUtilisation(r.u, c.member.isColumn);
+    const double g = Governing(r.u, c.member.isColumn, SteelDeflectionCheck(c, r.section.Ix));
     if (given || UtilisationPasses(g) || row == table.RowCount()) break;
   }
   d.row = row;
@@ -110,10 +134,10 @@ void RolledDesign(RunContext& c, const std::string& code, DesignOutcome& o, Stee
   o.b = r.section.b;
   o.h = r.section.size;
   Deflections(c, r.section.Ix, o);
-  const double g = SteelGoverningUtilisation(r.u, c.member.isColumn);
+  const double g = Governing(r.u, c.member.isColumn, o.deflectionCheck);
   Verdict(o, g);
-  o.GoverningCheck = SteelGoverningCheck(r.u, c.member.isColumn);
-  o.reportBlock = RolledReportBlock(r, c.loading, ReportContext(c, g, o.deflections.steelText));
+  o.GoverningCheck = SteelGoverningCheck(r.u, c.member.isColumn, o.deflectionCheck);
+  o.reportBlock = RolledReportBlock(r, c.loading, ReportContext(c, g, o));
 }
 
 // What both tubes do after their checks: the second-order message, the graph,
@@ -126,9 +150,9 @@ double FinishTube(RunContext& c, const TubeResult& r, double I, double McRd, dou
   d.hasGraph = c.member.isColumn;
   d.graph = r.graph;
   Deflections(c, I, o);
-  const double g = SteelGoverningUtilisation(r.u, c.member.isColumn);
+  const double g = Governing(r.u, c.member.isColumn, o.deflectionCheck);
   Verdict(o, g);
-  o.GoverningCheck = SteelGoverningCheck(r.u, c.member.isColumn);
+  o.GoverningCheck = SteelGoverningCheck(r.u, c.member.isColumn, o.deflectionCheck);
   d.hollowSectionMarker = McRd > c.loading.MEdMax / 1e6 && VRd > c.loading.VEdMax / 1000;
   return g;
 }
@@ -145,13 +169,13 @@ void RectangularDesign(RunContext& c, double t, DesignOutcome& o, SteelDesignDet
     o.messages.push_back({kInvalidTubeMessage, MessageKind::Warning});
     Verdict(o, kInvalidUtilisation);
     o.GoverningCheck = {"putken mitat", "tube dimensions"};
-    o.reportBlock = InvalidTubeReportBlock(s, ReportContext(c, kInvalidUtilisation, ""));
+    o.reportBlock = InvalidTubeReportBlock(s, ReportContext(c, kInvalidUtilisation, o));
     return;
   }
   d.information = RectangularInformationListing(s, r.checks);
   d.ltbSegment = SegmentSummary(r.ltb);
   const double g = FinishTube(c, r, s.Ix, r.checks.McRd, r.checks.VcRd, o, d);
-  o.reportBlock = RectangularReportBlock(r, c.loading, ReportContext(c, g, o.deflections.steelText));
+  o.reportBlock = RectangularReportBlock(r, c.loading, ReportContext(c, g, o));
 }
 
 void CircularDesign(RunContext& c, double t, DesignOutcome& o, SteelDesignDetails& d) {
@@ -164,7 +188,7 @@ void CircularDesign(RunContext& c, double t, DesignOutcome& o, SteelDesignDetail
   d.utilisations = r.u;
   d.information = CircularInformationListing(s, r.checks);
   const double g = FinishTube(c, r, s.I, r.checks.McRd, r.checks.VbRd, o, d);
-  o.reportBlock = CircularReportBlock(r, c.loading, ReportContext(c, g, o.deflections.steelText));
+  o.reportBlock = CircularReportBlock(r, c.loading, ReportContext(c, g, o));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "design/verdict.h"
 #include "io/project_file.h"
 #include "model/geometry.h"
+#include "model/known_forces.h"
 #include "steel/second_order.h"
 #include "steel/steel_report.h"
 
@@ -392,6 +393,9 @@ TEST(SteelDesignRun, NoLateralSupportsGiveTheEarlierResults) {
     DesignChoices choices = Steel(c.code, c.fy, c.h);
     choices.Width = c.width;
     choices.Thickness = c.t;
+    // The deflection limit came later: at L/100 the largest deflections (the
+    // mast's top 14.4 mm, the tube 11.0 mm) stay below the recorded values.
+    choices.DeflectionLimit = 100;
     SteelDesignDetails d;
     const DesignOutcome o = RunSteelDesign(dc, r, choices, c.code, &d);
     EXPECT_DOUBLE_EQ(o.GoverningUtilisation, c.governing);
@@ -447,6 +451,9 @@ TEST(SteelDesignRun, LateralSupportsLetTheSearchStopAtASmallerRow) {
   AnalysisResults r;
   RunAnalysis(dc, r);
   DesignChoices choices = Steel("IPE", 355);
+  // IPE 220 deflects 5·15·6000⁴/(384·210000·2772e4) = 43.5 mm under the
+  // characteristic load: L/100 = 60 mm keeps the deflection out of this search.
+  choices.DeflectionLimit = 100;
   const DesignOutcome none = RunSteelDesign(dc, r, choices, "IPE");
   EXPECT_EQ(none.h, 360);
   choices.LateralSupportCount = 5;
@@ -476,6 +483,81 @@ TEST(SteelDesignRun, LateralSupportsLetTheSearchStopAtASmallerRow) {
   choices.GivenHeight = 200;
   EXPECT_EQ(RunSteelDesign(dc, r, choices, "IPE", &d).CheckVerdict, "yli");
   EXPECT_DOUBLE_EQ(d.utilisations.ltb, 1.29);
+}
+
+}  // namespace
+}  // namespace tolver
+
+namespace tolver {
+namespace {
+
+// The IPE 300 S355 beam above with five lateral supports (strength passes from
+// IPE 220 up) against L/300 = 20 mm. The characteristic deflection (run
+// "pinst": g + q = 15 kN/m) 5·15·6000⁴/(384·210000·Iy): IPE 270 (Iy 5790 cm⁴)
+// 20.82 mm, KA 1.04: the row fails; IPE 300 (8360 cm⁴) 14.42 mm, KA 0.72
+// (the lumped station loads give 0.33 % more).
+TEST(SteelDesignRun, DeflectionStepsTheRowSearchOn) {
+  DesignCase dc = Member(1);
+  UniformLoad(dc, 5, 10);
+  AnalysisResults r;
+  RunAnalysis(dc, r);
+  DesignChoices choices = Steel("IPE", 355);
+  choices.LateralSupportCount = 5;
+  SteelDesignDetails d;
+  const DesignOutcome o = RunSteelDesign(dc, r, choices, "IPE", &d);
+  EXPECT_EQ(o.h, 300);
+  EXPECT_EQ(o.CheckVerdict, "ok");
+  EXPECT_EQ(o.DeflectionIndicator, kColourLightGreen);
+  EXPECT_NEAR(o.deflectionCheck.w, 14.42, 0.06);
+  EXPECT_EQ(o.deflectionCheck.allowed, 20);
+  EXPECT_NEAR(o.GoverningUtilisation, 14.42 / 20, 0.003);  // the deflection governs
+  EXPECT_NE(o.reportBlock.find("TARKISTA ONKO HYVÄKSYTTÄVÄ!\r\nTaipuma w (ominaisyhdistelmä) = 14.5 mm "
+                               "<= L/300 = 20.0 mm  KA= 0.72   L = jänneväli 6000 mm\r\n"),
+            std::string::npos)
+      << o.reportBlock;
+  choices.GivenHeight = 270;
+  const DesignOutcome at270 = RunSteelDesign(dc, r, choices, "IPE");
+  EXPECT_NEAR(at270.deflectionCheck.w, 20.82, 0.08);
+  EXPECT_NEAR(at270.GoverningUtilisation, 20.82 / 20, 0.005);
+  EXPECT_EQ(at270.CheckVerdict, "yli");
+  EXPECT_EQ(at270.StrengthIndicator, kColourLightRed);
+  EXPECT_EQ(at270.DeflectionIndicator, kColourLightRed);
+  EXPECT_NE(at270.reportBlock.find("Taipuma w (ominaisyhdistelmä) = 20.9 mm > L/300 = 20.0 mm  KA= 1.04"),
+            std::string::npos)
+      << at270.reportBlock;
+  dc.OutputLanguage = "englanti";
+  EXPECT_NE(RunSteelDesign(dc, r, choices, "IPE")
+                .reportBlock.find("\r\nDeflection w (characteristic combination) = 20.9 mm > L/300 = "
+                                  "20.0 mm  UR= 1.04   L = span 6000 mm\r\n"),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace tolver
+
+namespace tolver {
+namespace {
+
+// Design forces given directly have no deflections: an analysis made before
+// leaves its envelopes, which must not enter the verdict of the given forces.
+TEST(SteelDesignRun, KnownForcesCheckNoDeflection) {
+  DesignCase dc = Member(1, "100");
+  UniformLoad(dc, 0, 40);  // analysed: the HEA 100 top sways far beyond L/300
+  AnalysisResults r;
+  RunAnalysis(dc, r);
+  const DesignChoices choices = Steel("HEA", 355, 100);
+  ASSERT_FALSE(RunSteelDesign(dc, r, choices, "HEA").deflectionCheck.ok);
+  KnownForcesEntries e;
+  e.Ndx = "50";
+  e.Mdy = "1";
+  e.Vdy = "1";
+  ConfirmKnownForces(dc, r, e);
+  const DesignOutcome o = RunSteelDesign(dc, r, choices, "HEA");
+  EXPECT_FALSE(o.deflectionCheck.checked);
+  EXPECT_EQ(o.DeflectionIndicator, kIndicatorHidden);
+  EXPECT_NE(o.reportBlock.find("\r\nTaipuma: ei tarkastettu (mitoitusvoimat annettu, ei taipumia)\r\n"),
+            std::string::npos)
+      << o.reportBlock;
 }
 
 }  // namespace

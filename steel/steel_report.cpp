@@ -65,6 +65,13 @@ std::string Close(const std::string& block, const SteelReportContext& c) {
   return c.english ? InEnglish(text) : text;
 }
 
+// The deflection texts that end a block: the deflection line and the check
+// on a line of its own.
+std::string Deflection(const SteelReportContext& c) {
+  if (c.deflectionCheckLine.empty()) return c.deflectionText;
+  return c.deflectionText + kCrLf + c.deflectionCheckLine;
+}
+
 std::string KaLine(const CheckLine& c) { return c.text + "  " + "  KA= " + Plain(c.utilisation) + kCrLf; }
 
 std::string RatioLine(const std::string& label, double d, double rd) {
@@ -122,14 +129,14 @@ std::string RolledReportBlock(const RolledRowResult& r, const SteelLoading& load
     if (!r.cross.shearBuckling.text.empty()) b += KaLine(r.cross.shearBuckling);
     b += ReducedResistanceLine(r);
     if (r.ltb.check.text != " ") b += r.ltb.check.text + kCrLf;
-    return Close(b + c.deflectionText, c);
+    return Close(b + Deflection(c), c);
   }
   b += ColumnHead(c.governing);
   b += KaLine(r.cross.axial) + KaLine(r.cross.shear);
   if (!r.cross.shearBuckling.text.empty()) b += KaLine(r.cross.shearBuckling);
   b += KaLine(r.cross.bending) + kCrLf;
   b += ColumnChecks(r.cross, r.buckling, r.ltb, r.member, kInteractionHeading);
-  return Close(b + c.deflectionText, c);
+  return Close(b + Deflection(c), c);
 }
 
 std::string RectangularReportBlock(const RhsResult& r, const SteelLoading& loading,
@@ -145,14 +152,14 @@ std::string RectangularReportBlock(const RhsResult& r, const SteelLoading& loadi
     b += kInteractionHeading + r.checks.interaction.interactionResult + kCrLf +
          r.checks.interaction.interactionLocation + kCrLf;
     if (r.ltb.check.text != " ") b += r.ltb.check.text + kCrLf;
-    return Close(b + c.deflectionText, c);
+    return Close(b + Deflection(c), c);
   }
   b += "Iy(cm4)=" + Plain(RoundTo(s.Ix, 1)) + "  Wel(cm3)=" + Plain(RoundTo(s.Wx, 1)) + "  Wpl= " +
        Plain(RoundTo(s.Wpl, 1)) + "  It(cm4)= " + Plain(RoundTo(s.It, 1)) + "  fy=" + Plain(c.fy) + kCrLf + kCrLf;
   b += ColumnHead(c.governing);
   b += KaLine(r.checks.axial) + KaLine(r.checks.shear) + KaLine(r.checks.bending) + kCrLf;
   b += ColumnChecks(r.checks.interaction, r.buckling, r.ltb, r.member, kInteractionHeading);
-  return Close(b + c.deflectionText, c);
+  return Close(b + Deflection(c), c);
 }
 
 std::string CircularReportBlock(const ChsResult& r, const SteelLoading& loading,
@@ -169,13 +176,13 @@ std::string CircularReportBlock(const ChsResult& r, const SteelLoading& loading,
     if (k.McRd <= 0 || k.VbRd <= 0) b += std::string(kCrLf) + kTubeClass4Warning + kCrLf;
     b += k.interactionHeading + k.interaction.interactionResult + kCrLf +
          k.interaction.interactionLocation + kCrLf;
-    return Close(b + c.deflectionText, c);
+    return Close(b + Deflection(c), c);
   }
   b += "Erilliskestävyydet " + k.axial.text + "  KA= " + Plain(k.axial.utilisation) + kCrLf +
        k.shear.text + "  KA= " + Plain(k.shear.utilisation) + kCrLf + k.bending.text + "  KA= " +
        Plain(k.bending.utilisation) + kCrLf + "******************" + kCrLf;
   b += ColumnChecks(k.interaction, r.buckling, r.ltb, r.member, k.interactionHeading);
-  return Close(b + c.deflectionText, c);
+  return Close(b + Deflection(c), c);
 }
 
 std::string InvalidTubeReportBlock(const RectangularHollowSection& s, const SteelReportContext& c) {

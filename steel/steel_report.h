@@ -18,6 +18,8 @@ struct SteelReportContext {
   double fy = 0;
   double governing = 0;   // GoverningUtilisation
   std::string deflectionText;
+  // The deflection against L/limit, in the output language; empty when not checked.
+  std::string deflectionCheckLine;
 };
 
 std::string RolledReportBlock(const RolledRowResult& r, const SteelLoading& loading,

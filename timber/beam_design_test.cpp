@@ -27,6 +27,9 @@ struct GlulamBeam : ::testing::Test {
     choices.Material = "Liimapuu GL30c";
     choices.Width = 115;
     choices.GivenHeight = 315;
+    // wfin = 1.8·5·2·6000⁴/(384·13000·115·315³/12) = 1.8·8.67 = 15.6 mm, well
+    // within L/100 = 60 mm: the strength checks govern these tests.
+    choices.DeflectionLimit = 100;
   }
 };
 
@@ -82,6 +85,15 @@ TEST_F(GlulamBeam, ReportBlockLineByLine) {
       "-------------------------------------- Leikkaus -----------------------------------------\r\n"
       "PY: Vd/VRd   [kN] 8.100  40.572   20 %   jänn/mit.arvo [N/mm2]    0.33 / 1.68\r\n"
       "\r\n\r\n"
+      // winst = 5·2·6000⁴/(384·EI) = 8.67 mm (8.70 from the lumped station
+      // loads), wfin = 1.8·winst; L/100 = 60 mm.
+      "Taipuma wfin = 15.7 mm <= L/100 = 60.0 mm  KA= 0.26   L = jänneväli 6000 mm\r\n"
+      "Taipuma winst = 8.7 mm <= L/100 = 60.0 mm  KA= 0.14\r\n"
+      // PY: R = 1.35·2·6000/2 = 8.1 kN; glulam, l = 100 ≤ 400 and l1 = 5900 ≥ 2h:
+      // kc,90 = 1.75; fc,90,d,PY = Int(100·0.6·(0.8·2.5/1.25)/0.8)/100 = 1.2;
+      // lef = 100 + 30, Aef = 115·130 = 14950: 1.75·1.2·14950 = 31.39 kN.
+      "Tukipaine: Fd / (kc,90·fc,90,d·Aef)  PY: 8.10 / (1.75·1.2·14950) = 8.10 / 31.39 kN   "
+      "l= 100  lef= 130 mm  KA= 0.26\r\n"
       "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n"
       "\r\n**************************************************************************************\r\n"
       "\r\n";
@@ -103,6 +115,10 @@ TEST_F(GlulamBeam, EnglishModeWritesEveryLineInEnglish) {
       "--------------------------------------- Shear -------------------------------------------\r\n"
       "PE: Vd/VRd   [kN] 8.100  40.572   20 %   stress/design strength [N/mm2]    0.33 / 1.68\r\n"
       "\r\n\r\n"
+      "Deflection wfin = 15.7 mm <= L/100 = 60.0 mm  UR= 0.26   L = span 6000 mm\r\n"
+      "Deflection winst = 8.7 mm <= L/100 = 60.0 mm  UR= 0.14\r\n"
+      "Bearing: Fd / (kc,90·fc,90,d·Aef)  PY: 8.10 / (1.75·1.2·14950) = 8.10 / 31.39 kN   "
+      "l= 100  lef= 130 mm  UR= 0.26\r\n"
       "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n"
       "\r\n**************************************************************************************\r\n"
       "\r\n";
@@ -131,6 +147,9 @@ TEST(SawnBeamSearch, StopsAtTheFirstPassingHeight) {
   UniformLoad(dc, 1);
   const AnalysisResults r = Analysed(dc);
   DesignChoices choices;  // "Sahatavarapalkki C24", width 50, height "?"
+  // wfin = 1.8·5·1·3000⁴/(384·11000·50·h³/12): 12.3 mm at 150 and 21.2 mm at
+  // 125, within L/100 = 30 mm: the strength checks govern the search here.
+  choices.DeflectionLimit = 100;
   TimberDesignDetails d;
   const DesignOutcome o = RunTimberDesign(dc, r, choices, "C24", &d);
   EXPECT_EQ(o.h, 150);

@@ -30,6 +30,9 @@ struct BracedColumn : ::testing::Test {
     choices.Width = 63;
     choices.GivenHeight = 150;
     choices.LateralSupportCount = 1;
+    // wfin = 1.8·5·0.5·4500⁴/(384·11000·63·150³/12) = 1.8·13.70 = 24.7 mm,
+    // within L/100 = 45 mm: the strength checks govern these tests.
+    choices.DeflectionLimit = 100;
   }
 };
 
@@ -109,6 +112,11 @@ TEST_F(BracedColumn, ReportBlockLineByLine) {
       "-------------------------------------- Leikkaus -----------------------------------------\r\n"
       "PY: Vd,y/Vd,z    1.52  0.00   Vd,y/VRd,y   0.20    Vd,z/VRd,z   0.00\r\n"
       "\r\n\r\n"
+      // winst = 13.70 mm (13.75 from the lumped station loads), wfin = 1.8·winst.
+      "Taipuma wfin = 24.7 mm <= L/100 = 45.0 mm  KA= 0.55   L = pilarin pituus 4500 mm tukien "
+      "välillä\r\n"
+      "Taipuma winst = 13.7 mm <= L/100 = 45.0 mm  KA= 0.31\r\n"
+      "Tukipaine: ei tarkastettu (tukipinnan pituutta ei annettu)\r\n"
       "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n"
       "\r\n**************************************************************************************\r\n"
       "\r\n";
@@ -135,6 +143,10 @@ TEST_F(BracedColumn, ReportBlockInEnglish) {
       "--------------------------------------- Shear -------------------------------------------\r\n"
       "PE: Vd,y/Vd,z    1.52  0.00   Vd,y/VRd,y   0.20    Vd,z/VRd,z   0.00\r\n"
       "\r\n\r\n"
+      "Deflection wfin = 24.7 mm <= L/100 = 45.0 mm  UR= 0.55   L = column length 4500 mm "
+      "between the supports\r\n"
+      "Deflection winst = 13.7 mm <= L/100 = 45.0 mm  UR= 0.31\r\n"
+      "Bearing: not checked (no support length given)\r\n"
       "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n"
       "\r\n**************************************************************************************\r\n"
       "\r\n";
@@ -201,6 +213,9 @@ TEST(MastColumn, HoggingMomentLateralBuckling) {
   DesignChoices choices;
   choices.Width = 100;
   choices.GivenHeight = 200;
+  // The top sways P·L³/(3EI) = 2000·3000³/(3·12000·100·200³/12) = 22.5 mm
+  // (wind: ψ2 = 0, no creep), within L/50 = 60 mm: strength governs here.
+  choices.DeflectionLimit = 50;
   TimberDesignDetails d;
   const DesignOutcome o = RunTimberDesign(dc, r, choices, "C30", &d);
   // Instantaneous class, pattern 1: 1.15·10 = 11.5 kN with M = −1.5·2·2999.7

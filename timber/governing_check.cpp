@@ -43,6 +43,12 @@ CheckName TimberGoverningCheck(const SectionCheck& s, const TimberMemberInput& i
   std::vector<std::vector<Candidate>> all;
   for (const ClassCheck& c : s.classes)
     if (c.active) all.push_back(Candidates(c, in));
+  // The serviceability and bearing checks that joined the verdict.
+  std::vector<Candidate> service;
+  if (s.wfin.checked) service.push_back({s.wfin.utilisation, "taipuma wfin", "deflection wfin"});
+  if (s.winst.checked) service.push_back({s.winst.utilisation, "taipuma winst", "deflection winst"});
+  if (s.bearing.checked) service.push_back({s.bearing.utilisation, "tukipaine", "bearing"});
+  all.push_back(service);
   for (const std::vector<Candidate>& cls : all)
     for (const Candidate& c : cls)
       if (c.u > 0 && (!best || c.u > best->u)) best = &c;

@@ -9,7 +9,7 @@ namespace tolver {
 
 // The check with the largest utilisation over the active classes (the first
 // in class order on a tie), taken from the same values as the class
-// utilisation; a column too slender for its verdict names the slenderness.
+// utilisation, then the deflections and the bearing that were checked; a column too slender for its verdict names the slenderness.
 // Empty when every utilisation is 0.
 CheckName TimberGoverningCheck(const SectionCheck& s, const TimberMemberInput& in);
 

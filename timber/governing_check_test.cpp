@@ -64,9 +64,15 @@ TEST(TimberGoverningCheck, DesignOutcomeOfAGlulamBeamNamesIt) {
   choices.Material = "Liimapuu GL30c";
   choices.Width = 115;
   choices.GivenHeight = 315;
+  choices.DeflectionLimit = 100;  // wfin 15.7 mm against 60 mm: 0.26
   const DesignOutcome o = DesignRun(dc, r, choices);
   EXPECT_EQ(o.GoverningCheck.finnish, "kiepahdus");
   EXPECT_EQ(o.GoverningCheck.english, "lateral-torsional buckling");
+  // At L/300 the same 15.7 mm against 20 mm (0.79) governs.
+  choices.DeflectionLimit = 300;
+  const DesignOutcome atL300 = DesignRun(dc, r, choices);
+  EXPECT_EQ(atL300.GoverningCheck.finnish, "taipuma wfin");
+  EXPECT_NEAR(atL300.GoverningUtilisation, 15.7 / 20, 0.01);
 }
 
 }  // namespace

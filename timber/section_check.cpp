@@ -4,12 +4,15 @@
 
 #include "design/verdict.h"
 #include "model/numbers.h"
+#include "timber/section_deflections.h"
 
 namespace tolver {
 
 TimberCheckContext CheckContextOf(const TimberMemberInput& in) {
   TimberCheckContext ctx;
   ctx.in = in;
+  ctx.deflectionLength = in.L;
+  ctx.deflectionKind = DeflectionLengthOf(in.column, in.supportType);
   for (int c = 0; c < kDurationClassCount; ++c)
     if (in.active[c]) ctx.scans[c] = ClassScanOf(in, static_cast<DurationClass>(c));
   return ctx;
@@ -54,13 +57,31 @@ std::string CheckVerdict(double utilisation, bool column, const BucklingResult& 
 }
 
 void GoverningUtilisation(SectionCheck& s, const TimberMemberInput& in) {
-  s.utilisation = 0;
+  s.strengthUtilisation = 0;
   for (ClassCheck& c : s.classes) {
     if (!c.active) continue;
     c.KA = ClassUtilisation(c, in.column, in.known ? in.knownVdz : 0.0);
-    s.utilisation = WorseUtilisation(s.utilisation, c.KA);
+    s.strengthUtilisation = WorseUtilisation(s.strengthUtilisation, c.KA);
   }
+  s.utilisation = s.strengthUtilisation;
+  for (const DeflectionCheck* d : {&s.wfin, &s.winst})
+    if (d->checked) s.utilisation = WorseUtilisation(s.utilisation, d->utilisation);
+  if (s.bearing.checked) s.utilisation = WorseUtilisation(s.utilisation, s.bearing.utilisation);
   s.verdict = CheckVerdict(s.utilisation, in.column, s.buckling);
+}
+
+void CheckDeflections(SectionCheck& s, const TimberDesignValues& v, const TimberCheckContext& ctx) {
+  s.wfin = s.winst = DeflectionCheck{};
+  if (ctx.in.known || !ctx.in.results) return;
+  const double h = s.section.h;
+  const double EI = v.E0mean * s.section.b * h * h * h / 12;
+  const AnalysisResults& r = *ctx.in.results;
+  const auto check = [&](DeflectionRun run) {
+    return CheckDeflection(LargestDeflection(r, run, EI), ctx.deflectionLength,
+                           ctx.deflectionLimit, ctx.deflectionKind);
+  };
+  s.wfin = check(FinalDeflectionRun(v.kdef));
+  s.winst = check(DeflectionRun::pinst);
 }
 
 SectionCheck CheckSection(TimberDesignValues& v, const TimberCheckContext& ctx,
@@ -87,6 +108,7 @@ SectionCheck CheckSection(TimberDesignValues& v, const TimberCheckContext& ctx,
     else if (cls == in.knownClass) cc.ltb = KnownForcesLtbCheck(s, v, out.buckling, in);
   }
   out.governingClass = GoverningCombinedClass(out);
+  CheckDeflections(out, v, ctx);
   GoverningUtilisation(out, in);
   return out;
 }

@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+#include "design/deflection_check.h"
+#include "timber/bearing.h"
 #include "timber/class_checks.h"
 #include "timber/lateral_buckling.h"
 
@@ -24,7 +26,10 @@ struct SectionCheck {
   BucklingResult buckling;
   std::array<ClassCheck, kDurationClassCount> classes{};
   int governingClass = -1;  // of the combined check (largest u6.23), -1 none
-  double utilisation = 0;   // GoverningUtilisation
+  double strengthUtilisation = 0;  // the largest class KA
+  DeflectionCheck wfin, winst;     // against L/limit; not checked with known forces
+  BearingCheck bearing;            // the final pass only
+  double utilisation = 0;   // GoverningUtilisation: strength, deflections and bearing
   std::string verdict = "ok";
 };
 
@@ -32,9 +37,15 @@ struct SectionCheck {
 struct TimberCheckContext {
   TimberMemberInput in;
   int members = 1;  // members side by side in the width ("2x50")
+  double deflectionLimit = 300;   // N of L/N
+  double deflectionLength = 0;    // L of the limit, mm
+  DeflectionLength deflectionKind = DeflectionLength::BeamSpan;
+  double supportLength = 0;       // mm; 0: not given
   std::array<ClassScan, kDurationClassCount> scans;
 };
 
+// The deflection length is the member's (a beam's span); the limit and the
+// support length are the defaults until the caller sets them.
 TimberCheckContext CheckContextOf(const TimberMemberInput& in);
 
 // The class's largest utilisation: beam |M|/MRd, |V|/VRd, uLT; column the
@@ -61,12 +72,17 @@ int GoverningCombinedClass(const SectionCheck& s);
 // not above 200; "yli" otherwise (NaN included).
 std::string CheckVerdict(double utilisation, bool column, const BucklingResult& k);
 
-// GoverningUtilisation and CheckVerdict of the checked section.
+// GoverningUtilisation and CheckVerdict of the checked section: the class
+// KA, the deflections and the bearing that have been checked.
 void GoverningUtilisation(SectionCheck& s, const TimberMemberInput& in);
+
+// wfin of the service class's kdef run and winst, with EI = E0,mean·b·h³/12,
+// against L/limit (EN 1995-1-1 2.2.3, 2.3.2.2, 7.2).
+void CheckDeflections(SectionCheck& s, const TimberDesignValues& v, const TimberCheckContext& ctx);
 
 // One check step: size factor, per-class strengths, buckling factors,
 // resistances, combined checks, lateral buckling, governing class,
-// utilisation and verdict. stopEarly: the sawn-timber search.
+// deflections, utilisation and verdict. stopEarly: the sawn-timber search.
 SectionCheck CheckSection(TimberDesignValues& v, const TimberCheckContext& ctx,
                           const TimberSection& s, bool stopEarly);
 

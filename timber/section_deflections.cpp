@@ -1,17 +1,12 @@
 #include "timber/section_deflections.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/numbers.h"
 
 namespace tolver {
 namespace {
-
-DeflectionRun KdefRun(double kdef) {
-  if (kdef == 0.6) return DeflectionRun::kdef06;
-  if (kdef == 2.0) return DeflectionRun::kdef20;
-  return DeflectionRun::kdef08;
-}
 
 std::vector<double> Divided(const std::vector<float>& w, double EI, bool truncate) {
   std::vector<double> out(w.size(), 0.0);
@@ -32,6 +27,25 @@ double LargestMagnitude(const std::vector<double>& max, const std::vector<double
 
 }  // namespace
 
+DeflectionRun FinalDeflectionRun(double kdef) {
+  if (kdef == 0.6) return DeflectionRun::kdef06;
+  if (kdef == 2.0) return DeflectionRun::kdef20;
+  return DeflectionRun::kdef08;
+}
+
+double LargestDeflection(const AnalysisResults& r, DeflectionRun run, double EI) {
+  const DeflectionEnvelope& e = r.deflectionEnvelopes[static_cast<int>(run)];
+  const std::size_t n = std::min(e.wmax.size(), e.wmin.size());
+  double largest = 0;
+  for (std::size_t j = 1; j < n; ++j) {
+    for (const float w : {e.wmax[j], e.wmin[j]}) {
+      if (std::isnan(w)) return std::nan("");  // never read as a passing deflection
+      largest = Larger(largest, std::fabs(static_cast<double>(w)));
+    }
+  }
+  return EI > 0 ? largest / EI : 0.0;
+}
+
 double TruncateDeflection(double w) {
   if (std::fabs(w) < 1) return std::floor(100 * w) / 100;
   return std::floor(10 * w) / 10;
@@ -45,7 +59,7 @@ SectionDeflections ComputeSectionDeflections(const AnalysisResults& r, double EI
   const DeflectionEnvelope& inst = r.deflectionEnvelopes[static_cast<int>(DeflectionRun::pinst)];
   const DeflectionEnvelope& chr = r.deflectionEnvelopes[static_cast<int>(DeflectionRun::ptavall)];
   const DeflectionEnvelope& fin =
-      timber ? r.deflectionEnvelopes[static_cast<int>(KdefRun(*timberKdef))] : inst;
+      timber ? r.deflectionEnvelopes[static_cast<int>(FinalDeflectionRun(*timberKdef))] : inst;
   d.winstMax = Divided(inst.wmax, EI, timber);
   d.winstMin = Divided(inst.wmin, EI, timber);
   d.charMax = Divided(chr.wmax, EI, false);

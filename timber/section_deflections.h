@@ -18,4 +18,11 @@ double TruncateDeflection(double w);
 SectionDeflections ComputeSectionDeflections(const AnalysisResults& r, double EI,
                                              std::optional<double> timberKdef);
 
+// The final-deflection run of a kdef: 0.6 "kdef06", 2.0 "kdef20", else "kdef08".
+DeflectionRun FinalDeflectionRun(double kdef);
+
+// The largest |w| (mm) of a run's envelope over its stations for the
+// stiffness EI, not truncated: the value the deflection limit is checked with.
+double LargestDeflection(const AnalysisResults& r, DeflectionRun run, double EI);
+
 }  // namespace tolver

@@ -74,7 +74,10 @@ SearchResult SectionSearch(TimberDesignValues& v, const TimberCheckContext& ctx,
 }
 
 SectionCheck FinalPass(TimberDesignValues& v, const TimberCheckContext& ctx, double b, double h) {
-  return CheckSection(v, ctx, {b, h, ctx.members}, false);
+  SectionCheck s = CheckSection(v, ctx, {b, h, ctx.members}, false);
+  s.bearing = CheckBearing(v, ctx.in, s.section, ctx.supportLength);
+  GoverningUtilisation(s, ctx.in);
+  return s;
 }
 
 }  // namespace tolver

@@ -35,11 +35,14 @@ struct SearchResult {
   std::vector<SearchStep> steps;
 };
 
-// Checks the candidates of the material for the width b until one passes.
+// Checks the candidates of the material for the width b until one passes
+// its strength checks and the deflection limit. The bearing, which no height
+// cures, is left to the final pass.
 SearchResult SectionSearch(TimberDesignValues& v, const TimberCheckContext& ctx, double b,
                            Messages& messages);
 
-// Every check once more for the final section, with the full scan.
+// Every check once more for the final section, with the full scan, and the
+// bearing at the supports.
 SectionCheck FinalPass(TimberDesignValues& v, const TimberCheckContext& ctx, double b, double h);
 
 }  // namespace tolver

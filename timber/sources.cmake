@@ -8,6 +8,7 @@ target_sources(tolver_core PRIVATE
   timber/class_checks.cpp
   timber/lateral_buckling.cpp
   timber/section_check.cpp
+  timber/bearing.cpp
   timber/bracing_forces.cpp
   timber/section_search.cpp
   timber/timber_drawings.cpp
@@ -28,11 +29,14 @@ tolver_test(timber_tests
   timber/section_search_test.cpp
   timber/bracing_forces_test.cpp
   timber/section_check_test.cpp
+  timber/bearing_test.cpp
+  timber/serviceability_test.cpp
   timber/kcrit_calculator_test.cpp
   timber/timber_report_test.cpp
   timber/timber_drawings_test.cpp
   timber/governing_check_test.cpp
 )
+target_compile_definitions(timber_tests PRIVATE TOLVER_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
 if(TOLVER_BUILD_BENCH)
   find_package(benchmark REQUIRED)
   add_executable(timber_design_bench bench/timber_design_bench.cpp)

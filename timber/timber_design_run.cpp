@@ -72,9 +72,13 @@ DesignOutcome RunTimberDesign(DesignCase& dc, const AnalysisResults& results,
   const double b = members * memberB;
   TimberCheckContext ctx = CheckContextOf(in);
   ctx.members = members;
+  ctx.deflectionLimit = choices.DeflectionLimit;
+  ctx.supportLength = choices.SupportLength;
   const double h = FinalHeight(choices, d.values, ctx, b, o, d);
   d.check = FinalPass(d.values, ctx, b, h);
   d.bracing = BracingForces(d.check, d.values, in);
+  if (d.check.bearing.checked && !in.column && PointLoadOnSupport(dc))
+    o.messages.push_back({std::string(kPointLoadOnSupportNotice), MessageKind::Notice});
   Drawings(dc, results, in, d);
   d.information = TimberInformationListing(d.values, in.active);
 
@@ -84,6 +88,10 @@ DesignOutcome RunTimberDesign(DesignCase& dc, const AnalysisResults& results,
   o.CheckVerdict = d.check.verdict;
   o.GoverningCheck = TimberGoverningCheck(d.check, in);
   o.StrengthIndicator = IndicatorColourOf(o.CheckVerdict);
+  o.deflectionCheck = d.check.wfin;
+  o.instantDeflectionCheck = d.check.winst;
+  o.DeflectionIndicator =
+      DeflectionIndicatorOf(d.check.wfin.checked, d.check.wfin.ok && d.check.winst.ok);
   if (!in.known)
     o.deflections = ComputeSectionDeflections(results, d.values.E0mean * b * h * h * h / 12,
                                               d.values.kdef);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "model/numbers.h"
+#include "timber/bearing.h"
 
 namespace tolver {
 
@@ -134,6 +135,18 @@ std::string ColumnShearLine(const std::string& prefix, const ClassCheck& c, doub
          FormatFixed(VRd > 0 ? vz / VRd : 0, 2) + kCrLf;
 }
 
+// The deflection lines (wfin with the rule of L, winst) and the bearing line.
+std::string ServiceAndBearingLines(const SectionCheck& s, bool english) {
+  std::string t;
+  if (s.wfin.checked) {
+    t += DeflectionLine(s.wfin, "wfin", english) + kCrLf;
+    t += DeflectionLine(s.winst, "winst", english, false) + kCrLf;
+  } else {
+    t += DeflectionNotCheckedLine(english) + kCrLf;
+  }
+  return t + BearingLine(s.bearing, english) + kCrLf;
+}
+
 // Two line ends after one line, one up to `lastWithOne` lines, none after more.
 std::string BlankLines(int k, int lastWithOne) {
   if (k <= 1) return std::string(kCrLf) + kCrLf;
@@ -186,6 +199,7 @@ std::string TimberReportBlock(const DesignCase& dc, const TimberDesignValues& v,
     ++shearLines;
   }
   t += BlankLines(shearLines, 2);
+  t += ServiceAndBearingLines(check, dc.OutputLanguage == "englanti");
   for (int i = 0; i < 8; ++i) t += kCrLf;
   return t + closing;
 }

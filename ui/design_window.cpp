@@ -45,6 +45,11 @@ const char kKcrTip[] =
     "(käyttöluokka 1). RIL 205-1-2017  kohta 6.1.7";
 const char kSupportsTip[] =
     "Koskee positiivisen poikittaiskuormituksen puoleista pilarin sivua (kaaviossa vasenta sivua)";
+const char kSupportLengthTip[] =
+    "Palkin tukipinnan pituus syysuunnassa, tukipaineen tarkastelu EN 1995-1-1 6.1.5. "
+    "Pilarilla tyhjä: päiden tukipainetta ei tarkastella.";
+const char kSupportLengthTitle[] = "Tukipinnan pituus [mm]";
+const char kNegativeSupportLength[] = "Tukipinnan pituus ei voi olla negatiivinen.";
 const char kRefuseList[] = "Valitse alasvetovalikolla! Mene takaisin kuormituslomakkeelle.";
 const char kRefuseMaterial[] = "Valitse alasvetovalikolla!Mene takaisin kuormituslomakkeelle";
 const char kPrintQuestion[] =
@@ -101,9 +106,7 @@ DesignWindow::DesignWindow(Session& session, MainWindow& main) : s_(session), ma
   indicator_->setObjectName("Lujuusvaroitus");
   indicator_->setFixedWidth(12);
   indicator_->setAutoFillBackground(true);
-  deflectionIndicator_ = new QFrame(this);
-  deflectionIndicator_->setObjectName("Taipumavaroitus");
-  deflectionIndicator_->hide();
+  indicator_->setToolTip("Lujuus");
   auto* grid = new QGridLayout(this);
   grid->addWidget(BuildChoices(), 0, 0, 2, 1);
   grid->addWidget(results_, 0, 1);
@@ -150,6 +153,13 @@ QWidget* DesignWindow::BuildChoices() {
   limitTitle_->setReadOnly(true);
   limitTitle_->setMinimumWidth(limitTitle_->fontMetrics().horizontalAdvance(limitTitle_->text()) + 12);
   limit_ = List(box, "Taiplok", true);
+  // Taipumavaroitus beside the limit it answers: hidden until a run checks a deflection.
+  deflectionIndicator_ = new QFrame(box);
+  deflectionIndicator_->setObjectName("Taipumavaroitus");
+  deflectionIndicator_->setFixedWidth(12);
+  deflectionIndicator_->setAutoFillBackground(true);
+  deflectionIndicator_->setToolTip("Taipuma");
+  deflectionIndicator_->hide();
   floor_ = List(box, "lattialok");
   floor_->addItem("Lattia");
   supportsTitle_ = new QLabel("Poikittaisia välitukia kpl (ks. aloituskaavio)", box);
@@ -157,6 +167,14 @@ QWidget* DesignWindow::BuildChoices() {
   supports_ = List(box, "Tukivälicombo");
   supports_->setToolTip(QString::fromUtf8(kSupportsTip));
   supportsTitle_->setToolTip(supports_->toolTip());
+  supportLengthTitle_ = new QLabel(QString::fromUtf8(kSupportLengthTitle), box);
+  supportLengthTitle_->setObjectName("Tukipituusotsikko");
+  supportLength_ = new QLineEdit("100", box);
+  supportLength_->setObjectName("Tukipituus");
+  supportLength_->setToolTip(QString::fromUtf8(kSupportLengthTip));
+  supportLengthTitle_->setToolTip(supportLength_->toolTip());
+  supportLength_->installEventFilter(this);
+  connect(supportLength_, &QLineEdit::textEdited, this, [this] { supportLengthTyped_ = true; });
   hint_ = new QPlainTextEdit(box);
   hint_->setObjectName("Text3");
   hint_->setReadOnly(true);
@@ -188,10 +206,15 @@ QWidget* DesignWindow::BuildChoices() {
                      static_cast<QWidget*>(kcr_)})
     g->addWidget(w, row++, 0, 1, 4);
   g->addWidget(limitTitle_, row, 0, 1, 2);
-  g->addWidget(limit_, row++, 2, 1, 2);
+  auto* limitRow = new QHBoxLayout;
+  limitRow->addWidget(limit_, 1);
+  limitRow->addWidget(deflectionIndicator_);
+  g->addLayout(limitRow, row++, 2, 1, 2);
   g->addWidget(floor_, row++, 0, 1, 4);
   g->addWidget(supportsTitle_, row++, 0, 1, 4);
   g->addWidget(supports_, row++, 0, 1, 2);
+  g->addWidget(supportLengthTitle_, row, 0, 1, 2);
+  g->addWidget(supportLength_, row++, 2, 1, 2);
   g->setRowStretch(row, 1);
   return box;
 }
@@ -276,6 +299,9 @@ void DesignWindow::ShowFamilyControls(const std::string& code) {
   widthLabel_->setVisible(!IsRolledCode(code));
   height_->setVisible(code != "PPU");
   floor_->setVisible(false);
+  // Steel members have no bearing check.
+  supportLength_->setVisible(timber);
+  supportLengthTitle_->setVisible(timber);
   SetGrades(!timber, tube);
 }
 
@@ -382,7 +408,27 @@ bool DesignWindow::SizeBoxesHoldNumbers(const std::string& code) {
     RefuseBoxText(s_.dialogs, width_->lineEdit(), "b");
     return false;
   }
+  if (!SupportLengthHoldsANumber()) return false;
   return !IsTubeCode(code) || BoxesHoldNumbers(s_.dialogs, {{thickness_, "t"}});
+}
+
+bool DesignWindow::SupportLengthHoldsANumber() {
+  if (!supportLength_->isVisibleTo(this) || SupportLengthOf(Std(supportLength_->text())))
+    return true;
+  if (ParseNumberStrict(Std(supportLength_->text()))) {
+    s_.dialogs.Inform(QString::fromUtf8(kNegativeSupportLength));
+    supportLength_->setFocus(Qt::ActiveWindowFocusReason);
+    supportLength_->selectAll();
+  } else {
+    RefuseBoxText(s_.dialogs, supportLength_, kSupportLengthTitle);
+  }
+  return false;
+}
+
+void DesignWindow::ShowSupportLengthDefault() {
+  const bool column = s_.dc.MemberKind == "Pilari" || s_.dc.Known.Mode;
+  supportLength_->setPlaceholderText(column ? "ei tarkastella" : "");
+  if (!supportLengthTyped_) supportLength_->setText(column ? "" : "100");
 }
 
 DesignChoices DesignWindow::ReadChoices() {
@@ -400,6 +446,7 @@ DesignChoices DesignWindow::ReadChoices() {
   choices_.KcrChoice = kcr_->currentIndex() == 1 ? 1.0f : 0.67f;
   PickDuration(duration_->currentIndex());
   PickLimit();
+  choices_.SupportLength = SupportLengthOf(Std(supportLength_->text())).value_or(0);
   s_.dc.SectionB = static_cast<float>(choices_.Width);
   s_.dc.SectionH = choices_.GivenHeight;
   s_.dc.SectionT = choices_.Thickness;
@@ -416,6 +463,7 @@ void DesignWindow::Laske() {
   outcome_ = DesignRun(s_.dc, s_.results, choices, &details_);
   fileRead_ = false;
   ShowMessages(s_.dialogs, outcome_.messages);
+  SetDeflectionIndicator(outcome_.DeflectionIndicator);
   if (outcome_.ran) ShowRun();
   else if (!outcome_.CheckVerdict.empty()) SetIndicator(outcome_.StrengthIndicator);  // stopped
   main_.ShowChild(this);
@@ -454,6 +502,18 @@ void DesignWindow::SetIndicator(int colour) {
   indicator_->setPalette(p);
 }
 
+void DesignWindow::SetDeflectionIndicator(int colour) {
+  deflectionColour_ = colour;
+  if (colour == kIndicatorHidden) {
+    deflectionIndicator_->hide();
+    return;
+  }
+  QPalette p = deflectionIndicator_->palette();
+  p.setColor(QPalette::Window, PaletteColour(colour));
+  deflectionIndicator_->setPalette(p);
+  deflectionIndicator_->show();
+}
+
 void DesignWindow::ShowResultsText() {
   results_->setPlainText(Qs(s_.resultsText));
   results_->moveCursor(QTextCursor::End);
@@ -461,6 +521,7 @@ void DesignWindow::ShowResultsText() {
 
 void DesignWindow::OpenFromDiagrams() {
   ShowResultsText();
+  ShowSupportLengthDefault();
   main_.ShowChild(this);
   main_.SetChildEnabled(this, true);
   if (fileRead_ && !s_.dc.MaterialSelection.empty()) {

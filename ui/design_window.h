@@ -51,8 +51,11 @@ class DesignWindow : public QWidget {
   QLineEdit* deflectionLimitTitle() const { return limitTitle_; }
   QComboBox* floorList() const { return floor_; }
   QComboBox* supportCountList() const { return supports_; }
+  QLineEdit* supportLengthBox() const { return supportLength_; }
   QPlainTextEdit* resultsBox() const { return results_; }
   QFrame* strengthIndicator() const { return indicator_; }
+  QFrame* deflectionIndicator() const { return deflectionIndicator_; }
+  int deflectionIndicatorColour() const { return deflectionColour_; }
   QPushButton* button(const QString& text) const;
   int indicatorColour() const { return indicatorColour_; }
   const tolver::DesignDetails& lastDetails() const { return details_; }
@@ -79,6 +82,12 @@ class DesignWindow : public QWidget {
   bool TubeDimensionsGiven(const std::string& code);
   void ShowRun();
   void SetIndicator(int colour);
+  // Taipumavaroitus: the colour, or hidden (kIndicatorHidden).
+  void SetDeflectionIndicator(int colour);
+  // The support-length box for the member kind: a beam 100 mm, a column
+  // empty (not checked), unless the user has typed a length.
+  void ShowSupportLengthDefault();
+  bool SupportLengthHoldsANumber();
   void Print();
   void ShowInformationListing();
 
@@ -86,9 +95,9 @@ class DesignWindow : public QWidget {
   MainWindow& main_;
   QComboBox *material_, *height_, *width_, *service_, *duration_, *kcr_, *limit_, *floor_,
       *supports_;
-  QLineEdit *thickness_, *finalHeight_, *limitTitle_;
+  QLineEdit *thickness_, *finalHeight_, *limitTitle_, *supportLength_;
   QPlainTextEdit* hint_;
-  QLabel *thicknessLabel_, *widthLabel_, *supportsTitle_;
+  QLabel *thicknessLabel_, *widthLabel_, *supportsTitle_, *supportLengthTitle_;
   UserPicture* sketch_;
   QPlainTextEdit* results_;
   QFrame *indicator_, *deflectionIndicator_;
@@ -100,6 +109,8 @@ class DesignWindow : public QWidget {
   bool steelGrades_ = false;
   bool fileRead_ = false;
   int indicatorColour_ = 0;
+  int deflectionColour_ = tolver::kIndicatorHidden;
+  bool supportLengthTyped_ = false;
   std::function<QString()> askPdfName_;
 };
 

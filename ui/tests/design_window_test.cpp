@@ -124,6 +124,113 @@ class DesignWindowTest : public QObject {
     QVERIFY(!p.w->serviceList()->isVisible());
   }
 
+  // "Tukipinnan pituus [mm]": 100 for a beam, timber only; a typed length
+  // reaches the bearing line. Snow beam GL30c 115 × 315 on 150 mm: lef =
+  // 150 + 30 = 180 mm, Aef = 115·180 = 20700 mm²; KP R = (1.15·2 + 1.5·3)·6/2
+  // = 20.4 kN against 1.75·1.6·20700 = 57.96 kN: 0.35.
+  void SupportLengthBoxExistsWithDefault100() {
+    DesignProgram p;
+    QLineEdit* box = p.w->supportLengthBox();
+    QVERIFY(box);
+    QCOMPARE(box->objectName(), QString("Tukipituus"));
+    QCOMPARE(p.w->findChild<QLabel*>("Tukipituusotsikko")->text(),
+             QString("Tukipinnan pituus [mm]"));
+    QVERIFY(box->isVisible());
+    QCOMPARE(box->text(), QString("100"));
+    p.Pick(p.w->materialList(), "Liimapuu GL30c");
+    p.Focus(p.w->widthList());
+    QTest::keyClicks(p.w->widthList(), "115");
+    p.Focus(p.w->heightList());
+    QTest::keyClicks(p.w->heightList(), "315");
+    p.Type(box, "150");
+    p.Laske();
+    QCOMPARE(p.w->lastOutcome().SectionCode, std::string("GL30c"));
+    const QString report = p.w->resultsBox()->toPlainText();
+    QVERIFY2(report.contains("Tukipaine: Fd / (kc,90·fc,90,d·Aef)  KP: 20.40 / (1.75·1.6·20700) = "
+                             "20.40 / 57.96 kN   l= 150  lef= 180 mm  KA= 0.35"),
+             qPrintable(report));
+    QCOMPARE(box->text(), QString("150"));
+    // Steel members have no bearing check: no box.
+    p.Pick(p.w->materialList(), "Valssattu palkki IPE");
+    QVERIFY(!box->isVisible());
+  }
+
+  // A column's ends are checked only when a length is given: the box opens
+  // empty with the hint that nothing is checked.
+  void ColumnSupportLengthIsEmptyUntilGiven() {
+    Program p;
+    EnterSnowColumn(p);
+    p.Click(p.main.diagrams()->button(kDesignButtonText));
+    DesignWindow* w = p.main.design();
+    QLineEdit* box = w->supportLengthBox();
+    QCOMPARE(box->text(), QString());
+    QCOMPARE(box->placeholderText(), QString("ei tarkastella"));
+    p.Focus(w->heightList());
+    QTest::keyClicks(w->heightList(), "200");
+    p.Click(w->button("&LASKE"));
+    QVERIFY(w->resultsBox()->toPlainText().contains(
+        "Tukipaine: ei tarkastettu (tukipinnan pituutta ei annettu)"));
+    p.Type(box, "100");
+    p.Click(w->button("&LASKE"));
+    const QString report = w->resultsBox()->toPlainText();
+    QVERIFY2(report.contains("pilarin alapää, Aef = b·h  KA= "), qPrintable(report));
+    QVERIFY(w->lastDetails().timberDetails.check.bearing.checked);
+  }
+
+  void SupportLengthThatIsNotANumberIsRefused() {
+    const struct {
+      const char* text;
+      const char* message;
+    } cases[] = {
+        {"abc", "Ruudun \"Tukipinnan pituus [mm]\" arvo \"abc\" ei ole luku."},
+        {"-5", "Tukipinnan pituus ei voi olla negatiivinen."},
+    };
+    for (const auto& c : cases) {
+      DesignProgram p;
+      QLineEdit* box = p.w->supportLengthBox();
+      p.Type(box, c.text);
+      p.dialogs.informed.clear();
+      p.Laske();
+      QCOMPARE(p.dialogs.informed, QStringList{QString::fromUtf8(c.message)});
+      QCOMPARE(box->text(), QString(c.text));
+      QVERIFY(box->hasFocus());
+      QVERIFY(!p.w->lastOutcome().ran);
+    }
+  }
+
+  // Snow beam GL30c 115 × 315: wfin = (2·1.8 + 3·(1 + 0.8·0.2))·5·6000⁴/
+  // (384·13000·115·315³/12) = 7.08·4.334 = 30.7 mm > L/300 = 20 mm (KA 1.53)
+  // while the strength checks pass (0.8): Taipumavaroitus shows light red,
+  // and so does the verdict. At L/100 = 60 mm both are light green.
+  void DeflectionIndicatorIsRedOnAFailingDeflection() {
+    DesignProgram p;
+    QFrame* indicator = p.w->deflectionIndicator();
+    QCOMPARE(indicator->objectName(), QString("Taipumavaroitus"));
+    QVERIFY(!indicator->isVisible());
+    p.Pick(p.w->materialList(), "Liimapuu GL30c");
+    p.Focus(p.w->widthList());
+    QTest::keyClicks(p.w->widthList(), "115");
+    p.Focus(p.w->heightList());
+    QTest::keyClicks(p.w->heightList(), "315");
+    p.Laske();
+    const tolver::DesignOutcome& o = p.w->lastOutcome();
+    QVERIFY(qAbs(o.deflectionCheck.w - 30.7) < 0.15);
+    QVERIFY(!o.deflectionCheck.ok);
+    QVERIFY(p.w->lastDetails().timberDetails.check.strengthUtilisation < 1);
+    QVERIFY(indicator->isVisible());
+    QCOMPARE(p.w->deflectionIndicatorColour(), 12);
+    QCOMPARE(indicator->palette().color(QPalette::Window), QColor(255, 0, 0));
+    QCOMPARE(p.w->indicatorColour(), 12);
+    QVERIFY2(p.w->resultsBox()->toPlainText().contains("Taipuma wfin = 30.8 mm > L/300 = 20.0 mm  KA= 1.54"),
+             qPrintable(p.w->resultsBox()->toPlainText()));
+    p.Pick(p.w->deflectionLimitList(), "100");
+    p.Laske();
+    QCOMPARE(p.w->deflectionIndicatorColour(), 10);
+    QCOMPARE(indicator->palette().color(QPalette::Window), QColor(0, 255, 0));
+    QCOMPARE(p.w->indicatorColour(), 10);
+    QCOMPARE(p.w->lastOutcome().CheckVerdict, std::string("ok"));
+  }
+
   void OneETypedIntoTheDeflectionLimitBecomes200() {
     DesignProgram p;
     QLineEdit* box = p.w->deflectionLimitList()->lineEdit();

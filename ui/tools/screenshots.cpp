@@ -18,6 +18,8 @@
 #include "analysis/results.h"
 #include "bench/heavy_case.h"
 #include "io/project_file.h"
+#include "model/consequence_class.h"
+#include "model/geometry.h"
 #include "distributed_load_window.h"
 #include "buckling_curve_window.h"
 #include "deflection_window.h"
@@ -49,6 +51,29 @@ void Type(QLineEdit* box, const QString& text) {
   box->setFocus();
   QApplication::processEvents();
   QTest::keyClicks(box, text);
+}
+
+// A residential floor joist C24 50 × 250 on 4800 mm, joists at 600 mm,
+// gk 0.64 and qk1 2.0 kN/m² (category A), five lateral supports: strong
+// enough, but wfin = 21.1 mm against L/300 = 16 mm.
+tolver::DesignCase Joist() {
+  tolver::DesignCase dc = tolver::NewDesignCase();
+  dc.MemberId = "Välipohjan palkki VP1";
+  tolver::SetCategory(dc, tolver::SlotId::Qk1, "Luokka A:asuintilat");
+  tolver::SetCategory(dc, tolver::SlotId::Qk2, "Lumikuorma sk<2.75 kN/m2");
+  tolver::MemberEntries e;
+  e.SpanLength = "4800";
+  e.TributaryWidth = "600";
+  tolver::ConfirmGeometry(dc, e);
+  tolver::ChooseSupportType(dc, 1);
+  dc.DistLoadCount = 2;
+  dc.DistributedLoads[1] = {0, 0.64, 2.0, 0};
+  dc.DistributedLoads[2] = {4800, 0.64, 2.0, 0};
+  dc.MaterialSelection = "Sahatavarapalkki C24";
+  dc.SectionB = 50;
+  dc.SectionH = 250;
+  dc.LateralSupportCount = 5;
+  return dc;
 }
 
 }  // namespace
@@ -159,6 +184,23 @@ int main(int argc, char** argv) {
   }
   QTest::mouseClick(w->button("&LASKE"), Qt::LeftButton);
   Save(w->parentWidget(), folder, "7j-design-sawn-2x50");
+
+  // The joist: red Taipumavaroitus at 250, the search's 275 in green; the
+  // support-length box below the lateral supports.
+  const QString joist = folder + "/joist.TVR";
+  if (!tolver::WriteProjectFile(joist.toStdString(), Joist()).ok) return 1;
+  main.OpenProjectFile(joist);
+  QTest::mouseClick(m->supportOption(1), Qt::LeftButton, {}, QPoint(8, 10));
+  QTest::mouseClick(m->button("&Laske"), Qt::LeftButton);
+  QTest::mouseClick(g->button(kDesignButtonText), Qt::LeftButton);
+  QTest::mouseClick(w->button("&LASKE"), Qt::LeftButton);
+  Save(w->parentWidget(), folder, "7k-design-joist-deflection-fails");
+  w->heightList()->setFocus();
+  QApplication::processEvents();
+  QTest::keyClicks(w->heightList(), "?");
+  Type(w->supportLengthBox(), "120");
+  QTest::mouseClick(w->button("&LASKE"), Qt::LeftButton);
+  Save(w->parentWidget(), folder, "7l-design-joist-search-275");
 
   const QString heavy = folder + "/heavy.TVR";
   if (!tolver::WriteProjectFile(heavy.toStdString(), tolver::HeavyCase()).ok) return 1;

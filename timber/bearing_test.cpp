@@ -1,0 +1,168 @@
+// Compression perpendicular to the grain at the supports (EN 1995-1-1 6.1.5).
+#include "timber/bearing.h"
+
+#include <gtest/gtest.h>
+
+#include "model/consequence_class.h"
+#include "timber/design_case_fixture.h"
+#include "timber/timber_design_run.h"
+
+namespace tolver {
+namespace {
+
+using testing::Analysed;
+using testing::Member;
+using testing::UniformLoad;
+
+constexpr int kKP = static_cast<int>(DurationClass::MediumTerm);
+
+// 6.1.5(4): the raised values need l1 ≥ 2h; glulam also l ≤ 400 mm; LVL keeps 1.0.
+TEST(Bearing, FactorByMaterialAndArrangement) {
+  struct Case {
+    TimberKind kind;
+    double l, l1, h, kc90;
+  };
+  const Case cases[] = {
+      {TimberKind::Sawn, 100, 4700, 250, 1.5},   {TimberKind::Sawn, 100, 499, 250, 1.0},
+      {TimberKind::Sawn, 100, 500, 250, 1.5},    {TimberKind::Glulam, 100, 5900, 495, 1.75},
+      {TimberKind::Glulam, 400, 5900, 495, 1.75}, {TimberKind::Glulam, 401, 5900, 495, 1.0},
+      {TimberKind::Glulam, 100, 900, 495, 1.0},  {TimberKind::Lvl, 100, 5900, 300, 1.0},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(BearingFactor(c.kind, c.l, c.l1, c.h), c.kc90) << c.l << " " << c.l1 << " " << c.h;
+}
+
+// 6.1.5(3) at a member end: l + min(30, l, l1/2), inwards only.
+TEST(Bearing, EffectiveLengthAtAnEnd) {
+  EXPECT_EQ(EndBearingLength(100, 5900), 130);
+  EXPECT_EQ(EndBearingLength(20, 5900), 40);  // not more than l
+  EXPECT_EQ(EndBearingLength(100, 40), 120);  // not more than l1/2
+}
+
+// Glulam GL30c 115 × 495 on a 6000 mm span, five lateral supports, service
+// class 2, gk = 3 and qk1 = 8 kN/m (category A, medium-term), on 100 mm at
+// each end. KP: R = (1.15·3 + 1.5·8)·6/2 = 46.35 kN; PY: 1.35·3·3 = 12.15 kN.
+// kc,90 = 1.75 (glulam, l = 100 ≤ 400, l1 = 5900 ≥ 2h = 990);
+// fc,90,d = 0.8·2.5/1.25 = 1.6 (KP), Int(100·0.6·1.6/0.8)/100 = 1.2 (PY);
+// lef = 100 + min(30, 100, 2950) = 130, Aef = 115·130 = 14950 mm²:
+// KP 1.75·1.6·14950 = 41.86 kN, 46.35/41.86 = 1.107; PY 12.15/31.40 = 0.39.
+// Bending 69.5 kNm / (19.57·4.696e6) = 0.76 and wfin 17.1 mm < 20 mm pass:
+// the bearing alone makes the beam "yli". On 150 mm: lef = 180, Aef = 20700,
+// 1.75·1.6·20700 = 57.96 kN, 46.35/57.96 = 0.80.
+struct GlulamBearing : ::testing::Test {
+  DesignCase dc = Member(6000, 1);
+  AnalysisResults r;
+  DesignChoices choices;
+  void SetUp() override {
+    SetCategory(dc, SlotId::Qk1, "Luokka A:asuintilat");
+    UniformLoad(dc, 3, 8);
+    r = Analysed(dc);
+    choices.Material = "Liimapuu GL30c";
+    choices.Width = 115;
+    choices.GivenHeight = 495;
+    choices.LateralSupportCount = 5;
+  }
+};
+
+TEST_F(GlulamBearing, EndSupportOn100mmHandWorked) {
+  TimberDesignDetails d;
+  const DesignOutcome o = RunTimberDesign(dc, r, choices, "GL30c", &d);
+  const BearingCheck& b = d.check.bearing;
+  ASSERT_TRUE(b.checked);
+  EXPECT_EQ(b.supportLength, 100);  // not given: a beam's default
+  EXPECT_EQ(b.kc90, 1.75);
+  EXPECT_EQ(b.lef, 130);
+  EXPECT_EQ(b.Aef, 14950);
+  EXPECT_EQ(b.governingClass, kKP);
+  EXPECT_DOUBLE_EQ(b.fc90d, 1.6);
+  EXPECT_NEAR(b.Fd, 46.35, 0.005);
+  EXPECT_NEAR(b.resistance, 41.86, 0.005);
+  EXPECT_NEAR(b.utilisation, 46.35 / 41.86, 0.001);
+  EXPECT_LT(d.check.strengthUtilisation, 0.8);
+  EXPECT_TRUE(d.check.wfin.ok);
+  EXPECT_NEAR(o.GoverningUtilisation, b.utilisation, 1e-12);
+  EXPECT_EQ(o.CheckVerdict, "yli");
+  EXPECT_EQ(o.StrengthIndicator, kColourLightRed);
+  EXPECT_NE(o.reportBlock.find("\r\nTukipaine: Fd / (kc,90·fc,90,d·Aef)  KP: 46.35 / "
+                               "(1.75·1.6·14950) = 46.35 / 41.86 kN   l= 100  lef= 130 mm  KA= 1.11\r\n"),
+            std::string::npos)
+      << o.reportBlock;
+}
+
+// A point load on a support goes straight into it: the reaction lacks it and
+// the run says so.
+TEST_F(GlulamBearing, PointLoadOnASupportIsNamed) {
+  TimberDesignDetails d;
+  EXPECT_TRUE(RunTimberDesign(dc, r, choices, "GL30c", &d).messages.empty());
+  const double before = d.check.bearing.Fd;
+  dc.PointLoads[++dc.PointLoadCount] = {0, 10, 0, 0};
+  r = Analysed(dc);
+  const DesignOutcome o = RunTimberDesign(dc, r, choices, "GL30c", &d);
+  EXPECT_NEAR(d.check.bearing.Fd, before, 1e-9);
+  ASSERT_EQ(o.messages.size(), 1u);
+  EXPECT_EQ(o.messages[0].text, kPointLoadOnSupportNotice);
+  EXPECT_EQ(o.messages[0].kind, MessageKind::Notice);
+  dc.PointLoads[dc.PointLoadCount] = {6000, 0, 5, 0};  // the end support
+  EXPECT_TRUE(PointLoadOnSupport(dc));
+  dc.PointLoads[dc.PointLoadCount] = {3000, 0, 5, 0};
+  EXPECT_FALSE(PointLoadOnSupport(dc));
+}
+
+TEST_F(GlulamBearing, LongerBearingPasses) {
+  choices.SupportLength = 150;
+  TimberDesignDetails d;
+  const DesignOutcome o = RunTimberDesign(dc, r, choices, "GL30c", &d);
+  EXPECT_EQ(d.check.bearing.lef, 180);
+  EXPECT_NEAR(d.check.bearing.utilisation, 46.35 / 57.96, 0.001);
+  EXPECT_EQ(o.CheckVerdict, "ok");
+}
+
+// The search does not step for the bearing: no height cures it.
+TEST_F(GlulamBearing, SearchStopsOnStrengthAndDeflection) {
+  choices.GivenHeight = 0;
+  TimberDesignDetails d;
+  const DesignOutcome o = RunTimberDesign(dc, r, choices, "GL30c", &d);
+  ASSERT_TRUE(d.search.found);
+  EXPECT_EQ(d.search.steps.back().verdict, "ok");
+  EXPECT_EQ(o.h, d.search.h);
+  EXPECT_GT(d.check.bearing.utilisation, 1);
+  EXPECT_EQ(o.CheckVerdict, "yli");
+}
+
+// A column bears on its own section, kc,90 = 1, only with a support length:
+// C24 63 × 150, NG = 10 kN: Nd = 1.35·10 = 13.5 kN at the foot and the top;
+// fc,90,d,PY = Int(100·0.6·(0.8·2.5/1.3)/0.8)/100 = 1.15; Aef = 63·150 = 9450:
+// 13.5 / (1·1.15·9450/1000 = 10.87) = 1.24.
+TEST(ColumnBearing, OwnSectionOnlyWhenALengthIsGiven) {
+  DesignCase dc = Member(4500, 1);
+  dc.NG = dc.SavedNG = 10;
+  const AnalysisResults r = Analysed(dc);
+  ASSERT_EQ(dc.MemberKind, "Pilari");
+  DesignChoices choices;
+  choices.Width = 63;
+  choices.GivenHeight = 150;
+  choices.LateralSupportCount = 1;
+  TimberDesignDetails d;
+  DesignOutcome o = RunTimberDesign(dc, r, choices, "C24", &d);
+  EXPECT_FALSE(d.check.bearing.checked);
+  EXPECT_NE(o.reportBlock.find("\r\nTukipaine: ei tarkastettu (tukipinnan pituutta ei annettu)\r\n"),
+            std::string::npos);
+  choices.SupportLength = 100;
+  o = RunTimberDesign(dc, r, choices, "C24", &d);
+  const BearingCheck& b = d.check.bearing;
+  ASSERT_TRUE(b.checked);
+  EXPECT_EQ(b.kc90, 1);
+  EXPECT_EQ(b.Aef, 9450);
+  EXPECT_EQ(b.end, 1);  // the foot; the top carries the same force
+  EXPECT_DOUBLE_EQ(b.fc90d, 1.15);
+  EXPECT_NEAR(b.Fd, 13.5, 1e-4);
+  EXPECT_NEAR(b.utilisation, 13.5 / 10.8675, 1e-4);
+  EXPECT_EQ(o.CheckVerdict, "yli");
+  EXPECT_NE(o.reportBlock.find("\r\nTukipaine: Fd / (kc,90·fc,90,d·Aef)  PY: 13.50 / (1·1.15·9450) = "
+                               "13.50 / 10.87 kN   pilarin alapää, Aef = b·h  KA= 1.24\r\n"),
+            std::string::npos)
+      << o.reportBlock;
+}
+
+}  // namespace
+}  // namespace tolver
