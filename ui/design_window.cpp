@@ -491,7 +491,9 @@ void DesignWindow::Print() {
     return QFileDialog::getSaveFileName(this, "Tallenna tuloste PDF-tiedostoksi", QString(),
                                         "PDF (*.pdf)");
   };
-  PrintResultsText(results_->toPlainText(), ask);
+  QString error;
+  if (!PrintResultsText(results_->toPlainText(), ask, &error) && !error.isEmpty())
+    s_.dialogs.Inform(error);
 }
 
 void DesignWindow::ShowInformationListing() {

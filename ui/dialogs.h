@@ -6,6 +6,7 @@
 
 #include "model/messages.h"
 
+class QMessageBox;
 class QWidget;
 
 class Dialogs {
@@ -34,6 +35,10 @@ class MessageBoxDialogs : public Dialogs {
  private:
   QWidget* parent_;
 };
+
+// Names the standard buttons of a box in Finnish whatever the language of
+// Qt's own texts: "Kyllä", "Ei", "OK", "Peruuta".
+void NameButtonsInFinnish(QMessageBox& box);
 
 // Shows each message of the core in its own box.
 void ShowMessages(Dialogs& dialogs, const tolver::Messages& messages);

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QLabel>
 
 #include "io/project_file.h"
 #include "main_window.h"
@@ -35,6 +36,11 @@ void FileWindow::ApplyPattern(const QString& filter) {
 void FileWindow::SetLabels() {
   dialog_->setLabelText(QFileDialog::FileName, "Tiedoston &Nimi:");
   dialog_->setLabelText(QFileDialog::LookIn, "&Hakemistot:");
+  // An access key needs a buddy; without one Qt shows the "&" itself.
+  for (auto [label, buddy] : {std::pair{"lookInLabel", "lookInCombo"},
+                              {"fileNameLabel", "fileNameEdit"},
+                              {"fileTypeLabel", "fileTypeCombo"}})
+    if (auto* l = dialog_->findChild<QLabel*>(label)) l->setBuddy(dialog_->findChild<QWidget*>(buddy));
   dialog_->setLabelText(QFileDialog::FileType, "Listattavat tied &Tyypit:");
   dialog_->setLabelText(QFileDialog::Accept, "OK");
   dialog_->setLabelText(QFileDialog::Reject, "Keskeytä");
