@@ -1,5 +1,6 @@
 #include "dialogs.h"
 
+#include <QCoreApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -15,9 +16,17 @@ void NameButtonsInFinnish(QMessageBox& box) {
     if (QAbstractButton* b = box.button(button)) b->setText(QString::fromUtf8(name));
 }
 
+QString FinnishSystemText(const QString& message) {
+  const qsizetype colon = message.lastIndexOf(QStringLiteral(": "));
+  if (colon < 0) return message;
+  const QString system = message.mid(colon + 2);
+  return message.left(colon + 2) +
+         QCoreApplication::translate("QIODevice", system.toUtf8().constData());
+}
+
 void MessageBoxDialogs::Inform(const QString& text, const QString& title) {
   QMessageBox box(QMessageBox::Information, title.isEmpty() ? QStringLiteral("Tolver") : title,
-                  text, QMessageBox::Ok, parent_);
+                  FinnishSystemText(text), QMessageBox::Ok, parent_);
   NameButtonsInFinnish(box);
   box.exec();
 }

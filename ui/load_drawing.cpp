@@ -51,15 +51,14 @@ QString ValueText(double value, const std::string& duration) {
   return Qs(FormatGeneral(value)) + " " + DurationAbbreviation(duration);
 }
 
-// A load's value beside it; a zero load gets none. Each load keeps its own
-// line, so that the lines still tell gk, qk1 and qk2 apart.
-void ValueLabel(UserCanvas& c, double x, double y, double value, const std::string& duration) {
-  if (value != 0) c.Text(x, y, ValueText(value, duration));
-}
 
 }  // namespace
 
 QString DurationAbbreviation(const std::string& duration) { return Qs(duration).left(2); }
+
+void DrawLoadValue(UserCanvas& c, double x, double y, double value, const std::string& duration) {
+  if (value != 0) c.Text(x, y, ValueText(value, duration));
+}
 
 void DrawArrow(UserCanvas& c, double x, double y, double dxPixels, double dyPixels,
                const QColor& color) {
@@ -142,9 +141,9 @@ void DrawDistributedLoads(UserCanvas& c, const DesignCase& dc) {
     const double x = ClampedLabelX(std::min(p.X, dc.MemberLength), dc.MemberLength);
     const double raised = Qk2Top(p) + lineHeight * (i % 2 == 0 ? 4.2 : 1.2);
     const double base = std::min(raised, 2 * scale - 2.1 * lineHeight);
-    ValueLabel(c, x, base, p.Gk, "Pysyvä");
-    ValueLabel(c, x, base + lineHeight, p.Qk1, dc.Slot(tolver::SlotId::Qk1).Duration);
-    ValueLabel(c, x, base + 2 * lineHeight, p.Qk2, dc.Slot(tolver::SlotId::Qk2).Duration);
+    DrawLoadValue(c, x, base, p.Gk, "Pysyvä");
+    DrawLoadValue(c, x, base + lineHeight, p.Qk1, dc.Slot(tolver::SlotId::Qk1).Duration);
+    DrawLoadValue(c, x, base + 2 * lineHeight, p.Qk2, dc.Slot(tolver::SlotId::Qk2).Duration);
   }
 }
 
@@ -162,6 +161,6 @@ void DrawPointLoads(UserCanvas& c, const DesignCase& dc) {
     const std::string durations[] = {"Pysyvä", dc.Slot(tolver::SlotId::Qk1).Duration,
                                      dc.Slot(tolver::SlotId::Qk2).Duration};
     for (int k = 0; k < 3; ++k)
-      ValueLabel(c, x, std::min(heights[k] + raise, 1000.0), values[k], durations[k]);
+      DrawLoadValue(c, x, std::min(heights[k] + raise, 1000.0), values[k], durations[k]);
   }
 }

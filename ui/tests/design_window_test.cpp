@@ -623,6 +623,20 @@ class DesignWindowTest : public QObject {
     const QString printed = QString::fromUtf8(text.readAllStandardOutput());
     QVERIFY2(printed.contains("C24 50 x 300 jako 1000"), qPrintable(printed.left(200)));
   }
+
+  // A PDF file that cannot be written: our sentence, then the system's reason
+  // (in Finnish from Qt's translation: "No such file or directory").
+  void PrintoutThatCannotBeWrittenSaysWhy() {
+    DesignProgram p;
+    p.Laske();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("ei-kansiota/tulos.pdf");
+    p.w->setPdfNameAsker([&] { return pdf; });
+    p.Click(p.w->button("&Tulosta"));
+    QCOMPARE(p.dialogs.informed.last(),
+             "Tulostetta ei voitu kirjoittaa tiedostoon '" + pdf + "': Tiedostoa tai kansiota ei ole olemassa");
+    QVERIFY(!QFile::exists(pdf));
+  }
 };
 
 class KnownForcesTest : public QObject {

@@ -153,6 +153,19 @@ class MainWindowTest : public QObject {
     QCOMPARE(*texts, QStringList({"OK", "Peruuta"}));
   }
 
+  // The system's reason after a Finnish sentence is shown in Finnish where
+  // Qt's translation has it (texts from qtbase_fi.qm).
+  void SystemReasonsInFinnish() {
+    QCOMPARE(FinnishSystemText("Tiedostoa '/a/b.TVR' ei voitu avata: Permission denied"),
+             QString("Tiedostoa '/a/b.TVR' ei voitu avata: Ei käyttöoikeutta"));
+    QCOMPARE(FinnishSystemText("Tiedostoa '/a/b.TVR' ei voitu tallentaa: No space left on device"),
+             QString("Tiedostoa '/a/b.TVR' ei voitu tallentaa: Laitteessa ei ole tilaa vapaana"));
+    QCOMPARE(FinnishSystemText("Tulostetta ei voitu kirjoittaa tiedostoon 'x.pdf': No such file or directory"),
+             QString("Tulostetta ei voitu kirjoittaa tiedostoon 'x.pdf': Tiedostoa tai kansiota ei ole olemassa"));
+    QCOMPARE(FinnishSystemText("Anna pilarin (palkin) pituus ja jako"),
+             QString("Anna pilarin (palkin) pituus ja jako"));
+  }
+
   // No label of the windows or of the file window shows an "&" of its own
   // ("&Hakemistot:" did).
   void NoLabelShowsALiteralAmpersand() {
