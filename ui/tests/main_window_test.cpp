@@ -174,13 +174,13 @@ class MainWindowTest : public QObject {
     p.main.bracket()->OpenForBracket();
     p.main.action("Lue tiedosto")->trigger();
     QVERIFY(p.main.fileWindow()->dialog()->isVisible());
-    int labels = 0;
+    // The hidden labels too: they may be shown later.
+    int shown = 0;
     for (const QLabel* label : p.main.findChildren<QLabel*>()) {
-      if (!label->isVisible()) continue;
-      ++labels;
+      shown += label->isVisible();
       QVERIFY2(!ShowsLiteralAmpersand(label), qPrintable(label->text()));
     }
-    QVERIFY(labels > 30);
+    QVERIFY(shown > 30);
     p.main.fileWindow()->dialog()->reject();
   }
 
