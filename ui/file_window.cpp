@@ -36,14 +36,15 @@ void FileWindow::ApplyPattern(const QString& filter) {
 void FileWindow::SetLabels() {
   dialog_->setLabelText(QFileDialog::FileName, "Tiedoston &Nimi:");
   dialog_->setLabelText(QFileDialog::LookIn, "&Hakemistot:");
+  dialog_->setLabelText(QFileDialog::FileType, "Listattavat tied &Tyypit:");
+  dialog_->setLabelText(QFileDialog::Accept, "OK");
+  dialog_->setLabelText(QFileDialog::Reject, "Keskeytä");
   // An access key needs a buddy; without one Qt shows the "&" itself.
   for (auto [label, buddy] : {std::pair{"lookInLabel", "lookInCombo"},
                               {"fileNameLabel", "fileNameEdit"},
                               {"fileTypeLabel", "fileTypeCombo"}})
-    if (auto* l = dialog_->findChild<QLabel*>(label)) l->setBuddy(dialog_->findChild<QWidget*>(buddy));
-  dialog_->setLabelText(QFileDialog::FileType, "Listattavat tied &Tyypit:");
-  dialog_->setLabelText(QFileDialog::Accept, "OK");
-  dialog_->setLabelText(QFileDialog::Reject, "Keskeytä");
+    if (auto* l = dialog_->findChild<QLabel*>(label))
+      l->setBuddy(dialog_->findChild<QWidget*>(buddy));
 }
 
 // The folder of the file read or saved last, else the home folder.

@@ -110,7 +110,8 @@ QPushButton* LoadWindow::AddButton(const QString& text) {
 
 void LoadWindow::BuildInfo(QVBoxLayout* layout, const QString& first, const QString& second) {
   info_ = new QLabel(this);
-  info_->setStyleSheet("font-weight: bold; background: white; color: black; border: 1px solid gray;");
+  info_->setStyleSheet(
+      "font-weight: bold; background: white; color: black; border: 1px solid gray;");
   info_->setProperty("lines", QStringList{first, second});
   layout->addWidget(info_);
 }

@@ -549,7 +549,8 @@ class DesignWindowTest : public QObject {
       const QStringList lines = box->toPlainText().split(QChar(10));
       QVERIFY2(lines.first().startsWith(c.firstLineStart), qPrintable(lines.first()));
       QVERIFY(box->toPlainText().contains("KÄYTTÖASTE"));
-      const int room = box->viewport()->width() - 2 * static_cast<int>(box->document()->documentMargin());
+      const int room =
+          box->viewport()->width() - 2 * static_cast<int>(box->document()->documentMargin());
       QCOMPARE(box->horizontalScrollBar()->value(), 0);
       for (const QString& line : lines)
         QVERIFY2(box->fontMetrics().horizontalAdvance(line) <= room,
@@ -634,7 +635,8 @@ class DesignWindowTest : public QObject {
     p.w->setPdfNameAsker([&] { return pdf; });
     p.Click(p.w->button("&Tulosta"));
     QCOMPARE(p.dialogs.informed.last(),
-             "Tulostetta ei voitu kirjoittaa tiedostoon '" + pdf + "': Tiedostoa tai kansiota ei ole olemassa");
+             "Tulostetta ei voitu kirjoittaa tiedostoon '" + pdf +
+                 "': Tiedostoa tai kansiota ei ole olemassa");
     QVERIFY(!QFile::exists(pdf));
   }
 };

@@ -278,8 +278,9 @@ class LoadWindowsTest : public QObject {
     p.Click(p.main.member()->button("&Poikittaiset piste- kuormat"));
     const QStringList distributed = {"Piste", "X(mm)", "Pysyvä gk", "qk1", "qk2"};
     const QStringList point = {"Piste", "X( mm)", "Pysyvä Gk", "Qk1", "Qk2"};
-    for (auto [w, headings] : {std::pair<LoadWindow*, QStringList>{p.main.distributed(), distributed},
-                               {p.main.point(), point}}) {
+    using Window = std::pair<LoadWindow*, QStringList>;
+    for (auto [w, headings] :
+         {Window{p.main.distributed(), distributed}, Window{p.main.point(), point}}) {
       QVERIFY(w->isVisible());
       for (int i = 0; i < 5; ++i) {
         QCOMPARE(w->rowHeading(i)->text(), headings[i]);

@@ -160,8 +160,10 @@ class MainWindowTest : public QObject {
              QString("Tiedostoa '/a/b.TVR' ei voitu avata: Ei käyttöoikeutta"));
     QCOMPARE(FinnishSystemText("Tiedostoa '/a/b.TVR' ei voitu tallentaa: No space left on device"),
              QString("Tiedostoa '/a/b.TVR' ei voitu tallentaa: Laitteessa ei ole tilaa vapaana"));
-    QCOMPARE(FinnishSystemText("Tulostetta ei voitu kirjoittaa tiedostoon 'x.pdf': No such file or directory"),
-             QString("Tulostetta ei voitu kirjoittaa tiedostoon 'x.pdf': Tiedostoa tai kansiota ei ole olemassa"));
+    QCOMPARE(FinnishSystemText("Tulostetta ei voitu kirjoittaa tiedostoon 'x.pdf': "
+                               "No such file or directory"),
+             QString("Tulostetta ei voitu kirjoittaa tiedostoon 'x.pdf': "
+                     "Tiedostoa tai kansiota ei ole olemassa"));
     QCOMPARE(FinnishSystemText("Anna pilarin (palkin) pituus ja jako"),
              QString("Anna pilarin (palkin) pituus ja jako"));
   }
@@ -205,7 +207,8 @@ class MainWindowTest : public QObject {
                                         std::pair{QPalette::Window, QPalette::WindowText}}) {
           if (pal.color(g, background) == dark.color(g, background)) continue;
           ++own;
-          const int contrast = qAbs(pal.color(g, background).lightness() - pal.color(g, text).lightness());
+          const int contrast =
+              qAbs(pal.color(g, background).lightness() - pal.color(g, text).lightness());
           QVERIFY2(contrast >= 100,
                    qPrintable(QString("%1 %2: %3 on %4").arg(w->metaObject()->className(),
                                                               w->objectName(),

@@ -117,7 +117,8 @@ QPalette DarkPalette() {
                               {QPalette::AlternateBase, window}, {QPalette::Button, window},
                               {QPalette::WindowText, text}, {QPalette::Text, text},
                               {QPalette::ButtonText, text}, {QPalette::ToolTipBase, base},
-                              {QPalette::ToolTipText, text}, {QPalette::Highlight, QColor(42, 130, 218)},
+                              {QPalette::ToolTipText, text},
+                              {QPalette::Highlight, QColor(42, 130, 218)},
                               {QPalette::HighlightedText, Qt::white}})
     p.setColor(role, colour);
   return p;
