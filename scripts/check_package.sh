@@ -33,6 +33,8 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for lib in libc6 libstdc++6 libqt6core6 libqt6widgets6 libqt6printsupport6; do
   grep -q "\b$lib\b" <<<"$depends" || fail "riippuvuuksista puuttuu $lib: $depends"
 done
+grep -q "\bqt6-translations-l10n\b" <<<"$(dpkg-deb -f "$deb" Recommends)" ||
+  fail "suosituksista puuttuu qt6-translations-l10n"
 grep -q "mitoittaa talonrakennuksen" <<<"$(dpkg-deb -f "$deb" Description)" ||
   fail "kuvauksesta puuttuu suomenkielinen osa"
 

@@ -8,6 +8,8 @@ packages=(g++ cmake make pkg-config libgtest-dev libgmock-dev googletest libbenc
 # manual page of tolver-cli, rsvg-convert for the icons, and the validators.
 packages+=(dpkg-dev file help2man librsvg2-bin desktop-file-utils appstream libxml2-utils
            shared-mime-info man-db)
+# Qt's own texts in Finnish (qtbase_fi.qm): the buttons and file and print dialogs of Qt.
+packages+=(qt6-translations-l10n)
 
 missing=()
 for p in "${packages[@]}"; do

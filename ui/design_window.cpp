@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "buckling_curve_window.h"
@@ -52,6 +54,11 @@ const char kSupportLengthTitle[] = "Tukipinnan pituus [mm]";
 const char kNegativeSupportLength[] = "Tukipinnan pituus ei voi olla negatiivinen.";
 const char kRefuseList[] = "Valitse alasvetovalikolla! Mene takaisin kuormituslomakkeelle.";
 const char kRefuseMaterial[] = "Valitse alasvetovalikolla!Mene takaisin kuormituslomakkeelle";
+// One of the longest lines of a typical report block: a timber column's
+// combined check in one duration class, with room for larger numbers.
+const char kLongReportLine[] =
+    "KP:Nd,x  27 = 0.27/0.62  Md,y+Md,z+Nd,x    -52.03 / 0.00 / 23.00 = 5.52   Md,z+Md,y+Nd,x = "
+    "4.23  Kiep 31.82  5.59    ";
 const char kPrintQuestion[] =
     "Tästä tulostetaan kirjoittimelle numeerisesti viimeisimmät lasketut palkkivaihtoehdot. Jos "
     "haluat tulostaa myös rasituskuvaajat, mene takaisin kuormituspintoihin. Tulostatko? ";
@@ -75,12 +82,6 @@ bool Printable(const QEvent* event) {
   return !key->text().isEmpty() && key->text().at(0).isPrint();
 }
 
-void SetBackground(QWidget* w, const QColor& colour) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::Base, colour);
-  w->setPalette(p);
-}
-
 }  // namespace
 
 QColor PaletteColour(int index) {
@@ -100,8 +101,11 @@ DesignWindow::DesignWindow(Session& session, MainWindow& main) : s_(session), ma
   results_->setLineWrapMode(QPlainTextEdit::NoWrap);
   results_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   results_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  results_->setFont(QFont("monospace", 8));
-  results_->setMinimumSize(640, 330);
+  // The report is aligned in columns: a fixed-pitch font.
+  QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  fixed.setPointSize(8);
+  results_->setFont(fixed);
+  SizeResultsBox();
   indicator_ = new QFrame(this);
   indicator_->setObjectName("Lujuusvaroitus");
   indicator_->setFixedWidth(12);
@@ -116,6 +120,15 @@ DesignWindow::DesignWindow(Session& session, MainWindow& main) : s_(session), ma
   FillFixedLists();
   SetIndicator(kColourLightGreen);
   PalkkivalinnanToimenpiteet();
+}
+
+// A whole report line in view at the window's size.
+void DesignWindow::SizeResultsBox() {
+  const int text = results_->fontMetrics().horizontalAdvance(QString::fromUtf8(kLongReportLine));
+  const int margins = 2 * static_cast<int>(results_->document()->documentMargin()) +
+                      2 * results_->frameWidth() +
+                      results_->verticalScrollBar()->sizeHint().width();
+  results_->setMinimumSize(text + margins, 330);
 }
 
 QWidget* DesignWindow::BuildChoices() {
@@ -366,10 +379,10 @@ bool DesignWindow::eventFilter(QObject* watched, QEvent* event) {
   QLineEdit* box = list ? list->lineEdit() : qobject_cast<QLineEdit*>(watched);
   if (!box) return false;
   if (event->type() == QEvent::FocusIn) {
-    SetBackground(box, kLightYellow);
+    SetBoxBackground(box, kLightYellow);
     box->setProperty("fresh", true);
   } else if (event->type() == QEvent::FocusOut) {
-    SetBackground(box, Qt::white);
+    SetBoxBackground(box, Qt::white);
     ReadSizeBox(box);
   } else if (Printable(event) && box->property("fresh").toBool()) {
     box->setProperty("fresh", false);
@@ -497,9 +510,7 @@ void DesignWindow::ShowRun() {
 
 void DesignWindow::SetIndicator(int colour) {
   indicatorColour_ = colour;
-  QPalette p = indicator_->palette();
-  p.setColor(QPalette::Window, PaletteColour(colour));
-  indicator_->setPalette(p);
+  SetPanelBackground(indicator_, PaletteColour(colour));
 }
 
 void DesignWindow::SetDeflectionIndicator(int colour) {
@@ -508,9 +519,7 @@ void DesignWindow::SetDeflectionIndicator(int colour) {
     deflectionIndicator_->hide();
     return;
   }
-  QPalette p = deflectionIndicator_->palette();
-  p.setColor(QPalette::Window, PaletteColour(colour));
-  deflectionIndicator_->setPalette(p);
+  SetPanelBackground(deflectionIndicator_, PaletteColour(colour));
   deflectionIndicator_->show();
 }
 
@@ -542,7 +551,9 @@ void DesignWindow::Print() {
     return QFileDialog::getSaveFileName(this, "Tallenna tuloste PDF-tiedostoksi", QString(),
                                         "PDF (*.pdf)");
   };
-  PrintResultsText(results_->toPlainText(), ask);
+  QString error;
+  if (!PrintResultsText(results_->toPlainText(), ask, &error) && !error.isEmpty())
+    s_.dialogs.Inform(error);
 }
 
 void DesignWindow::ShowInformationListing() {

@@ -67,6 +67,7 @@ class DesignWindow : public QWidget {
  private:
   QWidget* BuildChoices();
   QWidget* BuildButtons();
+  void SizeResultsBox();
   void FillFixedLists();
   void ShowFamilyControls(const std::string& code);
   void FillSizeLists(const std::string& code);

@@ -114,11 +114,9 @@ void DrawMemberOutline(UserCanvas& c, const DesignCase& dc) {
     const PointLoad& p = dc.PointLoads[i];
     if (p.Gk == 0 && p.Qk1 == 0 && p.Qk2 == 0) continue;
     const double x = p.X - L / 15 < L / 15 ? 0 : p.X - L / 15;
-    c.Text(x, 950, Qs(FormatGeneral(p.Gk)) + " Py");
-    c.Text(x, 950 - line, Qs(FormatGeneral(p.Qk1)) + " " +
-                              DurationAbbreviation(dc.Slot(SlotId::Qk1).Duration));
-    c.Text(x, 950 - 2 * line, Qs(FormatGeneral(p.Qk2)) + " " +
-                                  DurationAbbreviation(dc.Slot(SlotId::Qk2).Duration));
+    DrawLoadValue(c, x, 950, p.Gk, "Pysyvä");
+    DrawLoadValue(c, x, 950 - line, p.Qk1, dc.Slot(SlotId::Qk1).Duration);
+    DrawLoadValue(c, x, 950 - 2 * line, p.Qk2, dc.Slot(SlotId::Qk2).Duration);
     DrawArrow(c, p.X, y, 0, 18, Qt::darkRed);
   }
 }

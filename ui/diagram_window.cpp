@@ -44,6 +44,7 @@ class WrapButton : public QPushButton {
     initStyleOption(&option);
     option.text.clear();
     p.drawControl(QStyle::CE_PushButton, option);
+    p.setPen(palette().color(QPalette::ButtonText));
     p.drawText(rect().adjusted(6, 4, -6, -4), Qt::AlignCenter | Qt::TextWordWrap, text());
   }
 };

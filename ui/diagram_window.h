@@ -36,6 +36,7 @@ class DiagramWindow : public QWidget {
   UserPicture* momentPicture() const { return moment_; }
   UserPicture* shearPicture() const { return shear_; }
   UserPicture* loadPicture() const { return loads_; }
+  UserPicture* outlinePicture() const { return outline_; }
   QLabel* summaryLabel(int i) const { return summary_[i]; }
   // X, Mxmax, Mxmin, Vxmax, Vxmin
   QLabel* readOutLabel(int i) const { return readOut_[i]; }

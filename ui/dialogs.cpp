@@ -1,10 +1,34 @@
 #include "dialogs.h"
 
+#include <QCoreApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
+#include <utility>
+
+void NameButtonsInFinnish(QMessageBox& box) {
+  const std::pair<QMessageBox::StandardButton, const char*> names[] = {
+      {QMessageBox::Yes, "Kyllä"},
+      {QMessageBox::No, "Ei"},
+      {QMessageBox::Ok, "OK"},
+      {QMessageBox::Cancel, "Peruuta"}};
+  for (const auto& [button, name] : names)
+    if (QAbstractButton* b = box.button(button)) b->setText(QString::fromUtf8(name));
+}
+
+QString FinnishSystemText(const QString& message) {
+  const qsizetype colon = message.lastIndexOf(QStringLiteral(": "));
+  if (colon < 0) return message;
+  const QString system = message.mid(colon + 2);
+  return message.left(colon + 2) +
+         QCoreApplication::translate("QIODevice", system.toUtf8().constData());
+}
 
 void MessageBoxDialogs::Inform(const QString& text, const QString& title) {
-  QMessageBox::information(parent_, title.isEmpty() ? QStringLiteral("Tolver") : title, text);
+  QMessageBox box(QMessageBox::Information, title.isEmpty() ? QStringLiteral("Tolver") : title,
+                  FinnishSystemText(text), QMessageBox::Ok, parent_);
+  NameButtonsInFinnish(box);
+  box.exec();
 }
 
 bool MessageBoxDialogs::Ask(const QString& text, const QString& title, Buttons buttons,
@@ -14,12 +38,18 @@ bool MessageBoxDialogs::Ask(const QString& text, const QString& title, Buttons b
   const QMessageBox::StandardButton no = yesNo ? QMessageBox::No : QMessageBox::Cancel;
   QMessageBox box(yesNo ? QMessageBox::Question : QMessageBox::NoIcon, title, text, yes | no,
                   parent_);
+  NameButtonsInFinnish(box);
   box.setDefaultButton(defaultNo ? no : yes);
   return box.exec() == yes;
 }
 
 QString MessageBoxDialogs::AskText(const QString& prompt) {
-  return QInputDialog::getText(parent_, QStringLiteral("Tolver"), prompt);
+  QInputDialog box(parent_);
+  box.setWindowTitle(QStringLiteral("Tolver"));
+  box.setLabelText(prompt);
+  box.setOkButtonText("OK");
+  box.setCancelButtonText("Peruuta");
+  return box.exec() == QDialog::Accepted ? box.textValue() : QString();
 }
 
 void ShowMessages(Dialogs& dialogs, const tolver::Messages& messages) {

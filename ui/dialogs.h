@@ -6,6 +6,7 @@
 
 #include "model/messages.h"
 
+class QMessageBox;
 class QWidget;
 
 class Dialogs {
@@ -34,6 +35,15 @@ class MessageBoxDialogs : public Dialogs {
  private:
   QWidget* parent_;
 };
+
+// Names the standard buttons of a box in Finnish whatever the language of
+// Qt's own texts: "Kyllä", "Ei", "OK", "Peruuta".
+void NameButtonsInFinnish(QMessageBox& box);
+
+// A message that ends in the system's reason after ": " ("… ei voitu avata:
+// Permission denied") with that reason in Finnish where Qt's translation has
+// it ("Ei käyttöoikeutta"); other messages as they are.
+QString FinnishSystemText(const QString& message);
 
 // Shows each message of the core in its own box.
 void ShowMessages(Dialogs& dialogs, const tolver::Messages& messages);

@@ -74,8 +74,7 @@ DistributedLoadWindow::DistributedLoadWindow(Session& session, MainWindow& main)
   lists->addStretch();
   layout->addLayout(lists);
   BuildPictures(layout, true);
-  BuildRow(layout,
-           "Piste                  X(mm)             Pysyvä gk        qk1               qk2 ",
+  BuildRow(layout, {"Piste", "X(mm)", "Pysyvä gk", "qk1", "qk2"},
            {"Jatkuvan kuorman alku-, loppu- tai epäjatkuvuuskohdan etäisyys palkin alkupäästä.",
             "Rakenteiden oma paino  mahdollisine kiinteine asennuksineen (vaakapalkki tai "
             "-pilari).",

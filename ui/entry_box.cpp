@@ -6,17 +6,36 @@
 #include "dialogs.h"
 #include "model/numbers.h"
 
-EntryBox::EntryBox(QWidget* parent) : QLineEdit(parent) { SetBackground(Qt::white); }
+EntryBox::EntryBox(QWidget* parent) : QLineEdit(parent) { SetBoxBackground(this, Qt::white); }
 
-void EntryBox::SetBackground(const QColor& color) {
-  QPalette p = palette();
-  p.setColor(QPalette::Base, color);
-  setPalette(p);
+namespace {
+
+// Black text, grey while disabled.
+void SetDarkText(QPalette& p, QPalette::ColorRole role) {
+  p.setColor(role, Qt::black);
+  p.setColor(QPalette::Disabled, role, QColor(120, 120, 120));
+}
+
+}  // namespace
+
+void SetBoxBackground(QWidget* box, const QColor& background) {
+  QPalette p = box->palette();
+  p.setColor(QPalette::Base, background);
+  SetDarkText(p, QPalette::Text);
+  box->setPalette(p);
+}
+
+void SetPanelBackground(QWidget* panel, const QColor& background) {
+  QPalette p = panel->palette();
+  p.setColor(QPalette::Window, background);
+  SetDarkText(p, QPalette::WindowText);
+  panel->setPalette(p);
+  panel->setAutoFillBackground(true);
 }
 
 void EntryBox::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
-  SetBackground(kLightYellow);
+  SetBoxBackground(this, kLightYellow);
   keyCount_ = 0;
   // Coming back from a message box is no new entry.
   if (event->reason() != Qt::ActiveWindowFocusReason) emit entered();
@@ -24,7 +43,7 @@ void EntryBox::focusInEvent(QFocusEvent* event) {
 
 void EntryBox::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
-  SetBackground(Qt::white);
+  SetBoxBackground(this, Qt::white);
   if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
     emit left();
 }

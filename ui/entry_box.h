@@ -29,11 +29,15 @@ class EntryBox : public QLineEdit {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  void SetBackground(const QColor& color);
   int keyCount_ = 0;
 };
 
 inline const QColor kLightYellow(255, 255, 175);
+
+// A box's or panel's own background sets its text colour too: black, so that
+// a dark colour scheme leaves no white text on a light box.
+void SetBoxBackground(QWidget* box, const QColor& background);     // text boxes and lists
+void SetPanelBackground(QWidget* panel, const QColor& background); // labels, frames, pictures
 
 // A number box and the label that names it in messages.
 struct NumberBox {

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QLabel>
 
 #include "io/project_file.h"
 #include "main_window.h"
@@ -38,6 +39,12 @@ void FileWindow::SetLabels() {
   dialog_->setLabelText(QFileDialog::FileType, "Listattavat tied &Tyypit:");
   dialog_->setLabelText(QFileDialog::Accept, "OK");
   dialog_->setLabelText(QFileDialog::Reject, "Keskeytä");
+  // An access key needs a buddy; without one Qt shows the "&" itself.
+  for (auto [label, buddy] : {std::pair{"lookInLabel", "lookInCombo"},
+                              {"fileNameLabel", "fileNameEdit"},
+                              {"fileTypeLabel", "fileTypeCombo"}})
+    if (auto* l = dialog_->findChild<QLabel*>(label))
+      l->setBuddy(dialog_->findChild<QWidget*>(buddy));
 }
 
 // The folder of the file read or saved last, else the home folder.

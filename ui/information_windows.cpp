@@ -51,7 +51,7 @@ FormulaWindow::FormulaWindow(QWidget* parent) : QDialog(parent) {
   setWindowTitle("                  Kiepahduskestävyyden mitoitusarvon (Mb,Rd) laskentakaavoja");
   auto* picture = new QLabel(QString::fromUtf8(kFormulas), this);
   picture->setObjectName("Picture1");
-  picture->setStyleSheet("background: white; padding: 12px");
+  picture->setStyleSheet("background: white; color: black; padding: 12px");
   QFont f = picture->font();
   f.setPointSize(11);
   picture->setFont(f);

@@ -51,9 +51,14 @@ QString ValueText(double value, const std::string& duration) {
   return Qs(FormatGeneral(value)) + " " + DurationAbbreviation(duration);
 }
 
+
 }  // namespace
 
 QString DurationAbbreviation(const std::string& duration) { return Qs(duration).left(2); }
+
+void DrawLoadValue(UserCanvas& c, double x, double y, double value, const std::string& duration) {
+  if (value != 0) c.Text(x, y, ValueText(value, duration));
+}
 
 void DrawArrow(UserCanvas& c, double x, double y, double dxPixels, double dyPixels,
                const QColor& color) {
@@ -136,9 +141,9 @@ void DrawDistributedLoads(UserCanvas& c, const DesignCase& dc) {
     const double x = ClampedLabelX(std::min(p.X, dc.MemberLength), dc.MemberLength);
     const double raised = Qk2Top(p) + lineHeight * (i % 2 == 0 ? 4.2 : 1.2);
     const double base = std::min(raised, 2 * scale - 2.1 * lineHeight);
-    c.Text(x, base, ValueText(p.Gk, "Pysyvä"));
-    c.Text(x, base + lineHeight, ValueText(p.Qk1, dc.Slot(tolver::SlotId::Qk1).Duration));
-    c.Text(x, base + 2 * lineHeight, ValueText(p.Qk2, dc.Slot(tolver::SlotId::Qk2).Duration));
+    DrawLoadValue(c, x, base, p.Gk, "Pysyvä");
+    DrawLoadValue(c, x, base + lineHeight, p.Qk1, dc.Slot(tolver::SlotId::Qk1).Duration);
+    DrawLoadValue(c, x, base + 2 * lineHeight, p.Qk2, dc.Slot(tolver::SlotId::Qk2).Duration);
   }
 }
 
@@ -152,9 +157,10 @@ void DrawPointLoads(UserCanvas& c, const DesignCase& dc) {
     DrawArrow(c, p.X, 80, 0, c.size().height() * 0.65, QColor(160, 0, 0));
     const double raise = i % 2 == 1 ? 400 : 0;
     const double x = ClampedLabelX(p.X, dc.MemberLength) + 4 / std::max(c.PixelsPerUnitX(), 1e-9);
-    const QString texts[] = {ValueText(p.Gk, "Pysyvä"),
-                             ValueText(p.Qk1, dc.Slot(tolver::SlotId::Qk1).Duration),
-                             ValueText(p.Qk2, dc.Slot(tolver::SlotId::Qk2).Duration)};
-    for (int k = 0; k < 3; ++k) c.Text(x, std::min(heights[k] + raise, 1000.0), texts[k]);
+    const double values[] = {p.Gk, p.Qk1, p.Qk2};
+    const std::string durations[] = {"Pysyvä", dc.Slot(tolver::SlotId::Qk1).Duration,
+                                     dc.Slot(tolver::SlotId::Qk2).Duration};
+    for (int k = 0; k < 3; ++k)
+      DrawLoadValue(c, x, std::min(heights[k] + raise, 1000.0), values[k], durations[k]);
   }
 }

@@ -26,3 +26,7 @@ void DrawSupports(UserCanvas& c, const tolver::DesignCase& dc, double y, double 
 
 // First two letters of a duration class ("Ke" for "Keskipitkä").
 QString DurationAbbreviation(const std::string& duration);
+// A load's value and duration class ("3 Ke") with its top-left corner at
+// (x, y); a zero load gets no text. Each load keeps its own line, so that the
+// lines still tell the loads apart.
+void DrawLoadValue(UserCanvas& c, double x, double y, double value, const std::string& duration);

@@ -1,5 +1,6 @@
 #include "load_window.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -45,26 +46,26 @@ void LoadWindow::BuildPictures(QVBoxLayout* layout, bool loadOnTop) {
   layout->addWidget(loadOnTop ? schemePicture_ : loadPicture_);
 }
 
-void LoadWindow::BuildRow(QVBoxLayout* layout, const QString& header,
+void LoadWindow::BuildRow(QVBoxLayout* layout, const std::array<QString, 5>& headings,
                           const std::array<QString, 4>& tooltips) {
-  auto* title = new QLabel(header, this);
-  title->setStyleSheet("font-family: monospace;");
-  layout->addWidget(title);
-  auto* h = new QHBoxLayout;
+  auto* g = new QGridLayout;
+  g->setVerticalSpacing(1);
   for (int i = 0; i < 5; ++i) {
+    headings_[i] = new QLabel(headings[i], this);
     row_[i] = new EntryBox(this);
     row_[i]->setFixedWidth(i == 0 ? 50 : 90);
     if (i > 0) row_[i]->setToolTip(tooltips[i - 1]);
-    h->addWidget(row_[i]);
+    g->addWidget(headings_[i], 0, i, Qt::AlignHCenter | Qt::AlignBottom);
+    g->addWidget(row_[i], 1, i, Qt::AlignHCenter);
   }
   row_[0]->setReadOnly(true);
   percent_ = new EntryBox(this);
   percent_->setText("0");
   percent_->setFixedWidth(50);
   percent_->hide();
-  h->addWidget(percent_);
-  h->addStretch();
-  layout->addLayout(h);
+  g->addWidget(percent_, 1, 5);
+  g->setColumnStretch(6, 1);
+  layout->addLayout(g);
   for (int i = 0; i < 5; ++i) {
     EntryBox* box = row_[i];
     connect(box, &EntryBox::entered, this, [this] {
@@ -109,7 +110,8 @@ QPushButton* LoadWindow::AddButton(const QString& text) {
 
 void LoadWindow::BuildInfo(QVBoxLayout* layout, const QString& first, const QString& second) {
   info_ = new QLabel(this);
-  info_->setStyleSheet("font-weight: bold; background: white; border: 1px solid gray;");
+  info_->setStyleSheet(
+      "font-weight: bold; background: white; color: black; border: 1px solid gray;");
   info_->setProperty("lines", QStringList{first, second});
   layout->addWidget(info_);
 }

@@ -25,6 +25,8 @@ class LoadWindow : public QWidget {
 
   // Box 0 is the row number, then X, the permanent load and the two variable loads.
   EntryBox* rowBox(int i) const { return row_[i]; }
+  // The heading over each box of the editing row.
+  QLabel* rowHeading(int i) const { return headings_[i]; }
   EntryBox* percentBox() const { return percent_; }
   UserPicture* loadPicture() const { return loadPicture_; }
   UserPicture* schemePicture() const { return schemePicture_; }
@@ -61,7 +63,9 @@ class LoadWindow : public QWidget {
   virtual void BeforeRedraw() {}
 
   void BuildPictures(QVBoxLayout* layout, bool loadOnTop);
-  void BuildRow(QVBoxLayout* layout, const QString& header, const std::array<QString, 4>& tooltips);
+  // The headings stand over their boxes in one grid.
+  void BuildRow(QVBoxLayout* layout, const std::array<QString, 5>& headings,
+                const std::array<QString, 4>& tooltips);
   QPushButton* AddButton(const QString& text);
   void BuildInfo(QVBoxLayout* layout, const QString& first, const QString& second);
   void UpdateScales();
@@ -74,6 +78,7 @@ class LoadWindow : public QWidget {
   Session& s_;
   MainWindow& main_;
   std::array<EntryBox*, 5> row_{};
+  std::array<QLabel*, 5> headings_{};
   EntryBox* percent_ = nullptr;
   UserPicture* loadPicture_ = nullptr;
   UserPicture* schemePicture_ = nullptr;

@@ -9,6 +9,7 @@
 #include "command_line.h"
 #include "main_window.h"
 #include "model/design_case.h"
+#include "qt_finnish.h"
 
 int main(int argc, char** argv) {
   // Before Qt, which would look for a display.
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
     std::cerr << "tolver: " << Std(start.error) << "\nOhje: tolver --help\n";
     return 2;
   }
+  InstallQtFinnish(app);
   QGuiApplication::setDesktopFileName(QStringLiteral("fi.tolver.Tolver"));
   QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("fi.tolver.Tolver")));
   QSettings settings(kSettingsOrganisation, kSettingsApplication);

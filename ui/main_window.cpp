@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSettings>
 
 #include "analysis/analysis_driver.h"
 #include "design/section_codes.h"
@@ -27,34 +28,36 @@
 #include "member_window.h"
 #include "point_load_window.h"
 #include "text_windows.h"
+#include "window_placement.h"
 
 const char kNotYetAvailable[] = "Tämä toiminto ei ole vielä käytettävissä tässä versiossa.";
 
 namespace {
 
-// About 17.6 cm × 15 cm on the screen.
-QSize StartSize(const QWidget& w) {
-  const double dpi = w.logicalDpiX() > 0 ? w.logicalDpiX() : 96;
-  const int width = static_cast<int>(17.6 / 2.54 * dpi);
-  return {width, width * 85 / 100};
-}
+// The client area at the first start: the design window and the diagram
+// window whole, each beside the other windows (at 96 dpi and the usual font
+// size; larger children grow the window when they are loaded).
+constexpr QSize kChildAreaAtStart(1240, 680);
+// The title bar and borders around the window, as far as known before it is shown.
+constexpr QSize kFrameAllowance(16, 40);
+
+const char kPlaceKey[] = "mainWindow/geometry";
 
 }  // namespace
 
 MainWindow::MainWindow(Session& session, QSettings& settings, QWidget* parent)
-    : QMainWindow(parent), session_(session), area_(new QMdiArea(this)), recent_(settings) {
+    : QMainWindow(parent),
+      session_(session),
+      settings_(settings),
+      area_(new QMdiArea(this)),
+      recent_(settings) {
   setObjectName("MDIForm1");
   setWindowTitle("         Tolver v." + kProgramVersion);
   area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setCentralWidget(area_);
   BuildMenus();
-  resize(StartSize(*this));
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    QRect frame(QPoint(), size());
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
-  }
+  PlaceAtStart();
   endProgram_ = [] { QApplication::exit(0); };
   askPdfPath_ = [this] {
     return QFileDialog::getSaveFileName(this, "Tulosta PDF-tiedostoon", QString(), "PDF (*.pdf)");
@@ -65,7 +68,48 @@ MainWindow::MainWindow(Session& session, QSettings& settings, QWidget* parent)
   fileWindow_ = new FileWindow(*this);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() { RememberPlace(); }
+
+// Where the window stood last, else large enough for the largest child and
+// centred, or maximised on a small screen.
+void MainWindow::PlaceAtStart() {
+  if (restoreGeometry(settings_.value(kPlaceKey).toByteArray())) return;
+  const QSize window = kChildAreaAtStart + QSize(0, menuBar()->sizeHint().height());
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) {
+    resize(window);
+    return;
+  }
+  const QRect available = screen->availableGeometry();
+  const StartPlace place = MainWindowStart(available, window + kFrameAllowance);
+  const QMargins frame(kFrameAllowance.width() / 2, kFrameAllowance.height() - 8,
+                       kFrameAllowance.width() / 2, 8);
+  setGeometry(place.frame.marginsRemoved(frame));
+  if (place.maximised) setWindowState(Qt::WindowMaximized);
+}
+
+void MainWindow::RememberPlace() {
+  settings_.setValue(kPlaceKey, saveGeometry());
+  settings_.sync();
+}
+
+// A child larger than the client area grows the window, as far as the screen allows.
+void MainWindow::FitChildren() {
+  if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+  QSize largest;
+  for (const QMdiSubWindow* sub : area_->subWindowList()) largest = largest.expandedTo(sub->size());
+  const QSize window = WindowForChildren(size(), area_->viewport()->size(), largest);
+  if (window == size()) return;
+  const QRect available = screen()->availableGeometry();
+  const QSize frame = frameGeometry().size() - size();
+  const StartPlace place = MainWindowStart(available, window + frame);
+  if (place.maximised) {
+    setWindowState(windowState() | Qt::WindowMaximized);
+    return;
+  }
+  resize(window);
+  move(KeptInside(frameGeometry(), available).topLeft());
+}
 
 void MainWindow::BuildMenus() {
   auto add = [this](QMenu* menu, const QString& text, auto slot) {
@@ -136,6 +180,7 @@ void MainWindow::EnsureLoaded() {
                      static_cast<QWidget*>(deflections_), static_cast<QWidget*>(buckling_),
                      static_cast<QWidget*>(knownForces_)})
     AddChild(w);
+  FitChildren();
   design_->setEnabled(false);
   member_->Load();
 }
@@ -146,6 +191,8 @@ void MainWindow::ShowChild(QWidget* child, bool atLeftEdge) {
   sub->showNormal();
   sub->adjustSize();
   if (atLeftEdge) sub->move(0, sub->y());
+  // Whole in view, no scrolling sideways.
+  sub->setGeometry(KeptInside(sub->geometry(), area_->viewport()->rect()));
   sub->raise();
   area_->setActiveSubWindow(sub);
 }

@@ -35,9 +35,12 @@ class MainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  // The settings keep the recent files and the folder used last.
+  // The settings keep the recent files, the folder used last and the
+  // window's size and place.
   MainWindow(Session& session, QSettings& settings, QWidget* parent = nullptr);
+  // Remembers the window's size and place.
   ~MainWindow() override;
+  void RememberPlace();
 
   // The member window's first load: the child windows and the defaults.
   void EnsureLoaded();
@@ -97,6 +100,8 @@ class MainWindow : public QMainWindow {
 
  private:
   void BuildMenus();
+  void PlaceAtStart();
+  void FitChildren();
   // Rebuilds the recent-file entries of "&Tiedosto", without the files gone.
   void UpdateRecentFiles();
   void OpenRecentFile(const QString& path);
@@ -108,6 +113,7 @@ class MainWindow : public QMainWindow {
   void EndProgram();
 
   Session& session_;
+  QSettings& settings_;
   QMdiArea* area_;
   QMenu* windowMenu_ = nullptr;
   QMenu* fileMenu_ = nullptr;

@@ -118,15 +118,26 @@ MemberWindow::MemberWindow(Session& session, MainWindow& main) : s_(session), ma
   layout->addLayout(middle);
   layout->addWidget(BuildIdentity());
   ConnectBoxes();
+  KeepPlacesOfHiddenControls();
   layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+// The controls that come and go keep their space, so that no other control
+// moves under the pointer between the states of the window.
+void MemberWindow::KeepPlacesOfHiddenControls() {
+  for (QWidget* w : std::initializer_list<QWidget*>{bucklingLabel_, buckling_, mastLabel_, mast_,
+                                                   windLabel_, wind_, info_, language_}) {
+    QSizePolicy policy = w->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(policy);
+  }
+  // A long bracket summary is cut rather than widening the window.
+  bracketSummary_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 }
 
 QWidget* MemberWindow::BuildInputPanel() {
   auto* panel = new QFrame(this);
-  panel->setAutoFillBackground(true);
-  QPalette p = panel->palette();
-  p.setColor(QPalette::Window, kLightYellow);
-  panel->setPalette(p);
+  SetPanelBackground(panel, kLightYellow);
   panel->setFrameShape(QFrame::Box);
   auto* g = new QGridLayout(panel);
   g->setVerticalSpacing(2);
@@ -449,11 +460,7 @@ void MemberWindow::ChooseSupport(int option) {
     return;
   }
   if (option == 3) {
-    for (EntryBox* b : {mast_, wind_}) {
-      QPalette p = b->palette();
-      p.setColor(QPalette::Base, kLightYellow);
-      b->setPalette(p);
-    }
+    for (EntryBox* b : {mast_, wind_}) SetBoxBackground(b, kLightYellow);
   }
   ChooseSupportOption(s_.dc, option, Std(mast_->text()));
   if (option == 2 || option == 3) s_.results.axialTieForces = {};

@@ -60,6 +60,7 @@ class MemberWindow : public QWidget {
   QWidget* BuildButtons();
   QWidget* BuildIdentity();
   void ConnectBoxes();
+  void KeepPlacesOfHiddenControls();
   // "Valmis": every number box holds a number (else a message and the focus there).
   bool BoxesHoldNumbers();
   tolver::MemberEntries Entries() const;

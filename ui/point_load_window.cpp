@@ -31,8 +31,7 @@ PointLoadWindow::PointLoadWindow(Session& session, MainWindow& main) : LoadWindo
   heading_->setWordWrap(true);
   layout->addWidget(heading_);
   BuildPictures(layout, true);
-  BuildRow(layout,
-           " Piste        X( mm)          Pysyvä Gk       Qk1            Qk2             ",
+  BuildRow(layout, {"Piste", "X( mm)", "Pysyvä Gk", "Qk1", "Qk2"},
            {QString(), QString(), QString(), QString()});
   auto* note = new QLabel(
       "Qk1-kuormat käsitellään kokonaisuudessaan \"liikkuvina\" kentittäin On/Off      Huom! qk2 "

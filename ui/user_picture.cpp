@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 
+#include "entry_box.h"
+
 namespace {
 
 QTransform ScaleTransform(QSizeF size, double x1, double y1, double x2, double y2) {
@@ -47,15 +49,13 @@ void UserCanvas::Text(double x, double y, const QString& text, double pointSize,
   font.setBold(bold);
   painter_.setFont(font);
   painter_.setPen(color);
+  if (texts_) texts_->push_back(text);
   const QPointF at = Map(x, y);
   painter_.drawText(QRectF(at, QSizeF(2000, 200)), Qt::AlignLeft | Qt::AlignTop, text);
 }
 
 UserPicture::UserPicture(QWidget* parent) : QWidget(parent) {
-  setAutoFillBackground(true);
-  QPalette p = palette();
-  p.setColor(QPalette::Window, Qt::white);
-  setPalette(p);
+  SetPanelBackground(this, Qt::white);  // the painter's first pen is black as well
   setMouseTracking(true);
 }
 
@@ -77,6 +77,8 @@ void UserPicture::paintEvent(QPaintEvent*) {
   painter.setRenderHint(QPainter::Antialiasing);
   UserCanvas canvas(painter, size());
   canvas.SetScale(x1_, y1_, x2_, y2_);
+  drawnTexts_.clear();
+  canvas.RecordTexts(&drawnTexts_);
   painter_(canvas);
 }
 

@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QPainter>
+#include <QStringList>
 #include <QTransform>
 #include <QWidget>
 #include <functional>
@@ -31,11 +32,14 @@ class UserCanvas {
             const QColor& color = Qt::black);
   QPainter& painter() { return painter_; }
   QSizeF size() const { return size_; }
+  // Every text drawn is also added to the list.
+  void RecordTexts(QStringList* texts) { texts_ = texts; }
 
  private:
   QPainter& painter_;
   QSizeF size_;
   QTransform transform_;
+  QStringList* texts_ = nullptr;
 };
 
 // A white picture that paints through a function and reports the mouse in
@@ -51,6 +55,8 @@ class UserPicture : public QWidget {
   void setScale(double x1, double y1, double x2, double y2);
   QPointF toUser(QPointF pixel) const;
   QPointF toPixel(double x, double y) const;
+  // The texts of the last painting, in the order drawn.
+  const QStringList& drawnTexts() const { return drawnTexts_; }
 
  signals:
   void pressed(double x, double y);
@@ -64,6 +70,7 @@ class UserPicture : public QWidget {
  private:
   QTransform Transform() const;
   Painter painter_;
+  QStringList drawnTexts_;
   double x1_ = 0, y1_ = 1, x2_ = 1, y2_ = 0;
 };
 

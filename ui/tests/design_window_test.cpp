@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -634,6 +635,42 @@ class DesignWindowTest : public QObject {
     QVERIFY(b->windowTitle().startsWith("Tolver  Nurjahduskäyrät teräsprofiileiile."));
   }
 
+  // At the window's own size every line of a run's block is in view whole:
+  // the utilisation at the end of the first line included. The box was 640 px
+  // wide; the lines of these blocks are up to 113 characters long.
+  void WholeReportLinesAreInView() {
+    struct Case {
+      const char* topForce;
+      const char* material;
+      const char* firstLineStart;
+    };
+    const Case cases[] = {{"", "Sahatavarapalkki C24", "C24 "},
+                          {"20", "Liimapuu GL30c", "Pilari GL30c "},
+                          {"20", "Valssattu palkki HEA", "HEA "}};
+    for (const Case& c : cases) {
+      Program p;
+      EnterSnowBeam(p, c.topForce);
+      p.Click(p.main.diagrams()->button(kDesignButtonText));
+      DesignWindow* w = p.main.design();
+      p.Pick(w->materialList(), c.material);
+      p.Click(w->button("&LASKE"));
+      QPlainTextEdit* box = w->resultsBox();
+      const QStringList lines = box->toPlainText().split(QChar(10));
+      QVERIFY2(lines.first().startsWith(c.firstLineStart), qPrintable(lines.first()));
+      QVERIFY(box->toPlainText().contains("KÄYTTÖASTE"));
+      const int room =
+          box->viewport()->width() - 2 * static_cast<int>(box->document()->documentMargin());
+      QCOMPARE(box->horizontalScrollBar()->value(), 0);
+      for (const QString& line : lines)
+        QVERIFY2(box->fontMetrics().horizontalAdvance(line) <= room,
+                 qPrintable(QString("%1 px > %2 px: %3")
+                                .arg(box->fontMetrics().horizontalAdvance(line))
+                                .arg(room)
+                                .arg(line)));
+      QVERIFY(box->font().fixedPitch() || QFontInfo(box->font()).fixedPitch());
+    }
+  }
+
   void ReadFileShowsItsSelections() {
     QTemporaryDir dir;
     const QString path = dir.filePath("pilari.TVR");
@@ -695,6 +732,21 @@ class DesignWindowTest : public QObject {
     if (!text.waitForFinished(20000)) QSKIP("pdftotext is not installed");
     const QString printed = QString::fromUtf8(text.readAllStandardOutput());
     QVERIFY2(printed.contains("C24 50 x 300 jako 1000"), qPrintable(printed.left(200)));
+  }
+
+  // A PDF file that cannot be written: our sentence, then the system's reason
+  // (in Finnish from Qt's translation: "No such file or directory").
+  void PrintoutThatCannotBeWrittenSaysWhy() {
+    DesignProgram p;
+    p.Laske();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("ei-kansiota/tulos.pdf");
+    p.w->setPdfNameAsker([&] { return pdf; });
+    p.Click(p.w->button("&Tulosta"));
+    QCOMPARE(p.dialogs.informed.last(),
+             "Tulostetta ei voitu kirjoittaa tiedostoon '" + pdf +
+                 "': Tiedostoa tai kansiota ei ole olemassa");
+    QVERIFY(!QFile::exists(pdf));
   }
 };
 

@@ -3,10 +3,12 @@
 #include <QMouseEvent>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 
 #include "diagram_window.h"
 #include "entry_box.h"
 #include "member_window.h"
+#include "point_load_window.h"
 #include "ui_fixture.h"
 #include "user_picture.h"
 
@@ -44,6 +46,27 @@ class DiagramWindowTest : public QObject {
     QTest::mouseClick(d->quantityList()->viewport(), Qt::LeftButton, {},
                       d->quantityList()->visualItemRect(d->quantityList()->item(4)).center());
     QCOMPARE(d->listing()->toPlainText().split('\n').front(), QString("0.00       0"));
+  }
+
+  // The snow beam (gk 2, qk1 3 snow, qk2 0) with a point load Gk 4, Qk1 0,
+  // Qk2 2 (category A, medium-term): the diagram window's pictures give no
+  // "0 Ke" for the zero loads.
+  void ZeroLoadsGetNoValueLabels() {
+    Program p;
+    EnterSnowBeam(p);
+    MemberWindow* m = p.main.member();
+    p.Click(m->button("&Poikittaiset piste- kuormat"));
+    PointLoadWindow* w = p.main.point();
+    const char* const row[] = {"2000", "4", "0", "2"};
+    for (int i = 0; i < 4; ++i) p.Type(w->rowBox(i + 1), row[i]);
+    p.Click(w->button(" &Kuittaa "));
+    p.Click(m->button("&Laske"));
+    DiagramWindow* d = p.main.diagrams();
+    d->loadPicture()->grab();
+    d->outlinePicture()->grab();
+    QCOMPARE(d->loadPicture()->drawnTexts(), QStringList({"2 Py", "3 Ke", "2 Py", "3 Ke"}));
+    QStringList values = d->outlinePicture()->drawnTexts().filter(QRegularExpression("^-?\\d"));
+    QCOMPARE(values, QStringList({"4 Py", "2 Ke"}));
   }
 
   void ReadOutUnderThePointer() {

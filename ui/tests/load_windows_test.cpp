@@ -1,5 +1,6 @@
 // The distributed-load and point-load windows: rows, "Kuittaa", "Korjaa",
 // the mouse input of x and the drawings.
+#include <QLabel>
 #include <QMouseEvent>
 
 #include "distributed_load_window.h"
@@ -266,6 +267,63 @@ class LoadWindowsTest : public QObject {
     int top = 0;
     while (top < drawn.height() && drawn.pixelColor(column, top) == QColor(Qt::white)) ++top;
     QVERIFY2(qAbs(top - drawn.height() / 2) <= 2, qPrintable(QString::number(top)));
+  }
+
+  // Each heading's middle lies over its own box in both windows (the
+  // distributed window's "Pysyvä gk" stood over the qk1 box).
+  void HeadingsStandOverTheirBoxes() {
+    Program p;
+    ConfirmMember(p, "6000");
+    p.Click(p.main.member()->button("&Jatkuvat poikittais kuormat"));
+    p.Click(p.main.member()->button("&Poikittaiset piste- kuormat"));
+    const QStringList distributed = {"Piste", "X(mm)", "Pysyvä gk", "qk1", "qk2"};
+    const QStringList point = {"Piste", "X( mm)", "Pysyvä Gk", "Qk1", "Qk2"};
+    using Window = std::pair<LoadWindow*, QStringList>;
+    for (auto [w, headings] :
+         {Window{p.main.distributed(), distributed}, Window{p.main.point(), point}}) {
+      QVERIFY(w->isVisible());
+      for (int i = 0; i < 5; ++i) {
+        QCOMPARE(w->rowHeading(i)->text(), headings[i]);
+        QVERIFY(w->rowHeading(i)->isVisible());
+        const QRect heading(w->rowHeading(i)->mapTo(w, QPoint()), w->rowHeading(i)->size());
+        const QRect box(w->rowBox(i)->mapTo(w, QPoint()), w->rowBox(i)->size());
+        QVERIFY2(heading.center().x() >= box.left() && heading.center().x() <= box.right(),
+                 qPrintable(QString("%1: middle %2, box %3..%4")
+                                .arg(headings[i])
+                                .arg(heading.center().x())
+                                .arg(box.left())
+                                .arg(box.right())));
+        QVERIFY(heading.bottom() < box.top());
+      }
+    }
+  }
+
+  // gk 2, qk1 3 (snow: medium-term, "Ke") and qk2 0 at both breakpoints:
+  // "2 Py" and "3 Ke" twice and no "0 Ke"; a point load Gk 4, Qk1 0, Qk2 2
+  // (category A, medium-term): "4 Py" and "2 Ke" only.
+  void ZeroLoadsGetNoValueLabels() {
+    Program p;
+    ConfirmMember(p, "6000");
+    p.Click(p.main.member()->button("&Jatkuvat poikittais kuormat"));
+    DistributedLoadWindow* d = p.main.distributed();
+    p.Pick(d->categoryList(0), "Lumikuorma sk<2.75 kN/m2");
+    p.Type(d->rowBox(2), "2");
+    p.Type(d->rowBox(3), "3");
+    p.Type(d->rowBox(4), "0");
+    p.Click(d->button(kKuittaaDist));
+    p.Click(d->button(kKuittaaDist));
+    d->loadPicture()->grab();
+    QCOMPARE(d->loadPicture()->drawnTexts(), QStringList({"2 Py", "3 Ke", "2 Py", "3 Ke"}));
+
+    p.Click(p.main.member()->button("&Poikittaiset piste- kuormat"));
+    PointLoadWindow* w = p.main.point();
+    p.Type(w->rowBox(1), "2000");
+    p.Type(w->rowBox(2), "4");
+    p.Type(w->rowBox(3), "0");
+    p.Type(w->rowBox(4), "2");
+    p.Click(w->button(kKuittaaPoint));
+    w->loadPicture()->grab();
+    QCOMPARE(w->loadPicture()->drawnTexts(), QStringList({"4 Py", "2 Ke"}));
   }
 };
 

@@ -1,14 +1,65 @@
 // The main window: caption, menus, their enabling and the closing questions.
 #include <QAction>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTimer>
 
+#include "bracket_window.h"
+#include "design_window.h"
 #include "diagram_window.h"
+#include "file_window.h"
+#include "point_load_window.h"
 #include "entry_box.h"
 #include "distributed_load_window.h"
 #include "member_window.h"
 #include "text_windows.h"
 #include "ui_fixture.h"
+
+namespace {
+
+// The snow beam analysed and designed: the member, load, diagram and design
+// windows open.
+void OpenTheWindows(Program& p) {
+  EnterSnowBeam(p);
+  p.Click(p.main.member()->button("&Poikittaiset piste- kuormat"));
+  p.Click(p.main.diagrams()->button(kDesignButtonText));
+  p.Click(p.main.design()->button("&LASKE"));
+}
+
+// A label shows its "&" unless a buddy makes it an access key.
+bool ShowsLiteralAmpersand(const QLabel* label) {
+  const bool rich = label->textFormat() == Qt::RichText ||
+                    (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+  return !rich && !label->buddy() && label->text().contains('&');
+}
+
+// The texts of the buttons of the message box that opens next; presses the
+// button with the given text.
+std::shared_ptr<QStringList> AnswerNextBox(const QString& press) {
+  auto texts = std::make_shared<QStringList>();
+  QTimer::singleShot(0, [texts, press] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    QAbstractButton* pressed = nullptr;
+    for (QAbstractButton* b : box->buttons()) {
+      *texts << b->text();
+      if (b->text() == press) pressed = b;
+    }
+    if (pressed) pressed->click();
+    else box->reject();
+  });
+  return texts;  // filled when the box has been answered
+}
+
+}  // namespace
 
 class MainWindowTest : public QObject {
   Q_OBJECT
@@ -20,10 +71,154 @@ class MainWindowTest : public QObject {
     QStringList menus;
     for (QAction* a : p.main.menuBar()->actions()) menus << a->text();
     QCOMPARE(menus, QStringList({"&Tiedosto", "&Ikkuna", "T&ietoja"}));
-    QCOMPARE(p.main.width() * 85 / 100, p.main.height());
+    // Centred on the 1600 × 1000 test screen, not maximised.
+    const QRect screen = p.main.screen()->availableGeometry();
+    QCOMPARE(screen, QRect(0, 0, 1600, 1000));
+    QVERIFY(!p.main.isMaximized());
+    QVERIFY(screen.contains(p.main.frameGeometry()));
+    QVERIFY(qAbs(p.main.frameGeometry().center().x() - screen.center().x()) <= 1);
     for (const char* item : {"Lue tiedosto", "&Graafinen", "T&alletus Tiedostoon", "L&opeta",
                              "Tietoja ohjelmasta", "Pilarin kuormitettavuuskaavio"})
       QVERIFY2(p.main.action(item), item);
+  }
+
+  // At the start size the diagram and design windows open whole inside the
+  // client area, with no scrolling; the window did not have to grow.
+  void ChildrenOpenWholeInViewAtTheStartSize() {
+    Program p;
+    const QSize start = p.main.size();
+    OpenTheWindows(p);
+    QCOMPARE(p.main.size(), start);
+    auto* area = p.main.findChild<QMdiArea*>();
+    for (QWidget* child : {static_cast<QWidget*>(p.main.diagrams()),
+                           static_cast<QWidget*>(p.main.design()),
+                           static_cast<QWidget*>(p.main.member()),
+                           static_cast<QWidget*>(p.main.distributed()),
+                           static_cast<QWidget*>(p.main.point())}) {
+      QVERIFY(p.main.ChildVisible(child));
+      const QRect place = child->parentWidget()->geometry();
+      QVERIFY2(area->viewport()->rect().contains(place),
+               qPrintable(child->objectName() + QString(" %1,%2 %3×%4 in %5×%6")
+                                                    .arg(place.x()).arg(place.y())
+                                                    .arg(place.width()).arg(place.height())
+                                                    .arg(area->viewport()->width())
+                                                    .arg(area->viewport()->height())));
+    }
+    QVERIFY(!area->horizontalScrollBar()->isVisible());
+    QVERIFY(!area->verticalScrollBar()->isVisible());
+  }
+
+  // A child pushed partly out of the area comes back whole when shown again.
+  void ChildShownAgainComesBackInside() {
+    Program p;
+    p.OpenMemberWindow();
+    QWidget* sub = p.main.member()->parentWidget();
+    sub->move(p.main.width() - 100, 50);
+    p.main.action("&Palkkikaavio")->trigger();
+    auto* area = p.main.findChild<QMdiArea*>();
+    QVERIFY(area->viewport()->rect().contains(sub->geometry()));
+    QCOMPARE(sub->geometry().right(), area->viewport()->rect().right());
+    QCOMPARE(sub->y(), 50);
+  }
+
+  // Size and place saved in the settings come back at the next start.
+  void SizeAndPlaceAreRemembered() {
+    Program p;
+    const QRect place(130, 90, 1100, 760);
+    p.main.setGeometry(place);
+    QCOMPARE(p.main.geometry(), place);
+    p.main.RememberPlace();
+    MainWindow next(p.session, p.testSettings.settings);
+    QCOMPARE(next.geometry(), place);
+    QVERIFY(!next.isMaximized());
+  }
+
+  // Qt's own texts come from its Finnish translation; the program's questions
+  // name their buttons in Finnish whatever Qt's language.
+  void DialogsSpeakFinnish() {
+    QDialogButtonBox buttons(QDialogButtonBox::Cancel | QDialogButtonBox::Close);
+    QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), QString("Peru"));
+    QCOMPARE(buttons.button(QDialogButtonBox::Close)->text(), QString("Sulje"));
+    MessageBoxDialogs boxes;
+    Dialogs& dialogs = boxes;
+    auto texts = AnswerNextBox("Ei");
+    QVERIFY(!dialogs.Ask("Lopetatko todella laskennan ?", "Ohjelman sulkeminen",
+                         Dialogs::Buttons::YesNo));
+    texts->sort();
+    QCOMPARE(*texts, QStringList({"Ei", "Kyllä"}));
+    texts = AnswerNextBox("OK");
+    QVERIFY(dialogs.Ask("Tulostus oletuskirjoittimella", "Kirjoitintulostus",
+                        Dialogs::Buttons::OkCancel));
+    texts->sort();
+    QCOMPARE(*texts, QStringList({"OK", "Peruuta"}));
+  }
+
+  // The system's reason after a Finnish sentence is shown in Finnish where
+  // Qt's translation has it (texts from qtbase_fi.qm).
+  void SystemReasonsInFinnish() {
+    QCOMPARE(FinnishSystemText("Tiedostoa '/a/b.TVR' ei voitu avata: Permission denied"),
+             QString("Tiedostoa '/a/b.TVR' ei voitu avata: Ei käyttöoikeutta"));
+    QCOMPARE(FinnishSystemText("Tiedostoa '/a/b.TVR' ei voitu tallentaa: No space left on device"),
+             QString("Tiedostoa '/a/b.TVR' ei voitu tallentaa: Laitteessa ei ole tilaa vapaana"));
+    QCOMPARE(FinnishSystemText("Tulostetta ei voitu kirjoittaa tiedostoon 'x.pdf': "
+                               "No such file or directory"),
+             QString("Tulostetta ei voitu kirjoittaa tiedostoon 'x.pdf': "
+                     "Tiedostoa tai kansiota ei ole olemassa"));
+    QCOMPARE(FinnishSystemText("Anna pilarin (palkin) pituus ja jako"),
+             QString("Anna pilarin (palkin) pituus ja jako"));
+  }
+
+  // No label of the windows or of the file window shows an "&" of its own
+  // ("&Hakemistot:" did).
+  void NoLabelShowsALiteralAmpersand() {
+    Program p;
+    OpenTheWindows(p);
+    p.main.bracket()->OpenForBracket();
+    p.main.action("Lue tiedosto")->trigger();
+    QVERIFY(p.main.fileWindow()->dialog()->isVisible());
+    // The hidden labels too: they may be shown later.
+    int shown = 0;
+    for (const QLabel* label : p.main.findChildren<QLabel*>()) {
+      shown += label->isVisible();
+      QVERIFY2(!ShowsLiteralAmpersand(label), qPrintable(label->text()));
+    }
+    QVERIFY(shown > 30);
+    p.main.fileWindow()->dialog()->reject();
+  }
+
+  // Under a dark colour scheme every box, panel and picture that sets its own
+  // background sets its text colour too: the two differ clearly in lightness.
+  void DarkPaletteKeepsTheTextReadable() {
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(DarkPalette());
+    {
+      Program p;
+      OpenTheWindows(p);
+      p.Focus(p.main.design()->heightList());  // a size box turned yellow
+      p.main.member()->parentWidget()->raise();
+      p.Focus(p.main.member()->spanBox());
+      const QPalette dark = QApplication::palette();
+      int own = 0;
+      for (const QWidget* w : p.main.findChildren<QWidget*>()) {
+        if (!w->isVisible()) continue;
+        const QPalette::ColorGroup g = w->isEnabled() ? QPalette::Active : QPalette::Disabled;
+        const QPalette& pal = w->palette();
+        for (auto [background, text] : {std::pair{QPalette::Base, QPalette::Text},
+                                        std::pair{QPalette::Window, QPalette::WindowText}}) {
+          if (pal.color(g, background) == dark.color(g, background)) continue;
+          ++own;
+          const int contrast =
+              qAbs(pal.color(g, background).lightness() - pal.color(g, text).lightness());
+          QVERIFY2(contrast >= 100,
+                   qPrintable(QString("%1 %2: %3 on %4").arg(w->metaObject()->className(),
+                                                              w->objectName(),
+                                                              pal.color(g, text).name(),
+                                                              pal.color(g, background).name())));
+        }
+      }
+      QVERIFY(own > 20);
+    }
+    QApplication::setPalette(before);
   }
 
   void WindowMenuRightAfterStartOffersOnlyTheMember() {

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
+#include "bracket_window.h"
 #include "diagram_window.h"
 #include "distributed_load_window.h"
 #include "entry_box.h"
@@ -23,6 +24,26 @@ struct MemberProgram : Program {
   QPushButton* Laske() const { return m->button("&Laske"); }
   MemberWindow* m = nullptr;
 };
+
+// Where each control of the window stands, by its place in the widget tree:
+// the window itself first; a hidden control has no place.
+QList<QRect> ControlPlaces(const MemberWindow* m) {
+  QList<QRect> places{QRect(QPoint(), m->size())};
+  for (const QWidget* w : m->findChildren<QWidget*>())
+    places << (w->isVisibleTo(m) ? QRect(w->mapTo(m, QPoint()), w->size()) : QRect());
+  return places;
+}
+
+QString Describe(const MemberWindow* m, int i, QRect was, QRect now) {
+  const QWidget* w = i == 0 ? m : m->findChildren<QWidget*>().at(i - 1);
+  const auto* label = qobject_cast<const QLabel*>(w);
+  const auto* button = qobject_cast<const QAbstractButton*>(w);
+  return QString("%1 \"%2\" (%3,%4 %5×%6) → (%7,%8 %9×%10)")
+      .arg(w->metaObject()->className(),
+           label ? label->text() : button ? button->text() : w->objectName())
+      .arg(was.x()).arg(was.y()).arg(was.width()).arg(was.height())
+      .arg(now.x()).arg(now.y()).arg(now.width()).arg(now.height());
+}
 
 }  // namespace
 
@@ -274,6 +295,43 @@ class MemberWindowTest : public QObject {
     QVERIFY(text.contains("vastaaviksi. \nYksittäistä palkkia"));
     QVERIFY(text.endsWith("tai palkkijakoon!"));
     QCOMPARE(p.m->tributaryBox()->text(), QString("6000"));  // F1 is no typed key
+  }
+
+  // Every control stays where it was through the states of the window: boxes
+  // shown and hidden, the information box gone, a bracket summary written.
+  // (The window shrank by 24 and 94 px, the mast-count box moved 27 px sideways.)
+  void ControlsKeepTheirPlacesInEveryState() {
+    MemberProgram p;
+    const QList<QRect> start = ControlPlaces(p.m);
+    QVERIFY(start.size() > 40);
+    const auto same = [&](const char* state) {
+      const QList<QRect> now = ControlPlaces(p.m);
+      QCOMPARE(now.size(), start.size());
+      for (int i = 0; i < start.size(); ++i)
+        QVERIFY2(now[i] == start[i] || now[i].isNull() || start[i].isNull(),
+                 qPrintable(QString(state) + ": " + Describe(p.m, i, start[i], now[i])));
+    };
+    p.Type(p.m->forceBox(0), "20");
+    p.Click(p.m->button(kValmis));  // buckling length shown, information box hidden
+    same("Valmis");
+    p.Click(p.m->supportOption(3));  // mast-column boxes shown
+    same("option 3");
+    p.Click(p.m->supportOption(2));
+    same("option 2");
+    for (QPushButton* button : p.m->findChildren<QPushButton*>())
+      if (button->text() == "Pilarikonsolin kuormien syöttö") p.Click(button);
+    BracketWindow* b = p.main.bracket();
+    const char* const entries[] = {"4000", "120", "150.5", "80.25", "50.125"};
+    for (int i = 0; i < 5; ++i) p.Type(b->box(i), entries[i]);
+    p.Click(b->confirmButton());
+    QVERIFY(p.m->bracketSummary()->text().startsWith("N/Q  150.5"));
+    same("bracket summary");
+    p.Click(p.m->button(kValmis));
+    p.Click(p.m->supportOption(1));
+    p.Click(p.Laske());
+    same("Laske");
+    p.Click(p.m->button("&Uusi pilari (palkki)"));
+    same("Uusi pilari");
   }
 
   void NewMemberAsksAndResets() {

@@ -11,6 +11,7 @@
 #include "entry_box.h"
 #include "file_window.h"
 #include "member_window.h"
+#include "qt_finnish.h"
 
 void RecordingDialogs::Inform(const QString& text, const QString&) { informed << text; }
 
@@ -27,6 +28,7 @@ QString RecordingDialogs::AskText(const QString& prompt) {
 TestSettings::TestSettings() { QStandardPaths::setTestModeEnabled(true); }
 
 Program::Program() {
+  InstallQtFinnish(*QCoreApplication::instance());
   main.setEndProgram([this] { ended = true; });
   main.show();
   main.activateWindow();
@@ -106,4 +108,18 @@ void Program::ChooseFile(const QString& path) {
     if (b->text() == "OK") ok = qobject_cast<QPushButton*>(b);
   QVERIFY(ok);
   QTest::mouseClick(ok, Qt::LeftButton);
+}
+
+QPalette DarkPalette() {
+  QPalette p;
+  const QColor window(45, 45, 48), base(30, 30, 30), text(235, 235, 235);
+  for (auto [role, colour] : {std::pair{QPalette::Window, window}, {QPalette::Base, base},
+                              {QPalette::AlternateBase, window}, {QPalette::Button, window},
+                              {QPalette::WindowText, text}, {QPalette::Text, text},
+                              {QPalette::ButtonText, text}, {QPalette::ToolTipBase, base},
+                              {QPalette::ToolTipText, text},
+                              {QPalette::Highlight, QColor(42, 130, 218)},
+                              {QPalette::HighlightedText, Qt::white}})
+    p.setColor(role, colour);
+  return p;
 }

@@ -63,6 +63,9 @@ struct Program {
   bool ended = false;
 };
 
+// A dark colour scheme: light text on dark windows and boxes.
+QPalette DarkPalette();
+
 // A 6000 mm pinned beam, load width 1000, gk 2 and qk1 3 kN/m of snow; a
 // top force NG (kN) makes it a column.
 void EnterSnowBeam(Program& p, const QString& topForce = QString());

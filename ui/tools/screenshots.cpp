@@ -1,11 +1,14 @@
 // Saves pictures of the windows of a typical case under the folder given
-// (default /tmp/tolver-shots). Not part of the test run.
+// (default /tmp/tolver-shots). Not part of the test run. On the screen of a
+// typical workstation:
+//   QT_QPA_PLATFORM=offscreen:configfile=ui/tests/screen_1600x1000.json tolver_ui_shots
 #include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -13,7 +16,9 @@
 #include <QStandardPaths>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
 #include "analysis/results.h"
 #include "bench/heavy_case.h"
@@ -29,7 +34,9 @@
 #include "entry_box.h"
 #include "main_window.h"
 #include "member_window.h"
+#include "file_window.h"
 #include "point_load_window.h"
+#include "qt_finnish.h"
 #include "user_picture.h"
 
 namespace {
@@ -45,6 +52,31 @@ class PrintingDialogs : public Dialogs {
 void Save(QWidget* w, const QString& folder, const QString& name) {
   QApplication::processEvents();
   w->grab().save(folder + "/" + name + ".png");
+}
+
+// A dark colour scheme: light text on dark windows and boxes.
+QPalette DarkPalette() {
+  QPalette p;
+  const QColor window(45, 45, 48), base(30, 30, 30), text(235, 235, 235);
+  for (auto [role, colour] : {std::pair{QPalette::Window, window}, {QPalette::Base, base},
+                              {QPalette::AlternateBase, window}, {QPalette::Button, window},
+                              {QPalette::WindowText, text}, {QPalette::Text, text},
+                              {QPalette::ButtonText, text}})
+    p.setColor(role, colour);
+  return p;
+}
+
+// The program's question box as the user sees it, saved and answered "Ei".
+void SaveQuestionBox(QWidget* parent, const QString& folder, const QString& name) {
+  QTimer::singleShot(100, [folder, name] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    box->grab().save(folder + "/" + name + ".png");
+    box->button(QMessageBox::No)->click();
+  });
+  MessageBoxDialogs boxes(parent);
+  Dialogs& dialogs = boxes;
+  dialogs.Ask("Lopetatko todella laskennan ?", "Ohjelman sulkeminen", Dialogs::Buttons::YesNo);
 }
 
 void Type(QLineEdit* box, const QString& text) {
@@ -80,6 +112,7 @@ tolver::DesignCase Joist() {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  InstallQtFinnish(app);
   const QString folder = argc > 1 ? argv[1] : "/tmp/tolver-shots";
   QDir().mkpath(folder);
   QStandardPaths::setTestModeEnabled(true);  // Qt's own settings (the file dialog's)
@@ -102,8 +135,6 @@ int main(int argc, char** argv) {
   QTest::mouseClick(m->button(" Rakennepituus ja normaalikuormat     &Valmis"), Qt::LeftButton);
   QTest::mouseClick(m->supportOption(2), Qt::LeftButton, {}, QPoint(8, 10));
   Save(&main, folder, "2-main-member");
-  main.resize(1100, 800);
-  Save(&main, folder, "2b-main-member-large");
   QTest::mouseClick(m->button("&Jatkuvat poikittais kuormat"), Qt::LeftButton);
   DistributedLoadWindow* d = main.distributed();
   d->categoryList(0)->setCurrentIndex(8);
@@ -225,5 +256,26 @@ int main(int argc, char** argv) {
                      main.fileMenu()->grab());
   painter.end();
   withMenu.save(folder + "/10-file-menu-recent.png");
+  main.menuBar()->setActiveAction(nullptr);
+
+  // The Finnish question box and the file window.
+  SaveQuestionBox(&main, folder, "11-question-box");
+  main.action("Lue tiedosto")->trigger();
+  Save(main.fileWindow()->dialog(), folder, "12-file-window");
+  main.fileWindow()->dialog()->reject();
+
+  // A dark colour scheme: the typed values stay black on their white or yellow boxes.
+  QApplication::setPalette(DarkPalette());
+  main.action("&Palkkikaavio")->trigger();
+  m->spanBox()->setFocus();
+  Save(m->parentWidget(), folder, "13a-dark-member");
+  QTest::mouseClick(m->button("&Jatkuvat poikittais kuormat"), Qt::LeftButton);
+  Save(d->parentWidget(), folder, "13b-dark-distributed-loads");
+  QTest::mouseClick(m->supportOption(2), Qt::LeftButton, {}, QPoint(8, 10));
+  QTest::mouseClick(m->button("&Laske"), Qt::LeftButton);
+  QTest::mouseClick(g->button(kDesignButtonText), Qt::LeftButton);
+  QTest::mouseClick(w->button("&LASKE"), Qt::LeftButton);
+  Save(w->parentWidget(), folder, "13c-dark-design");
+  Save(&main, folder, "13d-dark-main");
   return 0;
 }

@@ -1,0 +1,84 @@
+// Where the windows stand: a child kept inside the client area, the main
+// window's first place on a screen and its growth for a larger child.
+#include <QTest>
+
+#include "window_placement.h"
+
+class WindowPlacementTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void ChildKeptInside_data() {
+    QTest::addColumn<QRect>("child");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QPoint>("place");
+    const QRect area(0, 0, 1000, 700);
+    QTest::newRow("inside stays") << QRect(100, 100, 300, 200) << area << QPoint(100, 100);
+    // 1000 - 300 = 700, 700 - 200 = 500: back by just the part outside.
+    QTest::newRow("out right and below") << QRect(900, 600, 300, 200) << area << QPoint(700, 500);
+    QTest::newRow("out left and above") << QRect(-50, -20, 300, 200) << area << QPoint(0, 0);
+    // Wider than the area: its left edge at the area's, its height unchanged.
+    QTest::newRow("wider than the area") << QRect(50, 50, 1200, 300) << area << QPoint(0, 50);
+    QTest::newRow("area not at the origin")
+        << QRect(0, 0, 100, 100) << QRect(10, 20, 500, 400) << QPoint(10, 20);
+  }
+
+  void ChildKeptInside() {
+    QFETCH(QRect, child);
+    QFETCH(QRect, area);
+    QFETCH(QPoint, place);
+    const QRect kept = KeptInside(child, area);
+    QCOMPARE(kept.topLeft(), place);
+    QCOMPARE(kept.size(), child.size());
+  }
+
+  void MainWindowStartPlace_data() {
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QSize>("needed");
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<bool>("maximised");
+    // 1600 × 1000: left (1600 - 1256) / 2 = 172, top (1000 - 750) / 2 = 125.
+    QTest::newRow("large screen centred")
+        << QRect(0, 0, 1600, 1000) << QSize(1256, 750) << QRect(172, 125, 1256, 750) << false;
+    // A panel of 40 px on the left: 40 + (1560 - 1256) / 2 = 192.
+    QTest::newRow("panel at the left")
+        << QRect(40, 0, 1560, 1000) << QSize(1256, 750) << QRect(192, 125, 1256, 750) << false;
+    QTest::newRow("exactly the screen")
+        << QRect(0, 0, 1256, 750) << QSize(1256, 750) << QRect(0, 0, 1256, 750) << false;
+    // 1366 × 728 is too low for 750: maximised over the whole available area.
+    QTest::newRow("small screen maximised")
+        << QRect(0, 0, 1366, 728) << QSize(1256, 750) << QRect(0, 0, 1366, 728) << true;
+    QTest::newRow("narrow screen maximised")
+        << QRect(0, 0, 1024, 768) << QSize(1256, 750) << QRect(0, 0, 1024, 768) << true;
+  }
+
+  void MainWindowStartPlace() {
+    QFETCH(QRect, available);
+    QFETCH(QSize, needed);
+    QFETCH(QRect, frame);
+    QFETCH(bool, maximised);
+    const StartPlace place = MainWindowStart(available, needed);
+    QCOMPARE(place.frame, frame);
+    QCOMPARE(place.maximised, maximised);
+  }
+
+  void WindowGrowsForALargerChild_data() {
+    QTest::addColumn<QSize>("largest");
+    QTest::addColumn<QSize>("window");
+    // Window 1240 × 705 around an area of 1236 × 680.
+    QTest::newRow("child fits") << QSize(1180, 640) << QSize(1240, 705);
+    QTest::newRow("child as large as the area") << QSize(1236, 680) << QSize(1240, 705);
+    // 1300 - 1236 = 64 wider, 700 - 680 = 20 higher.
+    QTest::newRow("child larger") << QSize(1300, 700) << QSize(1304, 725);
+    QTest::newRow("only higher") << QSize(900, 800) << QSize(1240, 825);
+  }
+
+  void WindowGrowsForALargerChild() {
+    QFETCH(QSize, largest);
+    QFETCH(QSize, window);
+    QCOMPARE(WindowForChildren(QSize(1240, 705), QSize(1236, 680), largest), window);
+  }
+};
+
+QTEST_MAIN(WindowPlacementTest)
+#include "window_placement_test.moc"

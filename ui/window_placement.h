@@ -1,0 +1,24 @@
+// Where the windows stand: the main window on the screen, the child windows
+// inside the main window's client area. Rectangles only, no windows.
+#pragma once
+
+#include <QRect>
+#include <QSize>
+
+// The child's rectangle moved into the area as far as needed and no farther;
+// a child larger than the area keeps its top-left corner in the area.
+QRect KeptInside(const QRect& child, const QRect& area);
+
+struct StartPlace {
+  QRect frame;             // the outer rectangle, frame included
+  bool maximised = false;
+};
+
+// The main window's first place on a screen: a frame of the size needed,
+// centred on the available area; maximised on a screen too small for it.
+StartPlace MainWindowStart(const QRect& available, const QSize& neededFrame);
+
+// The main window's size that shows every child whole, from its current size
+// and its client area's: grown where the area falls short of the largest
+// child, never shrunk.
+QSize WindowForChildren(const QSize& window, const QSize& area, const QSize& largestChild);
