@@ -19,8 +19,8 @@ cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j"$jobs"
 
-echo "== Fuzzing the project-file reader"
-bash fuzz/run_fuzz.sh "${TOLVER_FUZZ_SECONDS:-60}"
+echo "== Fuzzing the reader, the analysis and the design runs"
+bash fuzz/run_fuzz.sh "${TOLVER_FUZZ_SECONDS:-120}"
 
 echo "== Benchmark smoke runs"
 for bench in tolver_bench timber_design_bench steel_design_bench; do
