@@ -3,7 +3,8 @@
 # copy of its seeds: the project-file reader and the analysis of read files
 # for a quarter of the given seconds each, the design runs for half of them.
 # The seeds are the hand-made files of fuzz/corpus/ and the grown corpus of
-# each fuzzer in fuzz/grown/<fuzzer>/.
+# each fuzzer in fuzz/grown/<fuzzer>/; fuzz/project_file.dict lends the
+# mutations the tokens of the file.
 # Usage: fuzz/run_fuzz.sh [seconds in all]   (default 120)
 # Crash inputs are kept in fuzz-out/. Exits non-zero when a crash is found.
 set -euo pipefail
@@ -29,7 +30,7 @@ run() {
   if [ -d "$root/fuzz/grown/$1" ]; then cp "$root/fuzz/grown/$1"/* "$corpus/"; fi
   # -len_control=0: inputs up to -max_len from the start, not after hours.
   "$build/$1" -max_len=4096 -len_control=0 -max_total_time="$2" -timeout="$3" \
-    -artifact_prefix="$root/fuzz-out/$1-" "$corpus"
+    -dict="$root/fuzz/project_file.dict" -artifact_prefix="$root/fuzz-out/$1-" "$corpus"
 }
 
 run project_file_fuzz "$((seconds / 4))" 10
