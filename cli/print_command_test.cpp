@@ -4,10 +4,17 @@
 
 #include "print/pdf_text_for_tests.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 #include "cli/app.h"
@@ -30,6 +37,34 @@ int Cli(std::vector<std::string> args, std::string* err = nullptr) {
 }
 
 std::string PdfText(const fs::path& path) { return tolver::PdfText(path.string()); }
+
+std::string Read(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Runs the tool in a child process whose files may grow to 4096 bytes at
+// most, as on a full disk (SIGXFSZ ignored: a longer write fails with EFBIG).
+// Returns the exit status; the error output goes to `errFile`.
+int CliOnFullDisk(std::vector<std::string> args, const fs::path& errFile) {
+  args.insert(args.begin(), TOLVER_CLI_PATH);
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  const pid_t child = fork();
+  if (child == 0) {
+    const int fd = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(fd, STDERR_FILENO);
+    const rlimit limit{4096, 4096};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    signal(SIGXFSZ, SIG_IGN);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  int status = -1;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
 
 class PrintCommand : public ::testing::Test {
  protected:
@@ -149,6 +184,29 @@ TEST_F(PrintCommand, ASecondPageIsNumbered) {
   EXPECT_NE(text.find("Sivu 2/2"), std::string::npos) << text;
   EXPECT_NE(text.find("Mitoituksen tulokset (jatkuu)"), std::string::npos) << text;
   EXPECT_NE(text.find("\f"), std::string::npos) << "a page break";
+}
+
+// A full disk must not leave a 4 KB stump where the good PDF was.
+TEST_F(PrintCommand, FullDiskFailsAndKeepsTheOldPdf) {
+  const fs::path pdf = dir / "palkki.pdf";
+  ASSERT_EQ(Cli({"print", example, "--pdf", pdf.string()}), kExitOk);
+  const std::string good = Read(pdf);
+  ASSERT_GT(good.size(), 4096u);  // the page does not fit under the limit
+  const fs::path errFile = dir.parent_path() / "tolver-print-full-disk.err";
+  EXPECT_EQ(CliOnFullDisk({"print", example, "--material", "C24", "--pdf", pdf.string()}, errFile),
+            kExitFailure);
+  EXPECT_NE(Read(errFile).find("tolver-cli: PDF-tiedostoa " + pdf.string() +
+                               " ei voitu kirjoittaa: File too large"),
+            std::string::npos)
+      << Read(errFile);
+  fs::remove(errFile);
+  EXPECT_EQ(Read(pdf), good);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+  std::string err;
+  EXPECT_EQ(Cli({"print", example, "--pdf", (dir / "puuttuu" / "x.pdf").string()}, &err),
+            kExitFailure);
+  EXPECT_EQ(err, "tolver-cli: PDF-tiedostoa " + (dir / "puuttuu" / "x.pdf").string() +
+                     " ei voitu kirjoittaa: No such file or directory\n");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "print/page_compose.h"
 #include "print/page_painter.h"
 #include "tolver_version.h"
+#include "print/pdf_file.h"
 
 namespace tolver {
 namespace {
@@ -50,21 +51,22 @@ void PrintCalculation(QPainter& painter, const PrintInput& in) {
 }
 
 bool PrintCalculationToPdf(const QString& path, const PrintInput& in, QString* error) {
-  QPdfWriter writer(path);
-  writer.setPageSize(QPageSize(QPageSize::A4));
-  writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-  writer.setCreator(QStringLiteral("Tolver ") + kVersion);
-  QPainter painter;
-  if (!painter.begin(&writer)) {
-    if (error) *error = QStringLiteral("Tiedostoon ") + path + QStringLiteral(" ei voi kirjoittaa.");
-    return false;
-  }
-  painter.setWindow(0, 0, 2100, 2970);
-  PrintCalculation(painter, in);
-  return painter.end();
+  return WritePdfFile(path, [&in](QPdfWriter& writer) {
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setCreator(QStringLiteral("Tolver ") + kVersion);
+    QPainter painter;
+    if (!painter.begin(&writer)) return false;
+    painter.setWindow(0, 0, 2100, 2970);
+    PrintCalculation(painter, in);
+    return painter.end();
+  }, error);
 }
 
 bool PrintCalculationToPrinter(QPrinter& printer, const PrintInput& in, QString* error) {
+  // A file chosen in the print dialog is written as any PDF file is.
+  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+    return PrintCalculationToPdf(printer.outputFileName(), in, error);
   printer.setPageSize(QPageSize(QPageSize::A4));
   printer.setPageOrientation(QPageLayout::Portrait);
   printer.setFullPage(true);

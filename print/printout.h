@@ -39,10 +39,12 @@ std::vector<Figure> PrintoutPages(const PrintInput& in);
 // new page for each further page.
 void PrintCalculation(QPainter& painter, const PrintInput& in);
 
-// The page to a PDF file; false with the reason when it cannot be written.
+// The page to a PDF file through a temporary file that replaces the old one
+// only when the page is complete on disk; false with the reason otherwise.
 bool PrintCalculationToPdf(const QString& path, const PrintInput& in, QString* error);
 
-// The page to a printer; false with the platform's reason on failure.
+// The page to a printer, or to its output file as PrintCalculationToPdf
+// writes it; false with the platform's reason on failure.
 bool PrintCalculationToPrinter(QPrinter& printer, const PrintInput& in, QString* error);
 
 }  // namespace tolver

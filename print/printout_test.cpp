@@ -5,6 +5,7 @@
 #include "print/pdf_text_for_tests.h"
 
 #include <QGuiApplication>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -89,6 +90,28 @@ TEST_F(Printout, UnwritablePathIsRefused) {
   QString error;
   EXPECT_FALSE(PrintCalculationToPdf("/nonexistent-dir/x.pdf", in, &error));
   EXPECT_FALSE(error.isEmpty());
+}
+
+// A printer whose output is a PDF file (the print dialog's file choice)
+// writes it as PrintCalculationToPdf does: a missing folder is told.
+TEST_F(Printout, PrinterToAFileWritesAsAnyPdfFile) {
+  DesignCase dc = test::SnowBeam();
+  const AnalysisResults r = test::Analysed(dc);
+  PrintInput in;
+  in.dc = &dc;
+  in.results = &r;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  const QString missing = dir.filePath("puuttuu/sivu.pdf");
+  printer.setOutputFileName(missing);
+  QString error;
+  EXPECT_FALSE(PrintCalculationToPrinter(printer, in, &error));
+  EXPECT_EQ(error.toStdString(), "PDF-tiedostoa " + missing.toStdString() +
+                                     " ei voitu kirjoittaa: No such file or directory");
+  const QString path = dir.filePath("sivu.pdf");
+  printer.setOutputFileName(path);
+  ASSERT_TRUE(PrintCalculationToPrinter(printer, in, &error)) << error.toStdString();
+  EXPECT_NE(PdfText(path).find("Max tukivoimat [kN]"), std::string::npos);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the unit tests, the core tests under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and a bounded fuzzing run.
+# Builds everything and runs every test: the unit tests, all tests again under
+# AddressSanitizer and UndefinedBehaviorSanitizer, and a bounded fuzzing run
+# (TOLVER_FUZZ_SECONDS in all, at most 120).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,15 +13,20 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DTOLVER_WERROR=ON >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
-echo "== Core tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+echo "== All tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+# The windows, the printout and "tolver-cli print" too, on the offscreen
+# platform; the suppressions name the leaks of system libraries.
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTOLVER_WERROR=ON -DTOLVER_SANITIZE=ON \
-  -DTOLVER_BUILD_BENCH=OFF -DTOLVER_BUILD_UI=OFF >/dev/null
+  -DTOLVER_BUILD_BENCH=OFF >/dev/null
 cmake --build build-asan -j"$jobs"
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-suppressions.txt" \
   ctest --test-dir build-asan --output-on-failure -j"$jobs"
 
-echo "== Fuzzing the project-file reader"
-bash fuzz/run_fuzz.sh "${TOLVER_FUZZ_SECONDS:-60}"
+echo "== Fuzzing the reader, the analysis and the design runs"
+fuzz_seconds="${TOLVER_FUZZ_SECONDS:-120}"
+[ "$fuzz_seconds" -gt 120 ] && fuzz_seconds=120
+bash fuzz/run_fuzz.sh "$fuzz_seconds"
 
 echo "== Benchmark smoke runs"
 for bench in tolver_bench timber_design_bench steel_design_bench; do

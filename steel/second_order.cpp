@@ -28,7 +28,10 @@ double SecondOrder::Largest() const {
 
 double AmplificationFactor(double alphaCr) {
   if (alphaCr >= 10) return 1;
-  if (alphaCr > 0 && alphaCr <= 1) return kUnstableAmplification;
+  // Tension, or no critical force at all (a section without stiffness, which
+  // fails by itself): no amplification, and no division by a zero alpha_cr.
+  if (alphaCr <= 0) return 1;
+  if (alphaCr <= 1) return kUnstableAmplification;
   const double a = RoundByMagnitude(1 / (1 - 1 / alphaCr));
   return a < 1 ? 1 : a;
 }

@@ -14,6 +14,8 @@ TEST(SecondOrder, AmplificationFromAlphaCr) {
   // 1/(1 - 1/4) = 1.3333 -> RoundByMagnitude -> 1.33
   EXPECT_DOUBLE_EQ(AmplificationFactor(4), 1.33);
   EXPECT_DOUBLE_EQ(AmplificationFactor(-5), 1);  // tension
+  EXPECT_DOUBLE_EQ(AmplificationFactor(0), 1);   // Ncr = 0: no stiffness, no 1/0
+  EXPECT_DOUBLE_EQ(AmplificationFactor(-0.0), 1);
   // At or above the critical force no finite amplification exists.
   EXPECT_DOUBLE_EQ(AmplificationFactor(1), kUnstableAmplification);
   EXPECT_DOUBLE_EQ(AmplificationFactor(0.5), kUnstableAmplification);

@@ -5,8 +5,8 @@
 #include <functional>
 
 // Prints to the default printer; when none is set up, writes a PDF file
-// whose name askPdfName gives (an empty name prints nothing). False when
-// nothing was printed; a failure sets the error: a Finnish sentence, then the
-// system's reason.
+// whose name askPdfName gives (an empty name prints nothing) as every PDF
+// file is written: the old file stays unless the new one is complete. False
+// when nothing was printed; `error` then holds the reason of a failed write.
 bool PrintResultsText(const QString& text, const std::function<QString()>& askPdfName,
                       QString* error = nullptr);

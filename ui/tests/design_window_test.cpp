@@ -744,8 +744,10 @@ class DesignWindowTest : public QObject {
     p.w->setPdfNameAsker([&] { return pdf; });
     p.Click(p.w->button("&Tulosta"));
     QCOMPARE(p.dialogs.informed.last(),
-             "Tulostetta ei voitu kirjoittaa tiedostoon '" + pdf +
-                 "': Tiedostoa tai kansiota ei ole olemassa");
+             "PDF-tiedostoa " + pdf + " ei voitu kirjoittaa: No such file or directory");
+    // The message box shows the system's reason in Finnish.
+    QCOMPARE(FinnishSystemText(p.dialogs.informed.last()),
+             "PDF-tiedostoa " + pdf + " ei voitu kirjoittaa: Tiedostoa tai kansiota ei ole olemassa");
     QVERIFY(!QFile::exists(pdf));
   }
 };

@@ -1,6 +1,7 @@
 // A user's whole road: member, loads, "&Laske", the listing, save and read back.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QPrinterInfo>
@@ -10,6 +11,7 @@
 
 #include "design_window.h"
 #include "print/print_job.h"
+#include "results_printer.h"
 #include "diagram_window.h"
 #include "entry_box.h"
 #include "file_window.h"
@@ -163,6 +165,38 @@ class EndToEndTest : public QObject {
     QCOMPARE(p.dialogs.asked, QStringList({"Tulostus oletuskirjoittimella",
                                            "Tulostus oletuskirjoittimella", "Laske palkki ensin"}));
     QCOMPARE(asked, 0);
+  }
+
+  // A PDF that cannot be written is told in Finnish, from the printout and
+  // from the results text, and leaves no temporary file behind.
+  void UnwritablePdfIsTold() {
+    if (!QPrinterInfo::defaultPrinter().isNull()) QSKIP("a default printer is set up");
+    Program p;
+    QTemporaryDir dir;
+    const QString missing = dir.filePath("puuttuu/palkki.pdf");
+    p.main.setAskPdfPath([&] { return missing; });
+    EnterSnowBeam(p);
+    p.dialogs.answers = {true};
+    p.main.action("&Graafinen")->trigger();
+    QCOMPARE(p.dialogs.informed.last(),
+             "PDF-tiedostoa " + missing + " ei voitu kirjoittaa: No such file or directory");
+
+    QString error;
+    QVERIFY(!PrintResultsText("C24 50 x 300", [&] { return missing; }, &error));
+    QCOMPARE(error, "PDF-tiedostoa " + missing + " ei voitu kirjoittaa: No such file or directory");
+    const QString old = dir.filePath("tulos.pdf");
+    QVERIFY(PrintResultsText("C24 50 x 300", [&] { return old; }, &error));
+    QFile file(old);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    QVERIFY(before.startsWith("%PDF-") && before.trimmed().endsWith("%%EOF"));
+    // A folder of that name cannot be replaced by a file.
+    QVERIFY(QDir(dir.path()).mkdir("kansio.pdf"));
+    QVERIFY(!PrintResultsText("C24 50 x 300", [&] { return dir.filePath("kansio.pdf"); }, &error));
+    QVERIFY2(error.startsWith("PDF-tiedostoa " + dir.filePath("kansio.pdf") + " ei voitu kirjoittaa: "),
+             qPrintable(error));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+             QStringList({"kansio.pdf", "tulos.pdf"}));
   }
 };
 

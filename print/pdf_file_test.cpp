@@ -1,0 +1,145 @@
+#include "print/pdf_file.h"
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QPdfWriter>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace tolver {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Read(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void Write(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::set<std::string> Names(const fs::path& dir) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename());
+  return names;
+}
+
+// A PDF-shaped text of the given body length.
+std::string Pdf(std::size_t body) { return "%PDF-1.4\n" + std::string(body, 'x') + "\n%%EOF\n"; }
+
+class PdfFile : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    static int argc = 1;
+    static char name[] = "print_tests";
+    static char* argv[] = {name, nullptr};
+    if (!QGuiApplication::instance()) new QGuiApplication(argc, argv);
+  }
+  fs::path dir = fs::temp_directory_path() /
+                 ("tolver-pdf-file-" +
+                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+  fs::path target = dir / "tulos.pdf";
+  const std::string old = "%PDF-1.4\nvanha sivu\n%%EOF\n";
+  void SetUp() override {
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    Write(target, old);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  std::string Refusal(const std::string& reason) const {
+    return "PDF-tiedostoa " + target.string() + " ei voitu kirjoittaa: " + reason;
+  }
+};
+
+TEST(IsCompletePdf, EndsWithTheEndOfFileMarker) {
+  const struct {
+    const char* bytes;
+    bool complete;
+  } cases[] = {{"", false},
+               {"%PDF-1.4\n%%EOF", true},
+               {"%PDF-1.4\n%%EOF\n", true},
+               {"%PDF-1.4\n%%EOF\r\n", true},
+               {"%PDF-1.4\n%%EOF\r", true},
+               {"%PDF-1.4\n%%EOF\n\n", false},  // one line end at most
+               {"%PDF-1.4\n%%EO", false},       // cut inside the marker
+               {"%PDF-1.4\n1 0 obj", false}};   // cut inside the body
+  for (const auto& c : cases) EXPECT_EQ(IsCompletePdf(c.bytes), c.complete) << c.bytes;
+}
+
+// A full file system: a child process may write at most 8192 bytes per file
+// (RLIMIT_FSIZE; with SIGXFSZ ignored a write beyond it fails with EFBIG).
+// The 64 KB page cannot be written; the old file stays and no stump is left.
+TEST_F(PdfFile, FullDiskKeepsTheOldFile) {
+  int pipeEnds[2];
+  ASSERT_EQ(pipe(pipeEnds), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(pipeEnds[0]);
+    const rlimit limit{8192, 8192};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    signal(SIGXFSZ, SIG_IGN);
+    std::string error;
+    const bool written = ReplaceWithPdfFile(target.string(), Pdf(65536), error);
+    if (write(pipeEnds[1], error.data(), error.size()) < 0) _exit(3);
+    _exit(written ? 1 : 0);
+  }
+  close(pipeEnds[1]);
+  std::string error;
+  char buffer[512];
+  for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) error.append(buffer, n);
+  close(pipeEnds[0]);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the write was reported as done";
+  EXPECT_EQ(error, Refusal("File too large"));  // strerror(EFBIG)
+  EXPECT_EQ(Read(target), old);
+  EXPECT_EQ(Names(dir), std::set<std::string>{"tulos.pdf"});
+}
+
+TEST_F(PdfFile, MissingFolderIsNamedAndNothingIsCreated) {
+  target = dir / "puuttuu" / "tulos.pdf";
+  std::string error;
+  EXPECT_FALSE(ReplaceWithPdfFile(target.string(), Pdf(100), error));
+  EXPECT_EQ(error, Refusal("No such file or directory"));
+  EXPECT_EQ(Names(dir), std::set<std::string>{"tulos.pdf"});
+}
+
+TEST_F(PdfFile, CutOffPageOrUnfinishedPainterKeepsTheOldFile) {
+  std::string error;
+  EXPECT_FALSE(ReplaceWithPdfFile(target.string(), "%PDF-1.4\n1 0 obj", error));
+  EXPECT_EQ(error, Refusal("tiedosto jäi vajaaksi"));
+  QString qerror;
+  EXPECT_FALSE(WritePdfFile(QString::fromStdString(target.string()),
+                            [](QPdfWriter&) { return false; }, &qerror));
+  EXPECT_EQ(qerror.toStdString(), Refusal("sivun piirtäminen ei onnistunut"));
+  EXPECT_EQ(Read(target), old);
+  EXPECT_EQ(Names(dir), std::set<std::string>{"tulos.pdf"});
+}
+
+// A link is written through to its target, whose mode stays.
+TEST_F(PdfFile, ReplacesThroughALinkKeepingTheMode) {
+  fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  const fs::path link = dir / "linkki.pdf";
+  fs::create_symlink(target, link);
+  std::string error;
+  ASSERT_TRUE(ReplaceWithPdfFile(link.string(), Pdf(100), error)) << error;
+  EXPECT_EQ(Read(target), Pdf(100));
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(Names(dir), (std::set<std::string>{"linkki.pdf", "tulos.pdf"}));
+}
+
+}  // namespace
+}  // namespace tolver
