@@ -18,6 +18,7 @@
 #include "io/project_file.h"
 #include "model/analysis_checks.h"
 #include "model/geometry.h"
+#include "model/numbers.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ tolver::cli::DesignOptions OptionsFor(const Family& family, const tolver::Design
   options.duration = kDurations[variant / 3 % 4];
   options.grade = kGrades[variant / 12 % 4];
   if (family.tubeSize > 0 && !(dc.SectionB > 0 && dc.SectionT > 0)) {
-    options.width = family.tubeSize;
+    options.width = tolver::FormatGeneral(family.tubeSize);
     options.thickness = family.tubeWall;
   }
   return options;
@@ -73,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   tolver::DesignCase dc = tolver::NewDesignCase();
   if (!tolver::ReadProjectBytes(bytes, dc).ok) return 0;
   // As "tolver-cli design" chooses: the support type that the stored fixity implies.
-  const int type = tolver::cli::InferSupportType(dc.SpanCount, dc.MastColumnsInRow, dc.StartFixed,
+  const int type = tolver::InferSupportType(dc.SpanCount, dc.MastColumnsInRow, dc.StartFixed,
                                                  dc.EndFixed);
   tolver::ChooseSupportType(dc, tolver::SupportOptionOf(type));
   if (tolver::IsRefused(tolver::CheckBeforeAnalysis(dc))) return 0;
