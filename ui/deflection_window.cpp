@@ -6,6 +6,7 @@
 #include "design_window.h"
 #include "main_window.h"
 #include "user_picture.h"
+#include "window_keys.h"
 
 using namespace tolver;
 
@@ -38,6 +39,7 @@ DeflectionWindow::DeflectionWindow(Session& session, MainWindow& main)
   h->addWidget(picture_);
   h->addWidget(listing_);
   h->setSizeConstraint(QLayout::SetFixedSize);
+  new WindowKeys(this, nullptr, [this] { main_.ShowBasis(); });
 }
 
 void DeflectionWindow::Show(DeflectionView view) {
