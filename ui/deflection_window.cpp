@@ -29,12 +29,14 @@ DeflectionWindow::DeflectionWindow(Session& session, MainWindow& main)
       listing_(new QPlainTextEdit(this)) {
   setObjectName("Taipumav");
   setWindowTitle("Taipumakuvaaja");
-  picture_->setFixedSize(460, 260);
+  // Low enough to stand whole below the design window at the main window's
+  // start size (1240 × 680 client area below a design window of about 404).
+  picture_->setFixedSize(460, 220);
   picture_->setPainter([this](UserCanvas& c) { DrawView(c, view_); });
   listing_->setReadOnly(true);
   listing_->setLineWrapMode(QPlainTextEdit::NoWrap);
   listing_->setFont(QFont("monospace", 8));
-  listing_->setFixedSize(420, 260);
+  listing_->setFixedSize(420, 220);
   auto* h = new QHBoxLayout(this);
   h->addWidget(picture_);
   h->addWidget(listing_);
