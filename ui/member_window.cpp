@@ -591,14 +591,14 @@ void MemberWindow::NewMember() {
   AfterNewMemberQuestion(s_.dc);
   ClearSupportOptions();
   RefreshSupportPictures();
-  // "&Laske" waits for "Valmis" and a support option again.
+  // "&Laske" waits for a support option again, after a reset for "Valmis" too.
   button(kLaske)->setEnabled(false);
-  SetSupportOptionsEnabled(false);
   SetDiagramAndDesignEnabled(false);
   if (!reset) {
     s_.Edited(CaseEdit::Analysis);
     return;
   }
+  SetSupportOptionsEnabled(false);
   SetLoadButtonsEnabled(false);
   bracketButton_->setEnabled(false);
   for (LoadWindow* w : {static_cast<LoadWindow*>(main_.distributed()),

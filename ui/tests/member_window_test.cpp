@@ -346,6 +346,9 @@ class MemberWindowTest : public QObject {
     QCOMPARE(p.m->spanBox()->text(), QString("6000"));  // Cancel keeps the entries
     QCOMPARE(p.dc.StartFixed, 0);
     QVERIFY(!p.m->supportOption(4)->isChecked());
+    // No support type: "&Laske" waits for one.
+    QVERIFY(!p.m->button("&Laske")->isEnabled());
+    QVERIFY(p.m->supportOption(1)->isEnabled());
     p.Click(p.m->button("&Uusi pilari (palkki)"));
     QCOMPARE(p.m->spanBox()->text(), QString("0"));
   }
