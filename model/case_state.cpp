@@ -119,6 +119,21 @@ Messages DesignRefusal(bool analysisCurrent, const DesignCase& dc, const Analysi
   return {};
 }
 
+DesignCase ComparedForSaving(const DesignCase& dc) {
+  DesignCase compared = dc;
+  const DesignCase blank;
+  compared.StationCount = blank.StationCount;
+  compared.DesignCodeName = blank.DesignCodeName;
+  compared.DistLoadScale = blank.DistLoadScale;
+  compared.DistLoadCursor = compared.PointLoadCursor = 1;
+  // Not in the file at all.
+  compared.MemberKind = blank.MemberKind;
+  compared.AnalysedTributaryWidth = blank.AnalysedTributaryWidth;
+  compared.InputChanged = compared.AnalysisDone = compared.RedrawLoadWindows = false;
+  compared.LastCategoryLookup = blank.LastCategoryLookup;
+  return compared;
+}
+
 bool NeedsSaveQuestion(const CaseState& s, std::string_view savedText, std::string_view fileText) {
   return s.changedSinceSaved || savedText != fileText;
 }

@@ -58,6 +58,13 @@ Messages DesignRefusal(bool analysisCurrent, const DesignCase& dc, const Analysi
 
 extern const std::string_view kSaveQuestion;
 
+// The case as it is compared with its file for the save question: without
+// what the analysis and the drawing write into it (the station count, the
+// design code name, the drawing scale, the status values) and without the
+// editing cursors, so that "&Laske" or stepping through the rows is no
+// change to save.
+DesignCase ComparedForSaving(const DesignCase& dc);
+
 // Ending the program, opening another file and a new member ask
 // "Tallennetaanko muutokset?" first: when an entry was edited since the case
 // was last saved or opened, or when the file would now be written otherwise.

@@ -157,6 +157,23 @@ TEST(CaseState, ClosingAsksWhenTheCaseDiffersFromItsFile) {
         << c.edited << c.now;
 }
 
+// "&Laske" writes the station count and the design code name; the load
+// window its drawing scale and cursors: none of them is a change to save.
+TEST(CaseState, AnAnalysisIsNoChangeToSave) {
+  const DesignCase saved = LoadedBeam();
+  DesignCase dc = saved;
+  AnalysisResults r;
+  RunAnalysis(dc, r);
+  EXPECT_NE(dc.StationCount, saved.StationCount);
+  dc.DistLoadScale = 2;
+  dc.DistLoadCursor = 2;
+  dc.PointLoadCursor = 3;
+  dc.DesignCodeName = "SALL";
+  EXPECT_EQ(ComparedForSaving(dc), ComparedForSaving(saved));
+  dc.DistributedLoads[2].Gk = 3;
+  EXPECT_NE(ComparedForSaving(dc), ComparedForSaving(saved));
+}
+
 TEST(CaseState, NewMemberStartsFromTheDefaults) {
   DesignCase old = LoadedBeam();
   old.TributaryWidth = 1000;

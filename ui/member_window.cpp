@@ -640,8 +640,11 @@ bool MemberWindow::ReadFile(const QString& path) {
     s_.dialogs.Inform(Qs(r.error));
     return false;
   }
-  // The windows open as new; the case is the one the file gave.
+  // The windows open as new; the case is the one the file gave. Shown first:
+  // the focus that showing gives a length box must not disable "&Laske" later.
   Load();
+  main_.ShowChild(this);
+  if (auto* sub = parentWidget()) sub->move(0, 0);
   s_.dc = std::move(read);
   DesignCase& dc = s_.dc;
   setWindowTitle(QString(kMemberCaption) + " [" + path + "]");
@@ -674,7 +677,8 @@ bool MemberWindow::ReadFile(const QString& path) {
   buckling_->setText(Qs(FormatGeneralExact(dc.BucklingLength)));
   RefreshSupportPictures();
   main_.distributed()->RedrawLoads();
-  main_.ShowChild(this);
-  if (auto* sub = parentWidget()) sub->move(0, 0);
+  // The next step is "&Laske" (Enter presses it); without a length, the length.
+  if (button(kLaske)->isEnabled()) button(kLaske)->setFocus(Qt::OtherFocusReason);
+  else span_->setFocus(Qt::OtherFocusReason);
   return true;
 }

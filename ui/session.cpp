@@ -10,7 +10,7 @@ Session::Session(DesignCase& designCase, AnalysisResults& analysisResults, Dialo
       results(analysisResults),
       dialogs(boxes),
       resultsText(text),
-      savedText_(ProjectFileText(designCase)) {}
+      savedText_(ProjectFileText(ComparedForSaving(designCase))) {}
 
 bool Session::AnalysisCurrent() const {
   return state_.analysisCurrent && SameAnalysisInputs(dc, analysed_);
@@ -21,7 +21,7 @@ bool Session::DesignCurrent() const {
 }
 
 bool Session::ChangedSinceSaved() const {
-  return NeedsSaveQuestion(state_, savedText_, ProjectFileText(dc));
+  return NeedsSaveQuestion(state_, savedText_, ProjectFileText(ComparedForSaving(dc)));
 }
 
 Messages Session::DesignRefusal() const {
@@ -55,7 +55,7 @@ void Session::Designed(bool ran) {
 
 void Session::Saved(const QString& path) {
   file_ = path;
-  savedText_ = ProjectFileText(dc);
+  savedText_ = ProjectFileText(ComparedForSaving(dc));
   Set(AfterSaved(state_));
 }
 
@@ -66,5 +66,5 @@ void Session::Replaced(const QString& path) {
   Set(AfterCaseReplaced());
   emit caseReplaced();
   // After the windows have shown the case: what they show is what is saved.
-  savedText_ = ProjectFileText(dc);
+  savedText_ = ProjectFileText(ComparedForSaving(dc));
 }

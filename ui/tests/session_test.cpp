@@ -315,6 +315,23 @@ class SessionTest : public QObject {
     QCOMPARE(p.dialogs.asked.size(), 1);
   }
 
+  // A file read at the start (the member window not yet open) and analysed,
+  // its rows stepped through: nothing to save. "&Laske" waits, focused.
+  void AnalysisAloneIsNoChange() {
+    Program p;
+    QVERIFY(p.main.OpenProjectFile(QStringLiteral(TOLVER_EXAMPLES_DIR "/palkki.TVR")));
+    QVERIFY(p.main.member()->button("&Laske")->hasFocus());
+    QVERIFY(p.main.member()->loadButtonsEnabled());
+    p.Click(p.main.member()->button("&Laske"));
+    QVERIFY(!p.results.runs.empty());
+    p.Focus(p.main.distributed()->rowBox(2));
+    QTest::keyClick(p.main.distributed()->rowBox(2), Qt::Key_Down);
+    QCOMPARE(p.dc.DistLoadCursor, 2);
+    p.main.action("L&opeta")->trigger();
+    QVERIFY(p.ended);
+    QVERIFY(p.dialogs.asked.isEmpty());
+  }
+
   // Kyllä saves through the file window's save-as when the case has no file
   // yet, else to its file; then the program ends. A save-as cancelled keeps
   // the program open.
