@@ -354,10 +354,7 @@ void DesignWindow::TarkistaLuettu() {
   const double t = found ? dc.FoundT : dc.SectionT;
   // "2x50" is stored as the width 100 of two members.
   const int members = IsTimberCode(code) ? std::max<int>(dc.MemberCount, 1) : 1;
-  if (b > 0) {
-    const double single = std::stod(FormatGeneral(b / members, 7));
-    width_->setCurrentText(Qs(FormatMemberWidth({members, single})));
-  }
+  if (b > 0) width_->setCurrentText(Qs(FormatMemberWidth({members, b / members}, 7)));
   height_->setCurrentText(h > 0 ? Qs(FormatGeneral(h)) : QString("?"));
   thickness_->setText(Qs(FormatGeneral(t)));
   supports_->setCurrentIndex(std::clamp<int>(dc.LateralSupportCount, 0, 12));

@@ -573,17 +573,7 @@ void MemberWindow::NewMember() {
   BeforeNewMemberQuestion(s_.dc);
   const bool reset =
       s_.dialogs.Ask("Nollataan palkin geometria? ", "NOLLAUS", Dialogs::Buttons::OkCancel);
-  if (reset) {
-    // A new case: no loads, the design choices of a new case, no length.
-    s_.dc = NewMemberCase(s_.dc);
-    ResetDesignCase(s_.dc);
-    ResetEntries();
-    span_->setText("0");
-    main_.distributed()->ShowCategories();
-    SelectBracketCategoryDefaults();
-    bracketSummary_->setText(" Pilarikonsolikuormia ei ole.");
-    setWindowTitle(kMemberCaption);
-  }
+  if (reset) StartNewCase();
   for (QWidget* w : {static_cast<QWidget*>(main_.diagrams()), static_cast<QWidget*>(main_.bracket()),
                      static_cast<QWidget*>(main_.design()), static_cast<QWidget*>(main_.deflections()),
                      static_cast<QWidget*>(main_.knownForces()), static_cast<QWidget*>(main_.buckling())})
@@ -591,13 +581,25 @@ void MemberWindow::NewMember() {
   AfterNewMemberQuestion(s_.dc);
   ClearSupportOptions();
   RefreshSupportPictures();
-  // "&Laske" waits for a support option again, after a reset for "Valmis" too.
+  // "&Laske" waits for a support option again (after a reset for "Valmis" too).
   button(kLaske)->setEnabled(false);
   SetDiagramAndDesignEnabled(false);
-  if (!reset) {
-    s_.Edited(CaseEdit::Analysis);
-    return;
-  }
+  if (reset) s_.Replaced();
+  else s_.Edited(CaseEdit::Analysis);
+}
+
+// "Uusi pilari (palkki)" after OK: a new case (no loads, the design choices
+// of a new case, no length) and the windows waiting for "Valmis".
+void MemberWindow::StartNewCase() {
+  s_.dc = NewMemberCase(s_.dc);
+  ResetDesignCase(s_.dc);
+  ResetEntries();
+  span_->setText("0");
+  main_.distributed()->ShowCategories();
+  SelectBracketCategoryDefaults();
+  main_.bracket()->ShowEntriesOfCase();
+  bracketSummary_->setText(" Pilarikonsolikuormia ei ole.");
+  setWindowTitle(kMemberCaption);
   SetSupportOptionsEnabled(false);
   SetLoadButtonsEnabled(false);
   bracketButton_->setEnabled(false);
@@ -606,8 +608,6 @@ void MemberWindow::NewMember() {
     main_.SetChildEnabled(w, false);
     w->SetFinishEnabled(false);
   }
-  main_.bracket()->ShowEntriesOfCase();
-  s_.Replaced();
 }
 
 void MemberWindow::SetBracketSummary(const QString& text) { bracketSummary_->setText(text); }

@@ -75,6 +75,7 @@ class MemberWindow : public QWidget {
   void StoreBucklingBox();
   void ChooseClass(int index);
   void FitLoadsToLength(double previousLength);
+  void StartNewCase();
   void OpenLoadWindow(bool distributed);
   void OpenBracket();
   void ShowLoadWidthHelp();
