@@ -42,6 +42,12 @@ DeflectionWindow::DeflectionWindow(Session& session, MainWindow& main)
   h->addWidget(listing_);
   h->setSizeConstraint(QLayout::SetFixedSize);
   new WindowKeys(this, nullptr, [this] { main_.ShowBasis(); });
+  // A new member or a file read has no deflections yet.
+  connect(&s_, &Session::caseReplaced, this, [this] {
+    view_ = DeflectionView();
+    listing_->clear();
+    picture_->update();
+  });
 }
 
 void DeflectionWindow::Show(DeflectionView view) {

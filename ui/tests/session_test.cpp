@@ -535,6 +535,12 @@ class SessionTest : public QObject {
     p.main.HideChild(w);
     p.main.action("&Mitoitus")->trigger();
     QVERIFY(p.main.ChildVisible(w));
+    // A new member has neither a design nor deflections to show.
+    p.Click(p.main.member()->button("&Uusi pilari (palkki)"));
+    items = p.MenuItemsEnabled(p.main.windowMenu());
+    QVERIFY(!items.contains("&Mitoitus"));
+    QVERIFY(!items.contains("&Taipumakuvaaja"));
+    QVERIFY(p.main.deflections()->listing()->toPlainText().isEmpty());
   }
 };
 
