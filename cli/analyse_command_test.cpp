@@ -377,6 +377,29 @@ TEST(ChoicesFor, StoredSelectionsUnlessAnOptionSaysOtherwise) {
   EXPECT_EQ(defaults.DeflectionLimit, window.DeflectionLimit);
 }
 
+// A width "2x50" was stored as b 100 and designed as one member of 100: the
+// file's member count keeps the two members, unless --width gives another.
+TEST(ChoicesFor, StoredMembersSideBySide) {
+  DesignCase stored = NewDesignCase();
+  stored.MaterialSelection = "Sahatavarapalkki C24";
+  stored.SectionB = 100;
+  stored.MemberCount = 2;
+  DesignOptions none;
+  DesignChoices c = ChoicesFor(none, stored);
+  EXPECT_EQ(c.Width, 100);
+  EXPECT_EQ(c.MemberCount, 2);
+  EXPECT_EQ(c.WidthText, "2x50");
+  DesignOptions width;
+  width.width = "75";
+  c = ChoicesFor(width, stored);
+  EXPECT_EQ(c.Width, 75);
+  EXPECT_EQ(c.MemberCount, 1);
+  EXPECT_EQ(c.WidthText, "");
+  // Steel knows no members side by side.
+  stored.MaterialSelection = "Suorakaideputkipalkki ";
+  EXPECT_EQ(ChoicesFor(none, stored).MemberCount, 1);
+}
+
 // A reopened case designed differently: the file's service class, duration
 // and grade now give what the options gave.
 TEST_F(AnalyseCommand, DesignTakesTheExtraLineOfTheFile) {

@@ -162,10 +162,15 @@ DesignChoices ChoicesFor(const DesignOptions& o, const DesignCase& dc) {
   if (o.height) c.GivenHeight = *o.height == "?" ? 0 : ParseNumber(*o.height);
   else c.GivenHeight = dc.SectionH;
   c.Width = dc.SectionB > 0 ? static_cast<double>(dc.SectionB) : DefaultWidth(code);
+  // The file's width of members side by side ("2x50" stored as b 100, 2 members).
+  if (dc.SectionB > 0 && dc.MemberCount > 1 && IsTimberCode(code)) {
+    c.MemberCount = dc.MemberCount;
+    c.WidthText = FormatMemberWidth({c.MemberCount, c.Width / c.MemberCount});
+  }
   if (const auto width = o.width ? WidthEntryOf(*o.width, code) : std::nullopt) {
     c.Width = width->total();
     c.MemberCount = width->count;
-    if (width->count > 1) c.WidthText = *o.width;
+    c.WidthText = width->count > 1 ? *o.width : std::string();
   }
   c.Thickness = o.thickness ? *o.thickness : dc.SectionT;
   c.LateralSupportCount = o.lateralSupports ? *o.lateralSupports : dc.LateralSupportCount;

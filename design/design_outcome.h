@@ -23,6 +23,9 @@ struct SectionDeflections {
 // Indicator colours of the standard 16-colour palette.
 constexpr int kColourLightGreen = 10;
 constexpr int kColourLightRed = 12;
+// No verdict stands (before a run, a refused run, an analysis newer than the
+// run): light grey.
+constexpr int kColourNoVerdict = 7;
 // The deflection indicator before a run and when no deflection was checked.
 constexpr int kIndicatorHidden = -1;
 

@@ -1,10 +1,12 @@
 #include "design/design_run.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "analysis/finite_results.h"
 #include "design/section_codes.h"
 #include "design/verdict.h"
+#include "model/case_state.h"
 
 namespace tolver {
 
@@ -67,19 +69,52 @@ DesignOutcome Dispatch(DesignCase& dc, const AnalysisResults& results, const Des
   return nothing;
 }
 
+// A case without any force: the refusal, no verdict and no indicator colour
+// of a verdict.
+DesignOutcome Refused(const std::string& code, const Messages& refusal, DesignDetails* details) {
+  if (details) *details = DesignDetails{};
+  DesignOutcome o;
+  o.SectionCode = code;
+  o.messages = refusal;
+  o.StrengthIndicator = kColourNoVerdict;
+  return o;
+}
+
 }  // namespace
+
+void KeepDesignChoices(DesignCase& dc, const DesignChoices& choices) {
+  dc.DesignCodeName = "Eurokoodi";
+  dc.MaterialSelection = choices.Material;
+  dc.LateralSupportCount = static_cast<std::int16_t>(choices.LateralSupportCount);
+  dc.ServiceClass = static_cast<std::int16_t>(choices.ServiceClass);
+  dc.LeadingDuration = std::string(DurationText(choices.LeadingDurationClass));
+  dc.DeflectionLimit = choices.DeflectionLimit;
+  dc.SupportLength = choices.SupportLength;
+  dc.SteelGradeFy = choices.SteelGrade;
+  dc.MemberCount = static_cast<std::int16_t>(std::max(1, choices.MemberCount));
+}
+
+void KeepFoundSection(DesignCase& dc, const DesignChoices& choices, const DesignOutcome& o) {
+  if (!o.ran) return;
+  const bool searched = choices.GivenHeight <= 0;
+  dc.FoundSectionCode = searched ? o.SectionCode : std::string();
+  dc.FoundB = searched ? static_cast<float>(o.b) : 0.0f;
+  dc.FoundH = searched ? o.h : 0.0;
+  dc.FoundT = searched ? o.t : 0.0;
+}
 
 DesignOutcome DesignRun(DesignCase& dc, const AnalysisResults& results,
                         const DesignChoices& choices, DesignDetails* details) {
   const std::string code = SectionCodeOf(choices.Material);
-  dc.DesignCodeName = "Eurokoodi";
-  dc.MaterialSelection = choices.Material;
-  dc.LateralSupportCount = static_cast<std::int16_t>(choices.LateralSupportCount);
+  KeepDesignChoices(dc, choices);
   const bool designed = IsTimberCode(code) || IsRolledCode(code) || IsTubeCode(code);
   if (designed && (!AnalysisResultsAreFinite(results) || !KnownForcesFinite(dc.Known)))
     return Stopped(code, {}, kNonFiniteForcesMessage, details);
+  if (const Messages refusal = DesignRefusal(true, dc, results); designed && !refusal.empty())
+    return Refused(code, refusal, details);
   DesignOutcome o = Dispatch(dc, results, choices, code, details);
   if (o.ran && !OutcomeFinite(o)) return Stopped(code, o.messages, kNonFiniteResultMessage, details);
+  KeepFoundSection(dc, choices, o);
   return o;
 }
 

@@ -20,10 +20,19 @@ struct DesignDetails {
 
 extern const std::string_view kNonFiniteResultMessage;
 
+// The choices of a run kept in the design case, so that its file carries
+// them: material, lateral supports, service class, leading duration class,
+// deflection limit, support length, steel fy and the members side by side.
+void KeepDesignChoices(DesignCase& dc, const DesignChoices& choices);
+// After a run that searched the height ("?"): the section found; after a run
+// on a given height: none.
+void KeepFoundSection(DesignCase& dc, const DesignChoices& choices, const DesignOutcome& o);
+
 // Reads the choices into the design case, dispatches to the timber or steel
 // design of the section code and returns the verdict and the report block.
 // Needs the analysis of the current design case. Forces or results that are
-// not finite stop the run with a message, the verdict "yli" and no report.
+// not finite stop the run with a message, the verdict "yli" and no report;
+// a case whose forces are all 0 is refused without a verdict.
 DesignOutcome DesignRun(DesignCase& dc, const AnalysisResults& results,
                         const DesignChoices& choices, DesignDetails* details = nullptr);
 

@@ -8,6 +8,7 @@
 #include "analysis/analysis_driver.h"
 #include "analysis/finite_results.h"
 #include "model/categories.h"
+#include "model/case_state.h"
 #include "model/geometry.h"
 
 namespace tolver {
@@ -110,6 +111,59 @@ TEST(DesignRun, KnownForcesThatAreNotFiniteStopTheRun) {
   EXPECT_EQ(o.CheckVerdict, "yli");
   ASSERT_EQ(o.messages.size(), 1u);
   EXPECT_EQ(o.messages[0].text, kNonFiniteForcesMessage);
+}
+
+// A case analysed without any load gave "0 %", "ok" and the green indicator
+// in every family. Now every family refuses it without a verdict.
+TEST(DesignRun, ACaseWithoutForcesIsRefused) {
+  DesignCase dc = WindColumn(0);
+  dc.DistLoadCount = 0;
+  AnalysisResults r;
+  RunAnalysis(dc, r);
+  for (const DesignChoices& choice : kEveryFamily) {
+    const DesignOutcome o = DesignRun(dc, r, choice);
+    EXPECT_FALSE(o.ran) << choice.Material;
+    EXPECT_EQ(o.CheckVerdict, "") << choice.Material;
+    EXPECT_EQ(o.StrengthIndicator, kColourNoVerdict) << choice.Material;
+    EXPECT_TRUE(o.reportBlock.empty()) << choice.Material;
+    ASSERT_EQ(o.messages.size(), 1u) << choice.Material;
+    EXPECT_EQ(o.messages[0].text, kNoForcesRefusal);
+  }
+}
+
+// The choices of the window travel in the project file's extra line: each
+// run keeps them in the case; a search keeps the section it found.
+TEST(DesignRun, KeepsItsChoicesAndTheSectionFound) {
+  DesignCase dc = WindColumn(40);
+  AnalysisResults r;
+  RunAnalysis(dc, r);
+  DesignChoices c = Choice("Liimapuu GL30c", 2 * 90);
+  c.MemberCount = 2;
+  c.ServiceClass = 3;
+  c.LeadingDurationClass = DurationClass::LongTerm;
+  c.DeflectionLimit = 400;
+  c.SupportLength = 120;
+  c.SteelGrade = 355;
+  c.LateralSupportCount = 2;
+  const DesignOutcome searched = DesignRun(dc, r, c);
+  ASSERT_TRUE(searched.ran);
+  EXPECT_EQ(dc.MaterialSelection, "Liimapuu GL30c");
+  EXPECT_EQ(dc.ServiceClass, 3);
+  EXPECT_EQ(dc.LeadingDuration, "Pitkäaikainen");
+  EXPECT_EQ(dc.DeflectionLimit, 400);
+  EXPECT_EQ(dc.SupportLength, 120);
+  EXPECT_EQ(dc.SteelGradeFy, 355);
+  EXPECT_EQ(dc.MemberCount, 2);
+  EXPECT_EQ(dc.LateralSupportCount, 2);
+  EXPECT_EQ(dc.FoundSectionCode, "GL30c");
+  EXPECT_EQ(dc.FoundB, static_cast<float>(searched.b));
+  EXPECT_GT(dc.FoundH, 0);
+  EXPECT_EQ(dc.FoundH, searched.h);
+  // A given height is no search: no section found is kept.
+  c.GivenHeight = searched.h;
+  ASSERT_TRUE(DesignRun(dc, r, c).ran);
+  EXPECT_EQ(dc.FoundSectionCode, "");
+  EXPECT_EQ(dc.FoundH, 0);
 }
 
 }  // namespace

@@ -213,6 +213,16 @@ void ProjectFieldReader::Int(std::int16_t& value) {
     FieldFault("kokonaislukua", *field);
 }
 
+void ProjectFieldReader::OptionalInt(std::int16_t& value, std::int16_t absent) {
+  if (Failed()) return;
+  OpenLine();
+  if (asked_ >= fields_.size()) {
+    value = absent;
+    return;
+  }
+  Int(value);
+}
+
 void ProjectFieldReader::Reserved() {
   std::int16_t ignored = 0;
   Int(ignored);

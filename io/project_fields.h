@@ -22,6 +22,8 @@ class ProjectFieldWriter {
   void Single(float value);
   void Single(double value);
   void Int(std::int16_t value);
+  // A field that older lines lack; written always.
+  void OptionalInt(std::int16_t value, std::int16_t /*absent*/) { Int(value); }
   void Reserved();
   bool Count(std::int16_t value, int max, std::string_view what);
   void EndLine();
@@ -69,6 +71,8 @@ class ProjectFieldReader {
   void Single(float& value);
   void Single(double& value);
   void Int(std::int16_t& value);
+  // A last field that older lines lack: `absent` when the line ends before it.
+  void OptionalInt(std::int16_t& value, std::int16_t absent);
   void Reserved();
   bool Count(std::int16_t& value, int max, std::string_view what);
   void EndLine();

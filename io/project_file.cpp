@@ -32,6 +32,7 @@ void ResetExtraLineFields(DesignCase& dc) {
   dc.FoundB = defaults.FoundB;
   dc.FoundH = defaults.FoundH;
   dc.FoundT = defaults.FoundT;
+  dc.MemberCount = defaults.MemberCount;
 }
 
 void ClearSpanTable(DesignCase& dc) {

@@ -14,7 +14,9 @@ namespace tolver {
 constexpr int kMaxSpanCount = 8;
 // The first field of the optional extra last line: "TOLVER-LISA1", service
 // class, leading duration class, deflection limit N of L/N, support length,
-// steel fy, and the section found by a search (code, b, h, t).
+// steel fy, the section found by a search (code, b, h, t) and the number of
+// members side by side in the widths b ("2x50": 2, b 100). The last field
+// came later: a line without it reads as one member.
 constexpr std::string_view kExtraLineTag = "TOLVER-LISA1";
 
 namespace record_layout {
@@ -142,6 +144,7 @@ void ExtraLine(Archive& ar, Case& dc) {
   ar.Single(dc.FoundB);
   ar.Number(dc.FoundH);
   ar.Number(dc.FoundT);
+  ar.OptionalInt(dc.MemberCount, 1);
   ar.EndLine();
 }
 

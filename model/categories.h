@@ -47,6 +47,7 @@ struct CategoryLookup {
   double psi1 = 0;
   float psi2 = 0;
   std::string duration;
+  bool operator==(const CategoryLookup&) const = default;
 };
 
 // The English name of a category text of the table; the text itself when

@@ -19,6 +19,7 @@ struct DistributedLoadPoint {
   double Gk = 0;
   double Qk1 = 0;
   double Qk2 = 0;
+  bool operator==(const DistributedLoadPoint&) const = default;
 };
 
 struct PointLoad {
@@ -26,6 +27,7 @@ struct PointLoad {
   double Gk = 0;
   double Qk1 = 0;
   double Qk2 = 0;
+  bool operator==(const PointLoad&) const = default;
 };
 
 struct LoadSlot {
@@ -35,6 +37,7 @@ struct LoadSlot {
   float Psi2 = 0;
   std::string Duration;
   float SavedPsi0 = 0;
+  bool operator==(const LoadSlot&) const = default;
 };
 
 enum class SlotId { Qk1 = 0, Qk2, NQ1, NQ2, NQ3, NQ4 };
@@ -53,6 +56,7 @@ struct KnownForces {
   std::string Duration;   // duration class text
   std::string LoadSide;   // "P", "V" or "K"
   float MomentShapeFactor = 0;
+  bool operator==(const KnownForces&) const = default;
 };
 
 struct DesignCase {
@@ -140,6 +144,8 @@ struct DesignCase {
   float FoundB = 0;
   double FoundH = 0;
   double FoundT = 0;
+  // Members side by side in SectionB and FoundB ("2x50": 2, SectionB 100).
+  std::int16_t MemberCount = 1;
 
   KnownForces Known;
 
@@ -160,6 +166,8 @@ struct DesignCase {
   bool HasAxialForces() const;
   // Height of the bracket above the foot.
   double H2() const { return MemberLength - static_cast<double>(BracketX); }
+
+  bool operator==(const DesignCase&) const = default;
 };
 
 // The design case as the member window leaves it when it first opens:

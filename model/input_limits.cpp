@@ -105,6 +105,7 @@ void CheckFactorsAndSelections(const DesignCase& dc, LimitCheck& check) {
   check("Löydetyn poikkileikkauksen leveys b", static_cast<double>(dc.FoundB), kSectionLimit);
   check("Löydetyn poikkileikkauksen korkeus h", dc.FoundH, kSectionLimit);
   check("Löydetyn poikkileikkauksen seinämän paksuus t", dc.FoundT, kSectionLimit);
+  check("Rinnakkaisten sauvojen määrä", dc.MemberCount, kMemberCountLimit);
 }
 
 }  // namespace

@@ -44,6 +44,8 @@ constexpr InputLimit kLateralSupportsLimit{0, 12, ""};
 constexpr InputLimit kServiceClassLimit{1, 3, ""};
 // N of the deflection limit L/N.
 constexpr InputLimit kDeflectionLimitLimit{1, 10000, ""};
+// Members side by side in the width ("2x50"), as the width box takes them.
+constexpr InputLimit kMemberCountLimit{1, 1000, ""};
 
 // Empty when the value lies within the limit; else a Finnish message that
 // names the value ("Pistekuorman 3 Gk = 200000 kN ei ole sallitulla välillä

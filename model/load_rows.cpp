@@ -87,11 +87,15 @@ Messages StorePointRow(DesignCase& dc, LoadRowEntries& entries) {
 void ConfirmDistributedRow(DesignCase& dc) {
   dc.AnalysisDone = false;
   const int cursor = Clamp(dc.DistLoadCursor, kBreakpointCapacity);
-  dc.DistLoadCount = static_cast<std::int16_t>(cursor);
-  if (!(dc.DistributedLoads[cursor].X < dc.MemberLength) || cursor >= kBreakpointCapacity) return;
+  const bool reachesEnd = !(dc.DistributedLoads[cursor].X < dc.MemberLength);
+  // The rows after the cursor (read from a file, or stepped back to with the
+  // arrow keys) stay unless this breakpoint ends the load.
+  const int stored = dc.DistLoadCount;
+  dc.DistLoadCount = static_cast<std::int16_t>(reachesEnd ? cursor : std::max(cursor, stored));
+  if (reachesEnd || cursor >= kBreakpointCapacity) return;
   dc.DistLoadCursor = static_cast<std::int16_t>(cursor + 1);
   DistributedLoadPoint& next = dc.DistributedLoads[cursor + 1];
-  if (cursor + 1 == 2 && next.X == 0) {
+  if (cursor + 1 == 2 && next.X == 0 && cursor + 1 > stored) {
     next = dc.DistributedLoads[1];
     next.X = dc.MemberLength;
   }
@@ -105,10 +109,13 @@ void CorrectDistributedRow(DesignCase& dc) {
 void ConfirmPointRow(DesignCase& dc) {
   dc.AnalysisDone = false;
   const int cursor = Clamp(dc.PointLoadCursor, kPointLoadCapacity);
-  dc.PointLoadCount = static_cast<std::int16_t>(cursor);
+  // The loads after the cursor stay, as they are.
+  const int stored = dc.PointLoadCount;
+  dc.PointLoadCount = static_cast<std::int16_t>(std::max(cursor, stored));
   if (cursor >= kPointLoadCapacity) return;
   const int k = cursor + 1;
   dc.PointLoadCursor = static_cast<std::int16_t>(k);
+  if (k <= stored) return;
   PointLoad& p = dc.PointLoads[k];
   const PointLoad& previous = dc.PointLoads[k - 1];
   if (k > 2) {

@@ -30,7 +30,10 @@ LoadRowEntries PointRowEntries(const DesignCase& dc);
 Messages StoreDistributedRow(DesignCase& dc, LoadRowEntries& entries);
 Messages StorePointRow(DesignCase& dc, LoadRowEntries& entries);
 
-// "Kuittaa": counts the row and prepares the next one.
+// "Kuittaa": counts the row and prepares the next one. Rows stored after the
+// cursor (read from a file, or stepped back to with an arrow key) stay
+// counted and unchanged, unless the confirmed breakpoint reaches the member
+// end.
 void ConfirmDistributedRow(DesignCase& dc);
 void ConfirmPointRow(DesignCase& dc);
 

@@ -36,6 +36,46 @@ TEST(LoadRows, FirstConfirmProposesSecondBreakpointAtMemberEnd) {
   EXPECT_EQ(dc.DistLoadCursor, 2);
 }
 
+// After a file was read (cursor 1, three breakpoints) one "Kuittaa" cut the
+// loads to one breakpoint. The rows after the cursor stay counted and keep
+// their values; the entry still stops at the breakpoint on the member end.
+TEST(LoadRows, ConfirmKeepsTheStoredRowsAfterTheCursor) {
+  DesignCase dc = Member(6000);
+  dc.DistributedLoads[1] = {0, 1, 2, 0};
+  dc.DistributedLoads[2] = {0, 3, 4, 0};  // a jump at x = 0: no proposal over it
+  dc.DistributedLoads[3] = {6000, 3, 4, 0};
+  dc.DistLoadCount = 3;
+  dc.DistLoadCursor = 1;
+  ConfirmDistributedRow(dc);
+  EXPECT_EQ(dc.DistLoadCount, 3);
+  EXPECT_EQ(dc.DistLoadCursor, 2);
+  EXPECT_EQ(dc.DistributedLoads[2], (DistributedLoadPoint{0, 3, 4, 0}));
+  ConfirmDistributedRow(dc);
+  ConfirmDistributedRow(dc);  // breakpoint 3 reaches the end
+  EXPECT_EQ(dc.DistLoadCount, 3);
+  EXPECT_EQ(dc.DistLoadCursor, 3);
+  // Breakpoint 2 moved onto the end: the load ends there, 3 is dropped.
+  dc.DistLoadCursor = 2;
+  dc.DistributedLoads[2].X = 6000;
+  ConfirmDistributedRow(dc);
+  EXPECT_EQ(dc.DistLoadCount, 2);
+
+  // Point loads: the third keeps its place and its zero Qk1.
+  for (int i = 1; i <= 3; ++i) dc.PointLoads[i] = {1000.0 * i, 2, i == 3 ? 0.0 : 1.0, 0};
+  dc.PointLoadCount = 3;
+  dc.PointLoadCursor = 1;
+  ConfirmPointRow(dc);
+  ConfirmPointRow(dc);
+  EXPECT_EQ(dc.PointLoadCount, 3);
+  EXPECT_EQ(dc.PointLoadCursor, 3);
+  EXPECT_EQ(dc.PointLoads[3], (PointLoad{3000, 2, 0, 0}));
+  ConfirmPointRow(dc);  // a new fourth row is prepared as before
+  EXPECT_EQ(dc.PointLoadCount, 3);
+  EXPECT_EQ(dc.PointLoadCursor, 4);
+  EXPECT_EQ(dc.PointLoads[4].X, 4000);
+  EXPECT_EQ(dc.PointLoads[4].Gk, 2);
+}
+
 TEST(LoadRows, FirstBreakpointStaysAtZero) {
   DesignCase dc = Member(6000);
   LoadRowEntries row{"300", "1", "0", "0"};

@@ -112,8 +112,8 @@ std::optional<MemberWidth> ParseMemberWidth(std::string_view text) {
   return MemberWidth{static_cast<int>(n), b};
 }
 
-std::string FormatMemberWidth(const MemberWidth& width) {
-  const std::string single = FormatGeneral(width.single);
+std::string FormatMemberWidth(const MemberWidth& width, int digits) {
+  const std::string single = FormatGeneral(width.single, digits);
   return width.count > 1 ? std::to_string(width.count) + "x" + single : single;
 }
 

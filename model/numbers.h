@@ -32,8 +32,9 @@ struct MemberWidth {
   double total() const { return count * single; }
 };
 
-// The width as the width list shows it: "104", or "2x104" for two members.
-std::string FormatMemberWidth(const MemberWidth& width);
+// The width as the width list shows it: "104", or "2x104" for two members;
+// b to `digits` significant digits (7 for a single-precision width).
+std::string FormatMemberWidth(const MemberWidth& width, int digits = 15);
 
 // No value when the text is neither a number nor "n x b" with a whole n >= 1
 // and b > 0. Empty text is the width 0.

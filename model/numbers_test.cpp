@@ -77,6 +77,8 @@ TEST(Numbers, MemberWidthReadsSeveralMembersSideBySide) {
   }
   EXPECT_EQ(FormatMemberWidth({2, 104}), "2x104");
   EXPECT_EQ(FormatMemberWidth({1, 52.5}), "52.5");
+  // A width stored in single precision: 99.9f / 3 = 33.3000005…, shown as typed.
+  EXPECT_EQ(FormatMemberWidth({3, static_cast<double>(99.9f) / 3}, 7), "3x33.3");
   for (const char* bad : {"2x", "x50", "2.5x50", "0x50", "-2x50", "2x0", "2x-50", "2x50x3", "2y50",
                           "8O", "2xx50", "ax50"})
     EXPECT_FALSE(ParseMemberWidth(bad)) << bad;

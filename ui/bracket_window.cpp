@@ -10,6 +10,7 @@
 #include "model/bracket.h"
 #include "model/consequence_class.h"
 #include "user_picture.h"
+#include "window_keys.h"
 
 using namespace tolver;
 
@@ -36,8 +37,10 @@ BracketWindow::BracketWindow(Session& session, MainWindow& main)
     for (const LoadCategory& c : kCategoryTable) lists_[i]->addItem(Qs(c.text));
     lists_[i]->setFixedWidth(260);
     const SlotId slot = i == 0 ? SlotId::NQ3 : SlotId::NQ4;
-    connect(lists_[i], &QComboBox::activated, this,
-            [this, i, slot] { SetCategory(s_.dc, slot, Std(lists_[i]->currentText())); });
+    connect(lists_[i], &QComboBox::activated, this, [this, i, slot] {
+      SetCategory(s_.dc, slot, Std(lists_[i]->currentText()));
+      s_.Edited(CaseEdit::Analysis);
+    });
   }
   confirm_ = new QPushButton("Kuittaa mitat ja kuormat", this);
   connect(confirm_, &QPushButton::clicked, this, &BracketWindow::Confirm);
@@ -53,6 +56,9 @@ BracketWindow::BracketWindow(Session& session, MainWindow& main)
   for (int i = 0; i + 1 < 5; ++i)
     connect(boxes_[i], &EntryBox::spacePressed, boxes_[i + 1],
             [next = boxes_[i + 1]] { next->setFocus(Qt::TabFocusReason); });
+  for (EntryBox* b : boxes_)
+    connect(b, &QLineEdit::textEdited, this, [this] { s_.Edited(CaseEdit::Analysis); });
+  new WindowKeys(this, confirm_, [this] { main_.ShowBasis(); });
 }
 
 void BracketWindow::Place(QWidget* w, double x, double y) {
@@ -86,6 +92,7 @@ void BracketWindow::Confirm() {
   BracketEntries e{Std(boxes_[0]->text()), Std(boxes_[1]->text()), Std(boxes_[2]->text()),
                    Std(boxes_[3]->text()), Std(boxes_[4]->text()), Std(position_->text())};
   const BracketResult r = ConfirmBracket(s_.dc, e);
+  s_.Edited(CaseEdit::Analysis);
   position_->setText(Qs(e.Position));
   ShowMessages(s_.dialogs, r.messages);
   main_.member()->SetBracketSummary(Qs(r.summary));

@@ -6,6 +6,7 @@
 #include "design_window.h"
 #include "main_window.h"
 #include "user_picture.h"
+#include "window_keys.h"
 
 using namespace tolver;
 
@@ -28,16 +29,25 @@ DeflectionWindow::DeflectionWindow(Session& session, MainWindow& main)
       listing_(new QPlainTextEdit(this)) {
   setObjectName("Taipumav");
   setWindowTitle("Taipumakuvaaja");
-  picture_->setFixedSize(460, 260);
+  // Low enough to stand whole below the design window at the main window's
+  // start size (1240 × 680 client area below a design window of about 404).
+  picture_->setFixedSize(460, 220);
   picture_->setPainter([this](UserCanvas& c) { DrawView(c, view_); });
   listing_->setReadOnly(true);
   listing_->setLineWrapMode(QPlainTextEdit::NoWrap);
   listing_->setFont(QFont("monospace", 8));
-  listing_->setFixedSize(420, 260);
+  listing_->setFixedSize(420, 220);
   auto* h = new QHBoxLayout(this);
   h->addWidget(picture_);
   h->addWidget(listing_);
   h->setSizeConstraint(QLayout::SetFixedSize);
+  new WindowKeys(this, nullptr, [this] { main_.ShowBasis(); });
+  // A new member or a file read has no deflections yet.
+  connect(&s_, &Session::caseReplaced, this, [this] {
+    view_ = DeflectionView();
+    listing_->clear();
+    picture_->update();
+  });
 }
 
 void DeflectionWindow::Show(DeflectionView view) {

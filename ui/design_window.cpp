@@ -28,6 +28,7 @@
 #include "section_sketch.h"
 #include "timber/timber_materials.h"
 #include "user_picture.h"
+#include "window_keys.h"
 
 using namespace tolver;
 
@@ -118,8 +119,25 @@ DesignWindow::DesignWindow(Session& session, MainWindow& main) : s_(session), ma
   grid->addWidget(BuildButtons(), 1, 1, 1, 2);
   grid->setSizeConstraint(QLayout::SetFixedSize);
   FillFixedLists();
-  SetIndicator(kColourLightGreen);
+  SetIndicator(kColourNoVerdict);
   PalkkivalinnanToimenpiteet();
+  ReportEdits();
+  connect(&s_, &Session::caseReplaced, this, &DesignWindow::ShowCaseChoices);
+  // A verdict stands only for the design of the current inputs.
+  connect(&s_, &Session::designCurrentChanged, this, [this](bool current) {
+    if (!current) ClearVerdict();
+  });
+  new WindowKeys(this, button("&LASKE"), [this] { main_.ShowBasis(); });
+}
+
+// Every choice the user makes tells the session: the verdict shown is old.
+void DesignWindow::ReportEdits() {
+  const auto edited = [this] { s_.Edited(CaseEdit::Design); };
+  for (QComboBox* list : {material_, service_, duration_, kcr_, limit_, supports_, height_, width_})
+    connect(list, &QComboBox::activated, this, edited);
+  for (QLineEdit* box : {height_->lineEdit(), width_->lineEdit(), limit_->lineEdit(), thickness_,
+                         supportLength_})
+    connect(box, &QLineEdit::textEdited, this, edited);
 }
 
 // A whole report line in view at the window's size.
@@ -329,9 +347,16 @@ void DesignWindow::FillSizeLists(const std::string& code) {
 
 void DesignWindow::TarkistaLuettu() {
   const tolver::DesignCase& dc = s_.dc;
-  if (dc.SectionB > 0) width_->setCurrentText(Qs(FormatGeneral(dc.SectionB, 7)));
-  height_->setCurrentText(dc.SectionH > 0 ? Qs(FormatGeneral(dc.SectionH)) : QString("?"));
-  thickness_->setText(Qs(FormatGeneral(dc.SectionT)));
+  const std::string code = SectionCodeOf(Std(material_->currentText()));
+  const bool found = dc.FoundSectionCode == code && dc.FoundH > 0;
+  const double b = found ? static_cast<double>(dc.FoundB) : static_cast<double>(dc.SectionB);
+  const double h = found ? dc.FoundH : dc.SectionH;
+  const double t = found ? dc.FoundT : dc.SectionT;
+  // "2x50" is stored as the width 100 of two members.
+  const int members = IsTimberCode(code) ? std::max<int>(dc.MemberCount, 1) : 1;
+  if (b > 0) width_->setCurrentText(Qs(FormatMemberWidth({members, b / members}, 7)));
+  height_->setCurrentText(h > 0 ? Qs(FormatGeneral(h)) : QString("?"));
+  thickness_->setText(Qs(FormatGeneral(t)));
   supports_->setCurrentIndex(std::clamp<int>(dc.LateralSupportCount, 0, 12));
 }
 
@@ -341,10 +366,47 @@ void DesignWindow::PickService(int index) {
   PickKcr(kcr_->currentIndex());
 }
 
-void DesignWindow::MarkFileRead() {
-  fileRead_ = true;
-  kcr_->setCurrentIndex(KcrAfterReading(s_.dc.Kcr, service_->currentIndex() + 1) < 1 ? 0 : 1);
+void DesignWindow::ShowCaseChoices() {
+  const tolver::DesignCase& dc = s_.dc;
+  fileRead_ = !s_.fileName().isEmpty();
+  const int material = material_->findText(Qs(dc.MaterialSelection));
+  material_->setCurrentIndex(material >= 0 ? material : 1);
+  const int service = std::clamp<int>(dc.ServiceClass, 1, 3);
+  const double kcr = KcrAfterReading(dc.Kcr, service);
+  service_->setCurrentIndex(service - 1);
+  PickService(service - 1);
+  kcr_->setCurrentIndex(kcr < 1 ? 0 : 1);
   PickKcr(kcr_->currentIndex());
+  limit_->setCurrentText(Qs(FormatGeneral(dc.DeflectionLimit)));
+  PickLimit();
+  supportLengthTyped_ = dc.SupportLength > 0;
+  supportLength_->setText(supportLengthTyped_ ? Qs(FormatGeneral(dc.SupportLength)) : QString());
+  ShowSupportLengthDefault();
+  // The family's lists and the stored sizes.
+  shownFamily_.clear();
+  const bool fromFile = fileRead_;
+  fileRead_ = true;
+  PalkkivalinnanToimenpiteet();
+  fileRead_ = fromFile;
+  SelectGradeOrDuration();
+  details_ = DesignDetails();
+  outcome_ = DesignOutcome();
+  finalHeight_->clear();
+  ShowResultsText();
+  ClearVerdict();
+}
+
+// The stored steel grade or leading duration class in Ailok.
+void DesignWindow::SelectGradeOrDuration() {
+  const tolver::DesignCase& dc = s_.dc;
+  if (steelGrades_) {
+    for (int i = 0; i < duration_->count(); ++i)
+      if (SteelGradeOf(Std(duration_->itemText(i))) == dc.SteelGradeFy) duration_->setCurrentIndex(i);
+  } else if (const auto stored = DurationFromText(dc.LeadingDuration)) {
+    for (int i = 0; i < 4; ++i)
+      if (kDurationOf[i] == *stored) duration_->setCurrentIndex(i);
+  }
+  PickDuration(duration_->currentIndex());
 }
 
 void DesignWindow::PickDuration(int index) {
@@ -401,8 +463,10 @@ bool AsksForSearch(const QString& text) { return text.trimmed() == "?"; }
 void DesignWindow::ReadSizeBox(QObject* box) {
   const std::string code = SectionCodeOf(Std(material_->currentText()));
   if (box == width_->lineEdit()) {
-    if (const auto width = WidthEntryOf(Std(width_->currentText()), code))
+    if (const auto width = WidthEntryOf(Std(width_->currentText()), code)) {
       s_.dc.SectionB = static_cast<float>(width->total());
+      s_.dc.MemberCount = static_cast<std::int16_t>(width->count);
+    }
   } else if (box == height_->lineEdit()) {
     if (AsksForSearch(height_->currentText()) || ParseNumberStrict(Std(height_->currentText())))
       s_.dc.SectionH = choices_.GivenHeight = ParseNumber(Std(height_->currentText()));
@@ -459,7 +523,9 @@ DesignChoices DesignWindow::ReadChoices() {
   choices_.KcrChoice = kcr_->currentIndex() == 1 ? 1.0f : 0.67f;
   PickDuration(duration_->currentIndex());
   PickLimit();
-  choices_.SupportLength = SupportLengthOf(Std(supportLength_->text())).value_or(0);
+  // Not typed: 0, and the run takes a beam's 100 mm or no check of a column.
+  choices_.SupportLength =
+      supportLengthTyped_ ? SupportLengthOf(Std(supportLength_->text())).value_or(0) : 0;
   s_.dc.SectionB = static_cast<float>(choices_.Width);
   s_.dc.SectionH = choices_.GivenHeight;
   s_.dc.SectionT = choices_.Thickness;
@@ -468,6 +534,12 @@ DesignChoices DesignWindow::ReadChoices() {
 
 void DesignWindow::Laske() {
   if (!SizeBoxesHoldNumbers(SectionCodeOf(Std(material_->currentText())))) return;
+  // An analysis older than its inputs, or one without any force: no verdict.
+  if (const Messages refusal = s_.DesignRefusal(); !refusal.empty()) {
+    ClearVerdict();
+    ShowMessages(s_.dialogs, refusal);
+    return;
+  }
   const DesignChoices choices = ReadChoices();
   PalkkivalinnanToimenpiteet();
   const std::string code = SectionCodeOf(choices.Material);
@@ -475,11 +547,14 @@ void DesignWindow::Laske() {
   details_ = DesignDetails();
   outcome_ = DesignRun(s_.dc, s_.results, choices, &details_);
   fileRead_ = false;
+  s_.Designed(outcome_.ran);
   ShowMessages(s_.dialogs, outcome_.messages);
   SetDeflectionIndicator(outcome_.DeflectionIndicator);
   if (outcome_.ran) ShowRun();
-  else if (!outcome_.CheckVerdict.empty()) SetIndicator(outcome_.StrengthIndicator);  // stopped
+  else SetIndicator(outcome_.CheckVerdict.empty() ? kColourNoVerdict : outcome_.StrengthIndicator);
   main_.ShowChild(this);
+  // The deflections of the run beside this window, in front of it.
+  if (outcome_.ran && ShowsDeflections()) main_.ShowBeside(main_.deflections(), this);
 }
 
 void DesignWindow::ShowRun() {
@@ -501,7 +576,7 @@ void DesignWindow::ShowRun() {
   cursor.setPosition(blockStart);
   results_->setTextCursor(cursor);
   results_->ensureCursorVisible();
-  if (!s_.dc.Known.Mode || !details_.timber)
+  if (ShowsDeflections())
     main_.deflections()->ShowDesignDeflections(outcome_.deflections, !details_.timber);
   main_.diagrams()->SetGoverningPattern(details_.timber ? details_.timberDetails.governingPattern
                                                         : std::vector<DrawLine>{});
@@ -511,6 +586,14 @@ void DesignWindow::ShowRun() {
 void DesignWindow::SetIndicator(int colour) {
   indicatorColour_ = colour;
   SetPanelBackground(indicator_, PaletteColour(colour));
+}
+
+// Timber designed for known forces has no deflections.
+bool DesignWindow::ShowsDeflections() const { return !s_.dc.Known.Mode || !details_.timber; }
+
+void DesignWindow::ClearVerdict() {
+  SetIndicator(kColourNoVerdict);
+  SetDeflectionIndicator(kIndicatorHidden);
 }
 
 void DesignWindow::SetDeflectionIndicator(int colour) {

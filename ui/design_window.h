@@ -25,14 +25,16 @@ class DesignWindow : public QWidget {
 
   // The diagram window's design button.
   void OpenFromDiagrams();
-  // A project file was read: the kcr list shows its kcr, the next opening
-  // its other selections.
-  void MarkFileRead();
+  // The case was replaced (a file read, a new member): the lists and boxes
+  // show its choices, the results are emptied and no verdict stands. A file
+  // read also shows its choices at the next opening.
+  void ShowCaseChoices();
   // "&LASKE".
   void Laske();
   // The selection action of Palkkivalinta.
   void PalkkivalinnanToimenpiteet();
-  // Shows the sizes stored in the design case.
+  // Shows the sizes stored in the design case: the section found by a
+  // search of the material shown, else the sizes given.
   void TarkistaLuettu();
   void ShowResultsText();
 
@@ -83,6 +85,11 @@ class DesignWindow : public QWidget {
   bool TubeDimensionsGiven(const std::string& code);
   void ShowRun();
   void SetIndicator(int colour);
+  // No verdict stands: grey strength indicator, no deflection indicator.
+  void ClearVerdict();
+  bool ShowsDeflections() const;
+  void SelectGradeOrDuration();
+  void ReportEdits();
   // Taipumavaroitus: the colour, or hidden (kIndicatorHidden).
   void SetDeflectionIndicator(int colour);
   // The support-length box for the member kind: a beam 100 mm, a column

@@ -22,6 +22,7 @@
 #include "main_window.h"
 #include "point_load_window.h"
 #include "user_picture.h"
+#include "window_keys.h"
 
 using namespace tolver;
 
@@ -106,6 +107,7 @@ DiagramWindow::DiagramWindow(Session& session, MainWindow& main) : s_(session), 
   h->addLayout(right);
   h->addWidget(BuildButtons());
   h->setSizeConstraint(QLayout::SetFixedSize);
+  new WindowKeys(this, buttons_.back(), [this] { main_.ShowBasis(); });
 }
 
 UserPicture* DiagramWindow::AddPicture(int height) {

@@ -43,6 +43,31 @@ bool MessageBoxDialogs::Ask(const QString& text, const QString& title, Buttons b
   return box.exec() == yes;
 }
 
+Dialogs::SaveAnswer MessageBoxDialogs::AskSave(const QString& text, const QString& title) {
+  QMessageBox box(QMessageBox::Question, title.isEmpty() ? QStringLiteral("Tolver") : title, text,
+                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent_);
+  NameButtonsInFinnish(box);
+  box.setDefaultButton(QMessageBox::Yes);
+  box.setEscapeButton(QMessageBox::Cancel);
+  switch (box.exec()) {
+    case QMessageBox::Yes: return SaveAnswer::Save;
+    case QMessageBox::No: return SaveAnswer::Discard;
+    default: return SaveAnswer::Cancel;
+  }
+}
+
+bool MessageBoxDialogs::AskChoice(const QString& text, const QString& title, const QString& first,
+                                  const QString& second) {
+  QMessageBox box(QMessageBox::Question, title.isEmpty() ? QStringLiteral("Tolver") : title, text,
+                  QMessageBox::NoButton, parent_);
+  QPushButton* yes = box.addButton(first, QMessageBox::AcceptRole);
+  QPushButton* no = box.addButton(second, QMessageBox::RejectRole);
+  box.setDefaultButton(yes);
+  box.setEscapeButton(no);
+  box.exec();
+  return box.clickedButton() == yes;
+}
+
 QString MessageBoxDialogs::AskText(const QString& prompt) {
   QInputDialog box(parent_);
   box.setWindowTitle(QStringLiteral("Tolver"));

@@ -12,6 +12,8 @@ class QWidget;
 class Dialogs {
  public:
   enum class Buttons { OkCancel, YesNo };
+  // The answers of "Tallennetaanko muutokset?": Kyllä, Ei, Peruuta.
+  enum class SaveAnswer { Save, Discard, Cancel };
 
   virtual ~Dialogs() = default;
   // A message box with an OK button.
@@ -21,6 +23,15 @@ class Dialogs {
                    bool defaultNo = false) = 0;
   // An input box.
   virtual QString AskText(const QString& prompt) = 0;
+  // The question with Kyllä / Ei / Peruuta (Escape: Peruuta).
+  virtual SaveAnswer AskSave(const QString& text, const QString& title) {
+    return Ask(text, title, Buttons::YesNo) ? SaveAnswer::Save : SaveAnswer::Discard;
+  }
+  // A question whose two buttons name what they do; true for the first.
+  virtual bool AskChoice(const QString& text, const QString& title, const QString& first,
+                         const QString& /*second*/) {
+    return Ask(text + "\n" + first + "?", title, Buttons::YesNo);
+  }
 };
 
 // The program's dialogs: QMessageBox and QInputDialog.
@@ -31,6 +42,9 @@ class MessageBoxDialogs : public Dialogs {
   void Inform(const QString& text, const QString& title) override;
   bool Ask(const QString& text, const QString& title, Buttons buttons, bool defaultNo) override;
   QString AskText(const QString& prompt) override;
+  SaveAnswer AskSave(const QString& text, const QString& title) override;
+  bool AskChoice(const QString& text, const QString& title, const QString& first,
+                 const QString& second) override;
 
  private:
   QWidget* parent_;

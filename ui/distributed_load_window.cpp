@@ -15,6 +15,7 @@
 #include "point_load_window.h"
 #include "text_windows.h"
 #include "user_picture.h"
+#include "window_keys.h"
 
 using namespace tolver;
 
@@ -63,8 +64,10 @@ DistributedLoadWindow::DistributedLoadWindow(Session& session, MainWindow& main)
     lists_[i]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     lists_[i]->setMinimumContentsLength(30);
     const SlotId slot = i == 0 ? SlotId::Qk1 : SlotId::Qk2;
-    connect(lists_[i], &QComboBox::activated, this,
-            [this, i, slot] { SetCategory(s_.dc, slot, Std(lists_[i]->currentText())); });
+    connect(lists_[i], &QComboBox::activated, this, [this, i, slot] {
+      SetCategory(s_.dc, slot, Std(lists_[i]->currentText()));
+      s_.Edited(CaseEdit::Analysis);
+    });
   }
   lists_[0]->setToolTip("Hyötykuorman qk1 tyyppi(luokka)");
   lists_[1]->setToolTip("Hyötykuorman qk2 tyyppi (luokka). (Esim. lumi)");
@@ -95,7 +98,8 @@ DistributedLoadWindow::DistributedLoadWindow(Session& session, MainWindow& main)
   }
   hidden->hide();
   layout->addWidget(hidden);
-  connect(AddButton("&Kuittaa  "), &QPushButton::clicked, this, &DistributedLoadWindow::Confirm);
+  QPushButton* confirm = AddButton("&Kuittaa  ");
+  connect(confirm, &QPushButton::clicked, this, &DistributedLoadWindow::Confirm);
   QPushButton* correct = AddButton(" Ko&rjaa");
   correct->setShortcut(Qt::Key_Escape);
   connect(correct, &QPushButton::clicked, this, &DistributedLoadWindow::Correct);
@@ -111,6 +115,7 @@ DistributedLoadWindow::DistributedLoadWindow(Session& session, MainWindow& main)
             " X-koordinaatin voi antaa osoitinlaitteella. ");
   connect(schemePicture_, &UserPicture::pressed, this, &DistributedLoadWindow::ShowLoadHelp);
   layout->setSizeConstraint(QLayout::SetFixedSize);
+  new WindowKeys(this, confirm, [this] { ShowLoadHelp(); });
 }
 
 void DistributedLoadWindow::Reset() {
@@ -171,6 +176,7 @@ void DistributedLoadWindow::Confirm() {
   if (rowDirty_) StoreRow();
   main_.SetChildEnabled(main_.diagrams(), false);
   ConfirmDistributedRow(s_.dc);
+  s_.Edited(CaseEdit::Analysis);
   RedrawLoads();
   ShowRow();
   SetFinishEnabled(true);
@@ -181,6 +187,7 @@ void DistributedLoadWindow::Correct() {
   SetFinishEnabled(false);
   main_.SetChildEnabled(main_.diagrams(), false);
   CorrectDistributedRow(s_.dc);
+  s_.Edited(CaseEdit::Analysis);
   RedrawLoads();
   ShowRow();
 }

@@ -24,6 +24,8 @@ class DistributedLoadWindow : public LoadWindow {
   void Correct();
   void Finish();
   void OpenPointLoads();
+  // The help of the load windows (a click on the scheme picture, F1).
+  void ShowLoadHelp();
 
  protected:
   tolver::LoadRowEntries RowEntries() const override;
@@ -40,7 +42,6 @@ class DistributedLoadWindow : public LoadWindow {
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
-  void ShowLoadHelp();
   std::array<QComboBox*, 2> lists_{};
   std::array<QComboBox*, 2> factors_{};
 };

@@ -2,6 +2,7 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMetaMethod>
 
 #include "dialogs.h"
 #include "model/numbers.h"
@@ -51,7 +52,15 @@ void EntryBox::focusOutEvent(QFocusEvent* event) {
 void EntryBox::keyPressEvent(QKeyEvent* event) {
   const int key = event->key();
   if (key == Qt::Key_F1) {
-    emit helpPressed();
+    // A box without help of its own leaves F1 to its window.
+    if (isSignalConnected(QMetaMethod::fromSignal(&EntryBox::helpPressed))) emit helpPressed();
+    else event->ignore();
+    return;
+  }
+  // Enter is no typing: it goes on to the window's main button.
+  if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    QLineEdit::keyPressEvent(event);
+    event->ignore();
     return;
   }
   if ((key == Qt::Key_Up || key == Qt::Key_Down) && keyCount_ == 0) {

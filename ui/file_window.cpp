@@ -54,7 +54,19 @@ QString FileWindow::StartFolder() const {
 }
 
 void FileWindow::Open(Mode mode) {
+  Prepare(mode);
+  dialog_->open();
+}
+
+bool FileWindow::SaveAs() {
+  Prepare(Mode::Save);
+  dialog_->exec();
+  return saved_;
+}
+
+void FileWindow::Prepare(Mode mode) {
   mode_ = mode;
+  saved_ = false;
   dialog_->setDirectory(StartFolder());
   dialog_->setWindowTitle(mode == Mode::Open ? "AVAA" : "TALLETA NIMELLÄ");
   dialog_->setAcceptMode(mode == Mode::Open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
@@ -62,7 +74,6 @@ void FileWindow::Open(Mode mode) {
   dialog_->selectNameFilter(kTextFiles);
   ApplyPattern(kTextFiles);
   dialog_->selectFile(QString());
-  dialog_->open();
 }
 
 void FileWindow::Accept(const QString& name) {
@@ -83,6 +94,11 @@ void FileWindow::Accept(const QString& name) {
                      Dialogs::Buttons::YesNo))
     return;
   const FileResult r = WriteProjectFile(Std(path), s.dc);
-  if (r.ok) main_.RememberFile(path);
-  else s.dialogs.Inform(Qs(r.error));
+  if (!r.ok) {
+    s.dialogs.Inform(Qs(r.error));
+    return;
+  }
+  saved_ = true;
+  s.Saved(path);
+  main_.RememberFile(path);
 }

@@ -16,11 +16,15 @@ class FileWindow : public QObject {
   explicit FileWindow(MainWindow& main);
 
   void Open(Mode mode);
+  // "TALLETA NIMELLÄ" waiting for its answer (the save question before
+  // ending or replacing the case): true when the file was written.
+  bool SaveAs();
   QFileDialog* dialog() const { return dialog_; }
   // "OK" with the named file.
   void Accept(const QString& name);
 
  private:
+  void Prepare(Mode mode);
   QString StartFolder() const;
   void ApplyPattern(const QString& filter);
   void SetLabels();
@@ -28,4 +32,5 @@ class FileWindow : public QObject {
   MainWindow& main_;
   QFileDialog* dialog_;
   Mode mode_ = Mode::Open;
+  bool saved_ = false;
 };

@@ -12,6 +12,7 @@
 #include "member_window.h"
 #include "model/known_forces.h"
 #include "model/numbers.h"
+#include "window_keys.h"
 
 using namespace tolver;
 
@@ -75,6 +76,7 @@ KnownForcesWindow::KnownForcesWindow(Session& session, MainWindow& main)
   connect(valmis_, &QPushButton::clicked, this, &KnownForcesWindow::Valmis);
   g->addWidget(valmis_, 10, 2, Qt::AlignRight);
   g->setSizeConstraint(QLayout::SetFixedSize);
+  new WindowKeys(this, valmis_, [this] { main_.ShowBasis(); });
 }
 
 void KnownForcesWindow::Prepare() {
@@ -113,6 +115,8 @@ void KnownForcesWindow::Valmis() {
   e.Duration = Std(duration_->currentText());
   e.Distribution = Std(distribution_->currentText());
   ConfirmKnownForces(s_.dc, s_.results, e);
+  // The known forces stand as the analysis of the case.
+  s_.Analysed();
   SelectBySign();
   main_.HideChild(this);
   main_.design()->OpenFromDiagrams();

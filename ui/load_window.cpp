@@ -15,7 +15,16 @@
 
 using namespace tolver;
 
-LoadWindow::LoadWindow(Session& session, MainWindow& main) : s_(session), main_(main) {}
+LoadWindow::LoadWindow(Session& session, MainWindow& main) : s_(session), main_(main) {
+  // A file read or a new member: the editing row shows the case's first row.
+  connect(&s_, &Session::caseReplaced, this, &LoadWindow::ShowCase);
+}
+
+void LoadWindow::ShowCase() {
+  rowDirty_ = false;
+  RedrawLoads();
+  ShowRow();
+}
 
 void LoadWindow::BuildPictures(QVBoxLayout* layout, bool loadOnTop) {
   auto* xRow = new QHBoxLayout;
@@ -86,6 +95,7 @@ void LoadWindow::BuildRow(QVBoxLayout* layout, const std::array<QString, 5>& hea
     connect(box, &QLineEdit::textEdited, this, [this] {
       rowDirty_ = true;
       s_.dc.InputChanged = true;
+      s_.Edited(CaseEdit::Analysis);
       RowChanged();
     });
     connect(box, &EntryBox::left, this, [this] {
@@ -182,6 +192,7 @@ void LoadWindow::StoreRow() {
 
 void LoadWindow::MousePressed(double x) {
   SetFinishEnabled(false);
+  s_.Edited(CaseEdit::Analysis);
   main_.SetChildEnabled(main_.diagrams(), false);
   row_[1]->setText(Qs(FormatGeneral(Snap(x))));
   StoreRow();

@@ -42,6 +42,9 @@ class LoadWindow : public QWidget {
   void RedrawLoads();
   // The row of the cursor into the boxes.
   void ShowRow();
+  // The case was replaced: the pictures and the row of the cursor, nothing
+  // typed kept.
+  void ShowCase();
   // The boxes into the row of the cursor; a row with a box that is not a
   // number is left as it was until a confirm button refuses it.
   void StoreRow();

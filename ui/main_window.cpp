@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMdiArea>
@@ -112,8 +113,10 @@ void MainWindow::FitChildren() {
 }
 
 void MainWindow::BuildMenus() {
-  auto add = [this](QMenu* menu, const QString& text, auto slot) {
+  auto add = [this](QMenu* menu, const QString& text, auto slot,
+                    QKeySequence keys = QKeySequence()) {
     QAction* a = menu->addAction(text);
+    a->setShortcut(keys);
     connect(a, &QAction::triggered, this, slot);
     actions_.push_back(a);
     return a;
@@ -121,13 +124,14 @@ void MainWindow::BuildMenus() {
   QMenu* file = menuBar()->addMenu("&Tiedosto");
   fileMenu_ = file;
   file->setToolTipsVisible(true);  // the whole path of a recent file
-  add(file, "Lue tiedosto", [this] { fileWindow_->Open(FileWindow::Mode::Open); });
+  add(file, "Lue tiedosto", &MainWindow::OpenFromMenu, QKeySequence::Open);
   QMenu* print = file->addMenu("Tulosta");
-  add(print, "&Graafinen", &MainWindow::PrintGraphic);
+  add(print, "&Graafinen", &MainWindow::PrintGraphic, QKeySequence::Print);
+  add(file, "&Tallenna", [this] { SaveCase(); }, QKeySequence::Save);
   add(file, "T&alletus Tiedostoon", [this] { fileWindow_->Open(FileWindow::Mode::Save); });
   recentSeparator_ = file->addSeparator();
   quitSeparator_ = file->addSeparator();
-  add(file, "L&opeta", &MainWindow::EndProgram);
+  add(file, "L&opeta", &MainWindow::EndProgram, QKeySequence(Qt::CTRL | Qt::Key_Q));
   connect(file, &QMenu::aboutToShow, this, &MainWindow::UpdateRecentFiles);
   UpdateRecentFiles();
 
@@ -139,6 +143,8 @@ void MainWindow::BuildMenus() {
   add(windowMenu_, "&Jatkuvat kuormat", &MainWindow::ShowDistributedFromMenu);
   add(windowMenu_, "&Pistekuormat", &MainWindow::ShowPointFromMenu);
   add(windowMenu_, "&Rasituskuviot", &MainWindow::ShowDiagramsFromMenu);
+  add(windowMenu_, "&Mitoitus", [this] { ShowChild(design_); });
+  add(windowMenu_, "&Taipumakuvaaja", [this] { ShowChild(deflections_); });
   connect(windowMenu_, &QMenu::aboutToShow, this, &MainWindow::UpdateWindowMenu);
 
   QMenu* info = menuBar()->addMenu("T&ietoja");
@@ -183,6 +189,18 @@ void MainWindow::EnsureLoaded() {
   FitChildren();
   design_->setEnabled(false);
   member_->Load();
+  // A new case: the windows show it, nothing to save.
+  session_.Replaced();
+}
+
+void MainWindow::ShowBeside(QWidget* child, QWidget* anchor) {
+  auto* sub = qobject_cast<QMdiSubWindow*>(child->parentWidget());
+  auto* anchorSub = qobject_cast<QMdiSubWindow*>(anchor->parentWidget());
+  if (!sub || !anchorSub) return;
+  sub->showNormal();
+  sub->adjustSize();
+  sub->setGeometry(BesideInside(anchorSub->geometry(), sub->size(), area_->viewport()->rect()));
+  sub->raise();
 }
 
 void MainWindow::ShowChild(QWidget* child, bool atLeftEdge) {
@@ -216,10 +234,16 @@ void MainWindow::UpdateWindowMenu() {
   QAction* dist = action("&Jatkuvat kuormat");
   QAction* point = action("&Pistekuormat");
   QAction* diagrams = action("&Rasituskuviot");
+  QAction* design = action("&Mitoitus");
+  QAction* deflections = action("&Taipumakuvaaja");
   if (!loaded()) {
-    for (QAction* a : {dist, point, diagrams}) a->setEnabled(false);
+    for (QAction* a : {dist, point, diagrams, design, deflections}) a->setEnabled(false);
     return;
   }
+  // Opened from the diagram window once after the analysis; the deflections
+  // of an analysis or a design run.
+  design->setEnabled(design_->isEnabled());
+  deflections->setEnabled(!deflections_->view().listing.empty());
   dist->setEnabled(distributed_->isEnabled());
   point->setEnabled(point_->isEnabled());
   diagrams->setEnabled(diagrams_->isEnabled());
@@ -249,8 +273,13 @@ void MainWindow::ShowDiagramsFromMenu() {
   ShowChild(diagrams_);
 }
 
+void MainWindow::OpenFromMenu() {
+  if (MaySetCaseAside()) fileWindow_->Open(FileWindow::Mode::Open);
+}
+
 void MainWindow::Analyse() {
   tolver::RunAnalysis(session_.dc, session_.results);
+  session_.Analysed();
   session_.resultsText.clear();
   design_->ShowResultsText();
   diagrams_->SetGoverningPattern({});
@@ -298,28 +327,73 @@ void MainWindow::PrintNow() {
   if (!tolver::PrintWithNotice(this, in, askPdfPath_, &error)) session_.dialogs.Inform(error);
 }
 
-void MainWindow::EndProgram() { endProgram_(); }
+void MainWindow::QuitNow() { endProgram_(); }
 
+void MainWindow::EndProgram() {
+  if (MaySetCaseAside()) QuitNow();
+}
+
+// A changed case asks whether to save instead of whether to end: Peruuta
+// keeps the program open.
 void MainWindow::AskEndProgram() {
+  if (session_.ChangedSinceSaved()) {
+    if (MaySetCaseAside()) QuitNow();
+    return;
+  }
   if (session_.dialogs.Ask("Lopetatko todella laskennan ?", "Ohjelman sulkeminen",
                            Dialogs::Buttons::YesNo))
-    EndProgram();
+    QuitNow();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (session_.dialogs.Ask("Haluatko todella lopettaa ohjelman?", windowTitle(),
-                           Dialogs::Buttons::YesNo))
+  const bool close = session_.ChangedSinceSaved()
+                         ? MaySetCaseAside()
+                         : session_.dialogs.Ask("Haluatko todella lopettaa ohjelman?",
+                                                windowTitle(), Dialogs::Buttons::YesNo);
+  if (close)
     event->accept();
   else
     event->ignore();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+    ShowBasis();
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
+}
+
+bool MainWindow::MaySetCaseAside() {
+  if (!session_.ChangedSinceSaved()) return true;
+  switch (session_.dialogs.AskSave(Qs(tolver::kSaveQuestion), "Tolver")) {
+    case Dialogs::SaveAnswer::Save: return SaveCase();
+    case Dialogs::SaveAnswer::Discard: return true;
+    case Dialogs::SaveAnswer::Cancel: return false;
+  }
+  return false;
+}
+
+bool MainWindow::SaveCase() {
+  const QString file = session_.fileName();
+  if (file.isEmpty()) return fileWindow_->SaveAs();
+  const tolver::FileResult r = tolver::WriteProjectFile(Std(file), session_.dc);
+  if (!r.ok) {
+    session_.dialogs.Inform(Qs(r.error));
+    return false;
+  }
+  session_.Saved(file);
+  RememberFile(file);
+  return true;
 }
 
 bool MainWindow::OpenProjectFile(const QString& path) {
   EnsureLoaded();
   const bool read = member_->ReadFile(path);
   if (read) {
-    design_->MarkFileRead();
-    RememberFile(Qs(tolver::CompleteProjectPath(Std(path))));
+    const QString completed = Qs(tolver::CompleteProjectPath(Std(path)));
+    session_.Replaced(completed);
+    RememberFile(completed);
   }
   return read;
 }
@@ -351,6 +425,7 @@ void MainWindow::UpdateRecentFiles() {
 
 // A file gone since the menu was shown: the reader says so and the entry goes.
 void MainWindow::OpenRecentFile(const QString& path) {
+  if (!MaySetCaseAside()) return;
   if (!OpenProjectFile(path) && !QFileInfo(path).isFile()) {
     recent_.Remove(path);
     UpdateRecentFiles();

@@ -53,8 +53,19 @@ class MainWindow : public QMainWindow {
 
   // Runs the analysis, shows its messages and the diagram window.
   void Analyse();
-  // "Lopeta laskenta": asks first.
+  // "Lopeta laskenta": asks first ("Tallennetaanko muutokset?" for a
+  // changed case).
   void AskEndProgram();
+  // Before the case is ended, replaced by a file or by a new member: a case
+  // changed since it was saved or opened asks "Tallennetaanko muutokset?".
+  // False when the user cancelled or the save failed: nothing goes on.
+  bool MaySetCaseAside();
+  // Saves the case to its file, or through the file window's save-as when
+  // it has none. True when the file was written.
+  bool SaveCase();
+  // The window shown beside `anchor`, whole in the client area, in front
+  // (the anchor stays the active window).
+  void ShowBeside(QWidget* child, QWidget* anchor);
   // Reads a project file and rebuilds the windows from it; a file read joins
   // the recent files.
   bool OpenProjectFile(const QString& path);
@@ -97,6 +108,8 @@ class MainWindow : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // F1 that no child window took: the basis window.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void BuildMenus();
@@ -109,8 +122,11 @@ class MainWindow : public QMainWindow {
   void ShowDistributedFromMenu();
   void ShowPointFromMenu();
   void ShowDiagramsFromMenu();
+  void OpenFromMenu();
   void PrintGraphic();
+  // "L&opeta": at once, or after "Tallennetaanko muutokset?".
   void EndProgram();
+  void QuitNow();
 
   Session& session_;
   QSettings& settings_;

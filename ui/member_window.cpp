@@ -12,6 +12,10 @@
 #include <QVBoxLayout>
 
 #include "bracket_window.h"
+#include "buckling_curve_window.h"
+#include "deflection_window.h"
+#include "design_window.h"
+#include "known_forces_window.h"
 #include "diagram_window.h"
 #include "distributed_load_window.h"
 #include "entry_box.h"
@@ -22,10 +26,13 @@
 #include "model/bracket.h"
 #include "model/consequence_class.h"
 #include "model/member_window_rules.h"
+#include "model/case_state.h"
+#include "model/load_extent.h"
 #include "model/numbers.h"
 #include "model/shown_entries.h"
 #include "point_load_window.h"
 #include "user_picture.h"
+#include "window_keys.h"
 
 using namespace tolver;
 
@@ -120,6 +127,7 @@ MemberWindow::MemberWindow(Session& session, MainWindow& main) : s_(session), ma
   ConnectBoxes();
   KeepPlacesOfHiddenControls();
   layout->setSizeConstraint(QLayout::SetFixedSize);
+  new WindowKeys(this, button(kValmis), [this] { main_.ShowBasis(); });
 }
 
 // The controls that come and go keep their space, so that no other control
@@ -191,6 +199,7 @@ QWidget* MemberWindow::BuildInputPanel() {
     const SlotId slot = i == 0 ? SlotId::NQ1 : SlotId::NQ2;
     connect(categories_[i], &QComboBox::activated, this, [this, i, slot] {
       SetCategory(s_.dc, slot, Std(categories_[i]->currentText()));
+      s_.Edited(CaseEdit::Analysis);
     });
   }
   bracketButton_ = new QPushButton("Pilarikonsolin kuormien syöttö", panel);
@@ -267,6 +276,8 @@ QWidget* MemberWindow::BuildIdentity() {
           [this] { s_.dc.MemberId = Std(memberId_->text()); });
   connect(designer_, &QLineEdit::editingFinished, this,
           [this] { s_.dc.DesignerName = Std(designer_->text()); });
+  for (QLineEdit* identity : {memberId_, designer_})
+    connect(identity, &QLineEdit::textEdited, this, [this] { s_.Edited(CaseEdit::Identity); });
   info_ = new QPlainTextEdit(box);
   info_->setReadOnly(true);
   info_->setFixedHeight(64);
@@ -274,6 +285,7 @@ QWidget* MemberWindow::BuildIdentity() {
   language_ = new QCheckBox("Tulostuskieli englanti", box);
   connect(language_, &QCheckBox::toggled, this,
           [this](bool on) { s_.dc.OutputLanguage = on ? "englanti" : "suomi"; });
+  connect(language_, &QCheckBox::clicked, this, [this] { s_.Edited(CaseEdit::Identity); });
   g->addWidget(memberId_, 0, 0);
   g->addWidget(designer_, 0, 1);
   g->addWidget(info_, 1, 0, 1, 2);
@@ -289,7 +301,10 @@ void MemberWindow::ConnectBoxes() {
   for (EntryBox* b : {forces_[0], forces_[1], forces_[2], forces_[3], buckling_}) {
     connect(b, &EntryBox::entered, this, &MemberWindow::ForceBoxFocused);
     connect(b, &EntryBox::left, this, &MemberWindow::StoreBucklingBox);
-    connect(b, &QLineEdit::textEdited, this, [this] { s_.dc.InputChanged = true; });
+    connect(b, &QLineEdit::textEdited, this, [this] {
+      s_.dc.InputChanged = true;
+      s_.Edited(CaseEdit::Analysis);
+    });
   }
   connect(tributary_, &EntryBox::helpPressed, this, &MemberWindow::ShowLoadWidthHelp);
   // Space moves on to the next box.
@@ -424,11 +439,14 @@ void MemberWindow::Valmis() {
   bucklingLabel_->show();
   buckling_->show();
   s_.dc.IsMastColumn = false;
+  const double previousLength = s_.dc.MemberLength;
   const Messages messages = ConfirmGeometry(
       s_.dc, entries, [this](std::string_view prompt) { return Std(s_.dialogs.AskText(Qs(prompt))); });
   ShowEntries(entries);
   ShowMessages(s_.dialogs, messages);
+  s_.Edited(CaseEdit::Analysis);
   if (IsRefused(messages)) return;
+  FitLoadsToLength(previousLength);
 
   info_->hide();
   SetSupportOptionsEnabled(true);
@@ -453,6 +471,24 @@ void MemberWindow::Valmis() {
   ClearSupportOptions();
 }
 
+// Loads that ended at the old end, or reach beyond the new one: the user
+// extends (cuts) them or keeps them as they are.
+void MemberWindow::FitLoadsToLength(double previousLength) {
+  const auto question = LoadEndAfterLengthChange(s_.dc, previousLength);
+  if (!question) return;
+  const bool fit = s_.dialogs.AskChoice(
+      Qs(question->text), "Tolver", Qs(question->extend ? kExtendLoadsButton : kCutLoadsButton),
+      Qs(kKeepLoadsButton));
+  if (!fit) return;
+  if (question->extend) ExtendLoadsToMemberEnd(s_.dc, previousLength);
+  else CutLoadsAtMemberEnd(s_.dc);
+  for (LoadWindow* w : {static_cast<LoadWindow*>(main_.distributed()),
+                        static_cast<LoadWindow*>(main_.point())}) {
+    w->RedrawLoads();
+    w->ShowRow();
+  }
+}
+
 void MemberWindow::ChooseSupport(int option) {
   SetMastBoxesVisible(option == 3);
   if (option == 3 && !::BoxesHoldNumbers(s_.dialogs, {{mast_, "Peräkk. mastopilareita"}})) {
@@ -468,6 +504,7 @@ void MemberWindow::ChooseSupport(int option) {
   supports_[option - 1]->setChecked(true);
   button(kLaske)->setEnabled(true);
   RefreshSupportPictures();
+  s_.Edited(CaseEdit::Analysis);
 }
 
 void MemberWindow::LengthBoxFocused() {
@@ -477,6 +514,7 @@ void MemberWindow::LengthBoxFocused() {
 
 void MemberWindow::LengthBoxChanged() {
   LengthEntryChanged(s_.dc);
+  s_.Edited(CaseEdit::Analysis);
   main_.distributed()->SetFinishEnabled(false);
   main_.point()->SetFinishEnabled(false);
   for (QWidget* w : {static_cast<QWidget*>(main_.distributed()),
@@ -496,6 +534,7 @@ void MemberWindow::StoreBucklingBox() {
 
 void MemberWindow::ChooseClass(int index) {
   SetConsequenceClass(s_.dc, kClassOptions[index].cc);
+  s_.Edited(CaseEdit::Analysis);
   SetDiagramAndDesignEnabled(false);
   button(kLaske)->setEnabled(false);
 }
@@ -530,19 +569,45 @@ void MemberWindow::ShowLoadWidthHelp() {
 }
 
 void MemberWindow::NewMember() {
+  if (!main_.MaySetCaseAside()) return;
   BeforeNewMemberQuestion(s_.dc);
-  if (s_.dialogs.Ask("Nollataan palkin geometria? ", "NOLLAUS", Dialogs::Buttons::OkCancel)) {
-    ResetDesignCase(s_.dc);
-    ResetEntries();
-    span_->setText("0");
-    main_.distributed()->ShowCategories();
-    SelectBracketCategoryDefaults();
-  }
-  main_.HideChild(main_.diagrams());
-  main_.HideChild(main_.bracket());
+  const bool reset =
+      s_.dialogs.Ask("Nollataan palkin geometria? ", "NOLLAUS", Dialogs::Buttons::OkCancel);
+  if (reset) StartNewCase();
+  for (QWidget* w : {static_cast<QWidget*>(main_.diagrams()), static_cast<QWidget*>(main_.bracket()),
+                     static_cast<QWidget*>(main_.design()), static_cast<QWidget*>(main_.deflections()),
+                     static_cast<QWidget*>(main_.knownForces()), static_cast<QWidget*>(main_.buckling())})
+    main_.HideChild(w);
   AfterNewMemberQuestion(s_.dc);
   ClearSupportOptions();
   RefreshSupportPictures();
+  // "&Laske" waits for a support option again (after a reset for "Valmis" too).
+  button(kLaske)->setEnabled(false);
+  SetDiagramAndDesignEnabled(false);
+  if (reset) s_.Replaced();
+  else s_.Edited(CaseEdit::Analysis);
+}
+
+// "Uusi pilari (palkki)" after OK: a new case (no loads, the design choices
+// of a new case, no length) and the windows waiting for "Valmis".
+void MemberWindow::StartNewCase() {
+  s_.dc = NewMemberCase(s_.dc);
+  ResetDesignCase(s_.dc);
+  ResetEntries();
+  span_->setText("0");
+  main_.distributed()->ShowCategories();
+  SelectBracketCategoryDefaults();
+  main_.bracket()->ShowEntriesOfCase();
+  bracketSummary_->setText(" Pilarikonsolikuormia ei ole.");
+  setWindowTitle(kMemberCaption);
+  SetSupportOptionsEnabled(false);
+  SetLoadButtonsEnabled(false);
+  bracketButton_->setEnabled(false);
+  for (LoadWindow* w : {static_cast<LoadWindow*>(main_.distributed()),
+                        static_cast<LoadWindow*>(main_.point())}) {
+    main_.SetChildEnabled(w, false);
+    w->SetFinishEnabled(false);
+  }
 }
 
 void MemberWindow::SetBracketSummary(const QString& text) { bracketSummary_->setText(text); }
@@ -575,8 +640,11 @@ bool MemberWindow::ReadFile(const QString& path) {
     s_.dialogs.Inform(Qs(r.error));
     return false;
   }
-  // The windows open as new; the case is the one the file gave.
+  // The windows open as new; the case is the one the file gave. Shown first:
+  // the focus that showing gives a length box must not disable "&Laske" later.
   Load();
+  main_.ShowChild(this);
+  if (auto* sub = parentWidget()) sub->move(0, 0);
   s_.dc = std::move(read);
   DesignCase& dc = s_.dc;
   setWindowTitle(QString(kMemberCaption) + " [" + path + "]");
@@ -609,7 +677,8 @@ bool MemberWindow::ReadFile(const QString& path) {
   buckling_->setText(Qs(FormatGeneralExact(dc.BucklingLength)));
   RefreshSupportPictures();
   main_.distributed()->RedrawLoads();
-  main_.ShowChild(this);
-  if (auto* sub = parentWidget()) sub->move(0, 0);
+  // The next step is "&Laske" (Enter presses it); without a length, the length.
+  if (button(kLaske)->isEnabled()) button(kLaske)->setFocus(Qt::OtherFocusReason);
+  else span_->setFocus(Qt::OtherFocusReason);
   return true;
 }

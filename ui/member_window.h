@@ -74,6 +74,8 @@ class MemberWindow : public QWidget {
   void ForceBoxFocused();
   void StoreBucklingBox();
   void ChooseClass(int index);
+  void FitLoadsToLength(double previousLength);
+  void StartNewCase();
   void OpenLoadWindow(bool distributed);
   void OpenBracket();
   void ShowLoadWidthHelp();

@@ -12,6 +12,7 @@
 #include "main_window.h"
 #include "model/numbers.h"
 #include "user_picture.h"
+#include "window_keys.h"
 
 using namespace tolver;
 
@@ -58,6 +59,7 @@ PointLoadWindow::PointLoadWindow(Session& session, MainWindow& main) : LoadWindo
   connect(AddButton("&Nollaa Kuormat"), &QPushButton::clicked, this, &PointLoadWindow::ClearLoads);
   BuildInfo(layout, " Pistekuormat [kN] ", " X-koordinaatin voi antaa osoitinlaitteella. ");
   layout->setSizeConstraint(QLayout::SetFixedSize);
+  new WindowKeys(this, confirm, [this] { main_.distributed()->ShowLoadHelp(); });
 }
 
 void PointLoadWindow::Reset() {
@@ -101,6 +103,7 @@ void PointLoadWindow::Confirm() {
   if (rowDirty_) StoreRow();
   main_.SetChildEnabled(main_.diagrams(), false);
   ConfirmPointRow(s_.dc);
+  s_.Edited(CaseEdit::Analysis);
   RedrawLoads();
   ShowRow();
   SetFinishEnabled(true);
@@ -109,6 +112,7 @@ void PointLoadWindow::Confirm() {
 void PointLoadWindow::Correct() {
   main_.SetChildEnabled(main_.diagrams(), false);
   CorrectPointRow(s_.dc);
+  s_.Edited(CaseEdit::Analysis);
   RedrawLoads();
   ShowRow();
 }
@@ -116,6 +120,7 @@ void PointLoadWindow::Correct() {
 void PointLoadWindow::ClearLoads() {
   if (!s_.dialogs.Ask("Nollaatko todella?", "Tolver", Dialogs::Buttons::YesNo, true)) return;
   ClearPointLoads(s_.dc);
+  s_.Edited(CaseEdit::Analysis);
   RedrawLoads();
   for (EntryBox* b : row_) b->clear();
 }

@@ -1,18 +1,73 @@
 // What every window works on: the one design case, the analysis results
-// beside it and the dialogs. The application object owns them.
+// beside it, the dialogs, and where the case stands: changed since it was
+// saved, its analysis current, its design current. The windows tell the
+// session what they changed and follow its signals; the rules that decide
+// the state are those of model/case_state.h. The application object owns
+// the case, the results and the dialogs.
 #pragma once
 
+#include <QObject>
+#include <QString>
 #include <string>
 
 #include "analysis/results.h"
 #include "dialogs.h"
+#include "model/case_state.h"
 #include "model/design_case.h"
 
-struct Session {
+class Session : public QObject {
+  Q_OBJECT
+
+ public:
+  Session(tolver::DesignCase& dc, tolver::AnalysisResults& results, Dialogs& dialogs,
+          std::string& resultsText);
+
   tolver::DesignCase& dc;
   tolver::AnalysisResults& results;
   Dialogs& dialogs;
   // The text of the design window's Tulruutu: emptied by each analysis,
   // appended by each design run.
   std::string& resultsText;
+
+  // The last analysis stands for the case as it is now.
+  bool AnalysisCurrent() const;
+  // The last design run stands: it ran on the current analysis, and neither
+  // an input nor a design choice has changed since.
+  bool DesignCurrent() const;
+  // The case differs from the file it was last saved to or read from (or,
+  // without a file, from a new case).
+  bool ChangedSinceSaved() const;
+  // The file the case was last saved to or read from; empty for a new case.
+  const QString& fileName() const { return file_; }
+  // "&LASKE" of the design window: empty, or the refusal to show.
+  tolver::Messages DesignRefusal() const;
+
+  // A window changed the case (or an entry that it will confirm).
+  void Edited(tolver::CaseEdit edit);
+  // An analysis ran, or known forces were confirmed.
+  void Analysed();
+  // A design run ended; `ran`: it gave a verdict.
+  void Designed(bool ran);
+  // The case was written to the file.
+  void Saved(const QString& path);
+  // A new member or a file read: the results and the results text emptied,
+  // the windows show the case, nothing changed since `path` (empty for a
+  // new case).
+  void Replaced(const QString& path = QString());
+
+ signals:
+  // The windows show the new case: editing rows, design choices, results.
+  void caseReplaced();
+  void analysisCurrentChanged(bool current);
+  void designCurrentChanged(bool current);
+  void changedSinceSavedChanged(bool changed);
+
+ private:
+  void Set(const tolver::CaseState& next);
+
+  tolver::CaseState state_;
+  tolver::DesignCase analysed_;  // the case as the last analysis read it
+  tolver::DesignCase designed_;  // the case as the last design run left it
+  std::string savedText_;        // the file text when last saved or read
+  QString file_;
 };

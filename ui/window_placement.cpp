@@ -17,6 +17,26 @@ QRect KeptInside(const QRect& child, const QRect& area) {
                child.size());
 }
 
+QRect BesideInside(const QRect& anchor, const QSize& size, const QRect& area) {
+  const QPoint places[] = {{anchor.right() + 1, anchor.top()},
+                           {anchor.left(), anchor.bottom() + 1},
+                           {anchor.left() - size.width(), anchor.top()},
+                           {anchor.left(), anchor.top() - size.height()}};
+  QRect best;
+  long long bestCovered = -1;
+  for (const QPoint& place : places) {
+    const QRect r = KeptInside(QRect(place, size), area);
+    const QRect covered = r.intersected(anchor);
+    const long long area2 = covered.isEmpty() ? 0 : 1LL * covered.width() * covered.height();
+    if (bestCovered < 0 || area2 < bestCovered) {
+      best = r;
+      bestCovered = area2;
+    }
+    if (area2 == 0) break;
+  }
+  return best;
+}
+
 StartPlace MainWindowStart(const QRect& available, const QSize& neededFrame) {
   if (neededFrame.width() > available.width() || neededFrame.height() > available.height())
     return {available, true};

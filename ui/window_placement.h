@@ -9,6 +9,12 @@
 // a child larger than the area keeps its top-left corner in the area.
 QRect KeptInside(const QRect& child, const QRect& area);
 
+// A window of the given size beside the anchor and inside the area: right of
+// it, else below, left or above, the first place where it covers none of the
+// anchor; where none is free, the place that covers the least of it, kept
+// inside the area.
+QRect BesideInside(const QRect& anchor, const QSize& size, const QRect& area);
+
 struct StartPlace {
   QRect frame;             // the outer rectangle, frame included
   bool maximised = false;

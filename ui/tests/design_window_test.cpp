@@ -712,7 +712,8 @@ class DesignWindowTest : public QObject {
     QCOMPARE(p.main.findChild<QMdiArea*>()->activeSubWindow()->widget(),
              static_cast<QWidget*>(p.main.diagrams()));
     p.Click(p.w->button("L&opeta "));
-    QCOMPARE(p.dialogs.asked.last(), QString("Lopetatko todella laskennan ?"));
+    // The case was never saved: the save question instead, answered Ei.
+    QCOMPARE(p.dialogs.asked.last(), QString("Tallennetaanko muutokset?"));
     QVERIFY(p.ended);
   }
 

@@ -340,10 +340,15 @@ class MemberWindowTest : public QObject {
     p.Click(p.m->supportOption(4));
     p.dialogs.answers = {false};
     p.Click(p.m->button("&Uusi pilari (palkki)"));
-    QCOMPARE(p.dialogs.asked, QStringList({"Nollataan palkin geometria? "}));
+    // The confirmed member is a change not saved: the save question first (Ei).
+    QCOMPARE(p.dialogs.asked,
+             QStringList({"Tallennetaanko muutokset?", "Nollataan palkin geometria? "}));
     QCOMPARE(p.m->spanBox()->text(), QString("6000"));  // Cancel keeps the entries
     QCOMPARE(p.dc.StartFixed, 0);
     QVERIFY(!p.m->supportOption(4)->isChecked());
+    // No support type: "&Laske" waits for one.
+    QVERIFY(!p.m->button("&Laske")->isEnabled());
+    QVERIFY(p.m->supportOption(1)->isEnabled());
     p.Click(p.m->button("&Uusi pilari (palkki)"));
     QCOMPARE(p.m->spanBox()->text(), QString("0"));
   }

@@ -101,14 +101,14 @@ class RecentFilesTest : public QObject {
 
   void SavedAndReadFilesStandBetweenSaveAndQuit() {
     Program p;
-    QCOMPARE(FileMenuTexts(p),
-             QStringList({"Lue tiedosto", "Tulosta", "T&alletus Tiedostoon", "--", "L&opeta"}));
+    QCOMPARE(FileMenuTexts(p), QStringList({"Lue tiedosto", "Tulosta", "&Tallenna",
+                                            "T&alletus Tiedostoon", "--", "L&opeta"}));
     EnterSnowBeam(p);
     QTemporaryDir dir;
     SaveAs(p, dir.filePath("palkki"));
     SaveAs(p, dir.filePath("pilari.TVR"));
     QCOMPARE(FileMenuTexts(p),
-             QStringList({"Lue tiedosto", "Tulosta", "T&alletus Tiedostoon", "--",
+             QStringList({"Lue tiedosto", "Tulosta", "&Tallenna", "T&alletus Tiedostoon", "--",
                           "&1 pilari.TVR", "&2 palkki.TVR", "--", "L&opeta"}));
     QCOMPARE(RecentEntry(p, "&2 palkki.TVR")->statusTip(),
              QFileInfo(dir.filePath("palkki.TVR")).canonicalFilePath());
@@ -134,7 +134,7 @@ class RecentFilesTest : public QObject {
     QTemporaryDir dir;
     for (const char* name : {"a.TVR", "b.TVR", "c.TVR"}) SaveAs(p, dir.filePath(name));
     QVERIFY(QFile::remove(dir.filePath("b.TVR")));
-    QCOMPARE(FileMenuTexts(p).mid(4, 2), QStringList({"&1 c.TVR", "&2 a.TVR"}));
+    QCOMPARE(FileMenuTexts(p).mid(5, 2), QStringList({"&1 c.TVR", "&2 a.TVR"}));
     // Gone after the menu was built: the reader's Finnish message, then the entry goes.
     QAction* a = RecentEntry(p, "&2 a.TVR");
     QVERIFY(QFile::remove(dir.filePath("a.TVR")));

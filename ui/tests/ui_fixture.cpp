@@ -20,6 +20,18 @@ bool RecordingDialogs::Ask(const QString& text, const QString&, Buttons, bool) {
   return answers.isEmpty() ? true : answers.takeFirst();
 }
 
+Dialogs::SaveAnswer RecordingDialogs::AskSave(const QString& text, const QString&) {
+  asked << text;
+  return saveAnswers.isEmpty() ? SaveAnswer::Discard : saveAnswers.takeFirst();
+}
+
+bool RecordingDialogs::AskChoice(const QString& text, const QString&, const QString& first,
+                                 const QString& second) {
+  asked << text;
+  choiceButtons << first << second;
+  return answers.isEmpty() ? true : answers.takeFirst();
+}
+
 QString RecordingDialogs::AskText(const QString& prompt) {
   asked << prompt;
   return textAnswers.isEmpty() ? QString() : textAnswers.takeFirst();

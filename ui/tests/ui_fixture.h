@@ -23,11 +23,16 @@ class RecordingDialogs : public Dialogs {
   void Inform(const QString& text, const QString& title) override;
   bool Ask(const QString& text, const QString& title, Buttons buttons, bool defaultNo) override;
   QString AskText(const QString& prompt) override;
+  SaveAnswer AskSave(const QString& text, const QString& title) override;
+  bool AskChoice(const QString& text, const QString& title, const QString& first,
+                 const QString& second) override;
 
   QStringList informed;
   QStringList asked;
-  QList<bool> answers;  // empty: OK / Yes
+  QList<bool> answers;  // empty: OK / Yes; the first button of AskChoice
   QStringList textAnswers;
+  QList<SaveAnswer> saveAnswers;  // empty: Ei (go on without saving)
+  QStringList choiceButtons;      // the two buttons of each AskChoice
 };
 
 // Settings in a temporary folder; Qt's own (the file dialog's) go to its test location.

@@ -32,6 +32,33 @@ class WindowPlacementTest : public QObject {
     QCOMPARE(kept.size(), child.size());
   }
 
+  void BesideTheAnchor_data() {
+    QTest::addColumn<QRect>("anchor");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRect>("place");
+    const QRect area(0, 0, 1240, 680);
+    // Room on the right: x = 10 + 500 = 510, top edges level.
+    QTest::newRow("right") << QRect(10, 20, 500, 300) << QSize(600, 280)
+                           << QRect(510, 20, 600, 280);
+    // No room on the right (700 + 600 > 1240) but below: y = 20 + 300 = 320.
+    QTest::newRow("below") << QRect(0, 20, 700, 300) << QSize(600, 280)
+                           << QRect(0, 320, 600, 280);
+    // Left of an anchor at the right edge: 1240 - 400 - 600 = 240.
+    QTest::newRow("left") << QRect(840, 0, 400, 600) << QSize(600, 280)
+                          << QRect(240, 0, 600, 280);
+    // A 950 × 450 window leaves 230 px below it for a 290 px window: the
+    // least covered is 60 px of its bottom, the window kept inside (y 390).
+    QTest::newRow("least covered") << QRect(0, 0, 950, 450) << QSize(900, 290)
+                                   << QRect(0, 390, 900, 290);
+  }
+
+  void BesideTheAnchor() {
+    QFETCH(QRect, anchor);
+    QFETCH(QSize, size);
+    QFETCH(QRect, place);
+    QCOMPARE(BesideInside(anchor, size, QRect(0, 0, 1240, 680)), place);
+  }
+
   void MainWindowStartPlace_data() {
     QTest::addColumn<QRect>("available");
     QTest::addColumn<QSize>("needed");

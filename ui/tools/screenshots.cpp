@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -47,6 +48,7 @@ class PrintingDialogs : public Dialogs {
   void Inform(const QString& text, const QString&) override { qInfo("viesti: %s", qPrintable(text)); }
   bool Ask(const QString&, const QString&, Buttons, bool) override { return true; }
   QString AskText(const QString&) override { return QString(); }
+  SaveAnswer AskSave(const QString&, const QString&) override { return SaveAnswer::Discard; }
 };
 
 void Save(QWidget* w, const QString& folder, const QString& name) {
@@ -77,6 +79,39 @@ void SaveQuestionBox(QWidget* parent, const QString& folder, const QString& name
   MessageBoxDialogs boxes(parent);
   Dialogs& dialogs = boxes;
   dialogs.Ask("Lopetatko todella laskennan ?", "Ohjelman sulkeminen", Dialogs::Buttons::YesNo);
+}
+
+// The save question and the question on the loads after a length change,
+// as the user sees them, saved and answered with their last button.
+void SaveCaseQuestions(QWidget* parent, const QString& folder) {
+  const auto grabNext = [folder](const QString& name) {
+    QTimer::singleShot(100, [folder, name] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      box->grab().save(folder + "/" + name + ".png");
+      box->buttons().last()->click();
+    });
+  };
+  MessageBoxDialogs boxes(parent);
+  Dialogs& dialogs = boxes;
+  grabNext("14a-save-question");
+  dialogs.AskSave("Tallennetaanko muutokset?", "Tolver");
+  grabNext("14b-load-end-question");
+  dialogs.AskChoice("Kuormat päättyvät kohtaan 4800 mm, palkin pituus on 5000 mm.\n"
+                    "Jatketaanko kuormat palkin päähän?",
+                    "Tolver", "Jatka kuormat", "Pidä ennallaan");
+}
+
+// The main window with one of its menus open.
+void SaveWithMenu(QMainWindow& main, QMenu* menu, const QString& folder, const QString& name) {
+  main.menuBar()->setActiveAction(menu->menuAction());
+  QApplication::processEvents();
+  QPixmap picture = main.grab();
+  QPainter painter(&picture);
+  painter.drawPixmap(menu->pos() - main.mapToGlobal(QPoint(0, 0)), menu->grab());
+  painter.end();
+  picture.save(folder + "/" + name + ".png");
+  main.menuBar()->setActiveAction(nullptr);
 }
 
 void Type(QLineEdit* box, const QString& text) {
@@ -189,6 +224,9 @@ int main(int argc, char** argv) {
   emit w->materialList()->activated(5);
   QTest::mouseClick(w->button("&LASKE"), Qt::LeftButton);
   Save(w->parentWidget(), folder, "7a-design-glulam");
+  // The deflections of the run beside the design window; "&Ikkuna" lists both.
+  Save(&main, folder, "7a2-main-deflections-beside-design");
+  SaveWithMenu(main, main.windowMenu(), folder, "7a3-window-menu");
   Save(main.deflections()->parentWidget(), folder, "7b-deflections-glulam");
   Save(main.buckling()->parentWidget(), folder, "7c-buckling-timber");
   Save(g->parentWidget(), folder, "7d-diagrams-governing-pattern");
@@ -248,18 +286,11 @@ int main(int argc, char** argv) {
     if (!tolver::WriteProjectFile(path.toStdString(), tolver::HeavyCase()).ok) return 1;
     main.OpenProjectFile(path);
   }
-  main.menuBar()->setActiveAction(main.fileMenu()->menuAction());
-  QApplication::processEvents();
-  QPixmap withMenu = main.grab();
-  QPainter painter(&withMenu);
-  painter.drawPixmap(main.fileMenu()->pos() - main.mapToGlobal(QPoint(0, 0)),
-                     main.fileMenu()->grab());
-  painter.end();
-  withMenu.save(folder + "/10-file-menu-recent.png");
-  main.menuBar()->setActiveAction(nullptr);
+  SaveWithMenu(main, main.fileMenu(), folder, "10-file-menu-recent");
 
   // The Finnish question box and the file window.
   SaveQuestionBox(&main, folder, "11-question-box");
+  SaveCaseQuestions(&main, folder);
   main.action("Lue tiedosto")->trigger();
   Save(main.fileWindow()->dialog(), folder, "12-file-window");
   main.fileWindow()->dialog()->reject();

@@ -1,0 +1,153 @@
+#include "model/case_state.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "model/consequence_class.h"
+
+namespace tolver {
+
+const std::string_view kStaleAnalysisRefusal =
+    "Lähtötietoja on muutettu voimasuureiden laskennan jälkeen. Laske voimasuureet uudelleen "
+    "(\"Laske\") ennen mitoitusta.";
+const std::string_view kNoForcesRefusal =
+    "Kaikki voimasuureet ovat nollia: mitoitettavaa ei ole. Anna kuormat tai voimasuureet ja "
+    "laske voimasuureet uudelleen.";
+const std::string_view kSaveQuestion = "Tallennetaanko muutokset?";
+
+CaseState AfterEdit(CaseState s, CaseEdit edit) {
+  s.changedSinceSaved = true;
+  if (edit == CaseEdit::Analysis) s.analysisCurrent = false;
+  if (edit != CaseEdit::Identity) s.designCurrent = false;
+  return s;
+}
+
+CaseState AfterAnalysis(CaseState s) {
+  s.analysisCurrent = true;
+  s.designCurrent = false;
+  return s;
+}
+
+CaseState AfterDesignRun(CaseState s, bool ran) {
+  // The run writes its choices into the case: the file changes.
+  s.changedSinceSaved = true;
+  s.designCurrent = ran && s.analysisCurrent;
+  return s;
+}
+
+CaseState AfterSaved(CaseState s) {
+  s.changedSinceSaved = false;
+  return s;
+}
+
+CaseState AfterCaseReplaced() { return CaseState{}; }
+
+DesignCase AnalysisInputsOf(const DesignCase& dc) {
+  DesignCase in = dc;
+  const DesignCase blank;
+  in.MemberId = in.DesignerName = in.OutputLanguage = std::string();
+  // The design window's choices.
+  in.Kcr = blank.Kcr;
+  in.MaterialSelection = blank.MaterialSelection;
+  in.LateralSupportCount = blank.LateralSupportCount;
+  in.SectionB = blank.SectionB;
+  in.SectionH = blank.SectionH;
+  in.SectionT = blank.SectionT;
+  in.ServiceClass = blank.ServiceClass;
+  in.LeadingDuration = blank.LeadingDuration;
+  in.DeflectionLimit = blank.DeflectionLimit;
+  in.SupportLength = blank.SupportLength;
+  in.SteelGradeFy = blank.SteelGradeFy;
+  in.FoundSectionCode = blank.FoundSectionCode;
+  in.FoundB = blank.FoundB;
+  in.FoundH = blank.FoundH;
+  in.FoundT = blank.FoundT;
+  in.MemberCount = blank.MemberCount;
+  // Set by the analysis and the design run, or only by the windows.
+  in.DesignCodeName = blank.DesignCodeName;
+  in.MemberKind = blank.MemberKind;
+  in.StationCount = blank.StationCount;
+  in.AnalysedTributaryWidth = blank.AnalysedTributaryWidth;
+  in.InputChanged = in.AnalysisDone = in.RedrawLoadWindows = false;
+  in.LoadsConfirmedMode = blank.LoadsConfirmedMode;
+  in.DistLoadCursor = in.PointLoadCursor = 1;
+  in.DistLoadScale = blank.DistLoadScale;
+  in.LastCategoryLookup = blank.LastCategoryLookup;
+  in.ChosenBucklingLength = blank.ChosenBucklingLength;
+  // Rows beyond the counts are no loads.
+  const int rows = std::clamp<int>(in.DistLoadCount, 0, kBreakpointCapacity);
+  std::fill(in.DistributedLoads.begin() + rows + 1, in.DistributedLoads.end(),
+            DistributedLoadPoint{});
+  const int points = std::clamp<int>(in.PointLoadCount, 0, kPointLoadCapacity);
+  std::fill(in.PointLoads.begin() + points + 1, in.PointLoads.end(), PointLoad{});
+  return in;
+}
+
+bool SameAnalysisInputs(const DesignCase& dc, const DesignCase& analysed) {
+  return AnalysisInputsOf(dc) == AnalysisInputsOf(analysed);
+}
+
+namespace {
+
+bool AnyNonZero(const std::vector<float>& values) {
+  // Index 0 is unused; a NaN is not 0.
+  return std::any_of(values.begin() + (values.empty() ? 0 : 1), values.end(),
+                     [](float v) { return !(v == 0.0f); });
+}
+
+bool KnownForceGiven(const KnownForces& k) {
+  for (const double v : {k.Mdy, k.Ndx, k.Vdy, k.Mdz, static_cast<double>(k.Vdz)})
+    if (!(v == 0.0)) return true;
+  return false;
+}
+
+}  // namespace
+
+bool HasAnyDesignForce(const DesignCase& dc, const AnalysisResults& r) {
+  if (dc.Known.Mode) return KnownForceGiven(dc.Known);
+  if (!(r.runMaxima.M == 0.0) || !(r.runMaxima.V == 0.0)) return true;
+  const Envelope& e = r.runEnvelope;
+  for (const std::vector<float>* v : {&e.Mmax, &e.Mmin, &e.Vmax, &e.Vmin, &e.Nmax, &e.Nmin})
+    if (AnyNonZero(*v)) return true;
+  return false;
+}
+
+Messages DesignRefusal(bool analysisCurrent, const DesignCase& dc, const AnalysisResults& r) {
+  if (!analysisCurrent) return {{std::string(kStaleAnalysisRefusal), MessageKind::Refusal}};
+  if (!HasAnyDesignForce(dc, r)) return {{std::string(kNoForcesRefusal), MessageKind::Refusal}};
+  return {};
+}
+
+DesignCase ComparedForSaving(const DesignCase& dc) {
+  DesignCase compared = dc;
+  const DesignCase blank;
+  compared.StationCount = blank.StationCount;
+  compared.DesignCodeName = blank.DesignCodeName;
+  compared.DistLoadScale = blank.DistLoadScale;
+  compared.DistLoadCursor = compared.PointLoadCursor = 1;
+  // Not in the file at all.
+  compared.MemberKind = blank.MemberKind;
+  compared.AnalysedTributaryWidth = blank.AnalysedTributaryWidth;
+  compared.InputChanged = compared.AnalysisDone = compared.RedrawLoadWindows = false;
+  compared.LastCategoryLookup = blank.LastCategoryLookup;
+  return compared;
+}
+
+bool NeedsSaveQuestion(const CaseState& s, std::string_view savedText, std::string_view fileText) {
+  return s.changedSinceSaved || savedText != fileText;
+}
+
+DesignCase NewMemberCase(const DesignCase& old) {
+  DesignCase dc = NewDesignCase();
+  dc.TributaryWidth = old.TributaryWidth == 0 ? 6000 : old.TributaryWidth;
+  dc.OutputLanguage = old.OutputLanguage;
+  SetConsequenceClass(dc, ClassOfCase(old));
+  // The length entry shows 0 until the new length is typed and confirmed.
+  dc.SpanLength = 0;
+  dc.MemberLength = 0;
+  dc.InputChanged = false;
+  return dc;
+}
+
+}  // namespace tolver

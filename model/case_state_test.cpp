@@ -1,0 +1,215 @@
+#include "model/case_state.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+#include "analysis/analysis_driver.h"
+#include "model/consequence_class.h"
+#include "model/geometry.h"
+
+namespace tolver {
+namespace {
+
+// A 6000 mm pinned beam, load width 1000, gk 2 kN/m over the whole span.
+DesignCase LoadedBeam() {
+  DesignCase dc = NewDesignCase();
+  MemberEntries e;
+  e.TributaryWidth = "1000";
+  e.SpanLength = "6000";
+  ConfirmGeometry(dc, e);
+  ChooseSupportType(dc, 1);
+  dc.DistLoadCount = 2;
+  dc.DistributedLoads[1] = {0, 2, 0, 0};
+  dc.DistributedLoads[2] = {6000, 2, 0, 0};
+  return dc;
+}
+
+TEST(CaseState, WhatAnEditMakesOld) {
+  struct Case {
+    CaseEdit edit;
+    CaseState after;
+  };
+  const CaseState current{false, true, true};
+  const Case cases[] = {
+      {CaseEdit::Analysis, {true, false, false}},
+      {CaseEdit::Design, {true, true, false}},
+      {CaseEdit::Identity, {true, true, true}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(AfterEdit(current, c.edit), c.after) << int(c.edit);
+}
+
+TEST(CaseState, AnalysisDesignRunSaveAndReplace) {
+  const CaseState fresh;
+  const CaseState analysed = AfterAnalysis(AfterEdit(fresh, CaseEdit::Analysis));
+  EXPECT_EQ(analysed, (CaseState{true, true, false}));
+  EXPECT_EQ(AfterDesignRun(analysed, true), (CaseState{true, true, true}));
+  EXPECT_EQ(AfterDesignRun(analysed, false), (CaseState{true, true, false}));
+  // A run on an old analysis is no current design.
+  EXPECT_EQ(AfterDesignRun(AfterEdit(analysed, CaseEdit::Analysis), true),
+            (CaseState{true, false, false}));
+  // A new analysis makes the design old.
+  EXPECT_EQ(AfterAnalysis(CaseState{false, true, true}), (CaseState{false, true, false}));
+  EXPECT_EQ(AfterSaved(CaseState{true, true, true}), (CaseState{false, true, true}));
+  EXPECT_EQ(AfterCaseReplaced(), CaseState{});
+}
+
+TEST(CaseState, WhichChangesMakeTheAnalysisOld) {
+  struct Case {
+    const char* what;
+    std::function<void(DesignCase&)> change;
+    bool stale;
+  };
+  const Case cases[] = {
+      {"length", [](DesignCase& dc) { dc.MemberLength = 5000; }, true},
+      {"a counted load", [](DesignCase& dc) { dc.DistributedLoads[2].Gk = 3; }, true},
+      {"a third breakpoint counted", [](DesignCase& dc) { dc.DistLoadCount = 3; }, true},
+      {"qk1 category", [](DesignCase& dc) { SetCategory(dc, SlotId::Qk1, "Lumikuorma sk<2.75 kN/m2"); }, true},
+      {"NG", [](DesignCase& dc) { dc.NG = 10; }, true},
+      {"consequence class", [](DesignCase& dc) { SetConsequenceClass(dc, ConsequenceClass::CC3); }, true},
+      {"bracket", [](DesignCase& dc) { dc.BracketX = 100; }, true},
+      {"support type", [](DesignCase& dc) { ChooseSupportType(dc, 2); }, true},
+      {"buckling length", [](DesignCase& dc) { dc.BucklingLength = 4000; }, true},
+      {"load width", [](DesignCase& dc) { dc.TributaryWidth = 600; }, true},
+      {"known forces", [](DesignCase& dc) { dc.Known.Mode = true; }, true},
+      {"member id", [](DesignCase& dc) { dc.MemberId = "P1"; }, false},
+      {"designer", [](DesignCase& dc) { dc.DesignerName = "AB"; }, false},
+      {"printout language", [](DesignCase& dc) { dc.OutputLanguage = "englanti"; }, false},
+      {"material", [](DesignCase& dc) { dc.MaterialSelection = "Liimapuu GL30c"; }, false},
+      {"sizes", [](DesignCase& dc) { dc.SectionB = 90; dc.SectionH = 300; dc.MemberCount = 2; }, false},
+      {"extra line", [](DesignCase& dc) { dc.ServiceClass = 1; dc.DeflectionLimit = 400; dc.FoundH = 300; }, false},
+      {"kcr", [](DesignCase& dc) { dc.Kcr = 1; }, false},
+      {"editing cursors", [](DesignCase& dc) { dc.DistLoadCursor = 2; dc.PointLoadCursor = 3; }, false},
+      {"drawing scale", [](DesignCase& dc) { dc.DistLoadScale = 5; }, false},
+      {"a row beyond the count", [](DesignCase& dc) { dc.DistributedLoads[3] = {7000, 1, 0, 0}; }, false},
+      {"status flags", [](DesignCase& dc) { dc.InputChanged = true; dc.AnalysisDone = false; dc.RedrawLoadWindows = true; }, false},
+      {"design code set by a design run", [](DesignCase& dc) { dc.DesignCodeName = "SALL"; }, false},
+  };
+  const DesignCase analysed = LoadedBeam();
+  for (const Case& c : cases) {
+    DesignCase dc = analysed;
+    c.change(dc);
+    EXPECT_EQ(!SameAnalysisInputs(dc, analysed), c.stale) << c.what;
+  }
+}
+
+TEST(CaseState, DesignNeedsACurrentAnalysisWithAForce) {
+  DesignCase beam = LoadedBeam();
+  AnalysisResults loaded;
+  RunAnalysis(beam, loaded);
+  // M = 1.35 · 2 · 6² / 8 = 12.15 kNm at mid-span: there is a force.
+  EXPECT_NEAR(loaded.runMaxima.M, 1.35 * 2 * 6000.0 * 6000.0 / 8, 1);
+  EXPECT_TRUE(DesignRefusal(true, beam, loaded).empty());
+  const Messages stale = DesignRefusal(false, beam, loaded);
+  ASSERT_EQ(stale.size(), 1u);
+  EXPECT_EQ(stale[0].text, kStaleAnalysisRefusal);
+  EXPECT_EQ(stale[0].kind, MessageKind::Refusal);
+
+  // The same beam without loads: every force is 0.
+  DesignCase empty = LoadedBeam();
+  empty.DistLoadCount = 0;
+  AnalysisResults none;
+  RunAnalysis(empty, none);
+  EXPECT_FALSE(HasAnyDesignForce(empty, none));
+  const Messages zero = DesignRefusal(true, empty, none);
+  ASSERT_EQ(zero.size(), 1u);
+  EXPECT_EQ(zero[0].text, kNoForcesRefusal);
+  // Results never computed (a new member) hold no force either.
+  EXPECT_FALSE(HasAnyDesignForce(NewDesignCase(), AnalysisResults{}));
+
+  // An axial force alone is a force: NG = 10 kN on the unloaded member.
+  DesignCase column = empty;
+  column.NG = 10;
+  AnalysisResults axial;
+  RunAnalysis(column, axial);
+  EXPECT_EQ(axial.runMaxima.M, 0);
+  EXPECT_TRUE(HasAnyDesignForce(column, axial));
+
+  // A number that is not finite is left to the design run's own stop.
+  none.runMaxima.M = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_TRUE(HasAnyDesignForce(empty, none));
+}
+
+TEST(CaseState, KnownForcesCountWhenAnyIsGiven) {
+  DesignCase dc = NewDesignCase();
+  dc.Known.Mode = true;
+  EXPECT_FALSE(HasAnyDesignForce(dc, AnalysisResults{}));
+  dc.Known.Vdz = 1000;  // 1 kN about z alone
+  EXPECT_TRUE(HasAnyDesignForce(dc, AnalysisResults{}));
+}
+
+TEST(CaseState, ClosingAsksWhenTheCaseDiffersFromItsFile) {
+  struct Case {
+    bool edited;
+    const char* saved;
+    const char* now;
+    bool asks;
+  };
+  const Case cases[] = {
+      {false, "a", "a", false},
+      {false, "a", "b", true},  // a design run wrote its choices
+      {true, "a", "a", true},   // an entry typed, not yet confirmed
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(NeedsSaveQuestion(CaseState{c.edited, false, false}, c.saved, c.now), c.asks)
+        << c.edited << c.now;
+}
+
+// "&Laske" writes the station count and the design code name; the load
+// window its drawing scale and cursors: none of them is a change to save.
+TEST(CaseState, AnAnalysisIsNoChangeToSave) {
+  const DesignCase saved = LoadedBeam();
+  DesignCase dc = saved;
+  AnalysisResults r;
+  RunAnalysis(dc, r);
+  EXPECT_NE(dc.StationCount, saved.StationCount);
+  dc.DistLoadScale = 2;
+  dc.DistLoadCursor = 2;
+  dc.PointLoadCursor = 3;
+  dc.DesignCodeName = "SALL";
+  EXPECT_EQ(ComparedForSaving(dc), ComparedForSaving(saved));
+  dc.DistributedLoads[2].Gk = 3;
+  EXPECT_NE(ComparedForSaving(dc), ComparedForSaving(saved));
+}
+
+TEST(CaseState, NewMemberStartsFromTheDefaults) {
+  DesignCase old = LoadedBeam();
+  old.TributaryWidth = 1000;
+  SetConsequenceClass(old, ConsequenceClass::CC3);
+  old.OutputLanguage = "englanti";
+  old.PointLoadCount = 1;
+  old.PointLoads[1] = {3000, 5, 0, 0};
+  old.MaterialSelection = "Liimapuu GL30c";
+  old.SectionB = 115;
+  old.SectionH = 585;
+  old.ServiceClass = 3;
+  old.DeflectionLimit = 400;
+  old.MemberId = "P1";
+  const DesignCase dc = NewMemberCase(old);
+  EXPECT_EQ(dc.MemberLength, 0);
+  EXPECT_EQ(dc.SpanLength, 0);
+  EXPECT_EQ(dc.DistLoadCount, 0);
+  EXPECT_EQ(dc.PointLoadCount, 0);
+  EXPECT_EQ(dc.PointLoads[1], PointLoad{});
+  EXPECT_EQ(dc.MaterialSelection, "");
+  EXPECT_EQ(dc.SectionB, 0);
+  EXPECT_EQ(dc.SectionH, 0);
+  EXPECT_EQ(dc.ServiceClass, 2);
+  EXPECT_EQ(dc.DeflectionLimit, 300);
+  EXPECT_EQ(dc.MemberId, "");
+  EXPECT_EQ(dc.SupportType, 0);
+  // What stays: the load width, CC3 (γG 1.265, γQ 1.65), the language.
+  EXPECT_EQ(dc.TributaryWidth, 1000);
+  EXPECT_EQ(dc.ConsequenceClassName, "CC3");
+  EXPECT_DOUBLE_EQ(dc.GammaG, 1.265);
+  EXPECT_DOUBLE_EQ(dc.GammaQ, 1.65);
+  EXPECT_EQ(dc.OutputLanguage, "englanti");
+  DesignCase zeroWidth = old;
+  zeroWidth.TributaryWidth = 0;
+  EXPECT_EQ(NewMemberCase(zeroWidth).TributaryWidth, 6000);
+}
+
+}  // namespace
+}  // namespace tolver

@@ -1,0 +1,70 @@
+#include "session.h"
+
+#include "io/project_file.h"
+
+using namespace tolver;
+
+Session::Session(DesignCase& designCase, AnalysisResults& analysisResults, Dialogs& boxes,
+                 std::string& text)
+    : dc(designCase),
+      results(analysisResults),
+      dialogs(boxes),
+      resultsText(text),
+      savedText_(ProjectFileText(ComparedForSaving(designCase))) {}
+
+bool Session::AnalysisCurrent() const {
+  return state_.analysisCurrent && SameAnalysisInputs(dc, analysed_);
+}
+
+bool Session::DesignCurrent() const {
+  return state_.designCurrent && AnalysisCurrent() && dc == designed_;
+}
+
+bool Session::ChangedSinceSaved() const {
+  return NeedsSaveQuestion(state_, savedText_, ProjectFileText(ComparedForSaving(dc)));
+}
+
+Messages Session::DesignRefusal() const {
+  return tolver::DesignRefusal(AnalysisCurrent(), dc, results);
+}
+
+void Session::Set(const CaseState& next) {
+  const CaseState before = state_;
+  state_ = next;
+  if (before.analysisCurrent != next.analysisCurrent)
+    emit analysisCurrentChanged(next.analysisCurrent);
+  if (before.designCurrent != next.designCurrent) emit designCurrentChanged(next.designCurrent);
+  if (before.changedSinceSaved != next.changedSinceSaved)
+    emit changedSinceSavedChanged(next.changedSinceSaved);
+}
+
+void Session::Edited(CaseEdit edit) { Set(AfterEdit(state_, edit)); }
+
+void Session::Analysed() {
+  analysed_ = dc;
+  Set(AfterAnalysis(state_));
+}
+
+void Session::Designed(bool ran) {
+  CaseState s = state_;
+  s.analysisCurrent = AnalysisCurrent();
+  s = AfterDesignRun(s, ran);
+  designed_ = dc;
+  Set(s);
+}
+
+void Session::Saved(const QString& path) {
+  file_ = path;
+  savedText_ = ProjectFileText(ComparedForSaving(dc));
+  Set(AfterSaved(state_));
+}
+
+void Session::Replaced(const QString& path) {
+  results = AnalysisResults{};
+  resultsText.clear();
+  file_ = path;
+  Set(AfterCaseReplaced());
+  emit caseReplaced();
+  // After the windows have shown the case: what they show is what is saved.
+  savedText_ = ProjectFileText(ComparedForSaving(dc));
+}

@@ -1,0 +1,29 @@
+#include "window_keys.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QWidget>
+
+WindowKeys::WindowKeys(QWidget* window, QPushButton* mainButton, std::function<void()> help)
+    : QObject(window), main_(mainButton), help_(std::move(help)) {
+  for (QPushButton* b : window->findChildren<QPushButton*>()) b->setAutoDefault(true);
+  if (main_) main_->setDefault(true);
+  // Keys that no control of the window took come up to the window itself.
+  window->installEventFilter(this);
+}
+
+bool WindowKeys::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+  const auto* key = static_cast<QKeyEvent*>(event);
+  const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+  if (plain && key->key() == Qt::Key_F1 && help_) {
+    help_();
+    return true;
+  }
+  const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+  if (plain && enter && main_ && main_->isVisible() && main_->isEnabled()) {
+    main_->click();
+    return true;
+  }
+  return QObject::eventFilter(watched, event);
+}
