@@ -71,9 +71,16 @@ bool Q1AtLeadingValue(const PatternDescription& d, const DesignCase& dc) {
   return instantaneous(SlotOf(*d.leading)) && instantaneous(SlotId::Qk1);
 }
 
-std::string VariablePart(const PatternDescription& d, const DesignCase& dc, bool english) {
+using TakingPart = std::array<bool, 6>;
+
+bool Acts(const DesignCase& dc, VariableLoad load, const TakingPart& part) {
+  return part[static_cast<std::size_t>(load)] && VariableLoadPresent(dc, load);
+}
+
+std::string VariablePart(const PatternDescription& d, const DesignCase& dc, bool english,
+                         const TakingPart& part) {
   std::string out;
-  if (d.leading && VariableLoadPresent(dc, *d.leading))
+  if (d.leading && Acts(dc, *d.leading, part))
     out = (english ? "Leading variable load " : "Johtava muuttuva kuorma ") +
           VariableLoadName(*d.leading) + " (" + Category(dc, *d.leading, english) + ")";
   else
@@ -81,7 +88,7 @@ std::string VariablePart(const PatternDescription& d, const DesignCase& dc, bool
   std::vector<std::string> with;
   std::string full;
   for (VariableLoad a : d.accompanying) {
-    if (!VariableLoadPresent(dc, a)) continue;
+    if (!Acts(dc, a, part)) continue;
     if (a == VariableLoad::Q1 && Q1AtLeadingValue(d, dc)) {
       full = VariableLoadName(a);
       continue;
@@ -151,12 +158,17 @@ bool VariableLoadPresent(const DesignCase& dc, VariableLoad load) {
 }
 
 std::string PatternSentence(const PatternDescription& d, const DesignCase& dc, bool english) {
+  return PatternSentence(d, dc, english, TakingPart{true, true, true, true, true, true});
+}
+
+std::string PatternSentence(const PatternDescription& d, const DesignCase& dc, bool english,
+                            const TakingPart& part) {
   if (d.pattern == 0) return "";
   std::string out;
   if (d.expression610a)
     out = english ? "Permanent loads alone (EN 1990 6.10a)" : "Pysyvät kuormat yksin (EN 1990 6.10a)";
   else
-    out = VariablePart(d, dc, english);
+    out = VariablePart(d, dc, english, part);
   const std::string permanent = PermanentPart(d, dc, english);
   if (!permanent.empty())
     out += d.expression610a ? ": " + permanent

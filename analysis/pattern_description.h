@@ -3,6 +3,7 @@
 // (EN 1990 6.10a, 6.10b).
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,5 +40,11 @@ bool VariableLoadPresent(const DesignCase& dc, VariableLoad load);
 // leading load with its category, the accompanying loads of the case that
 // are present, and the permanent factors. Finnish, or English.
 std::string PatternSentence(const PatternDescription& d, const DesignCase& dc, bool english);
+
+// The same for the patterns of a run in which only some variable loads take
+// part (those of a duration class and the shorter-lived classes): a load
+// that does not take part is left out as if absent. Index by VariableLoad.
+std::string PatternSentence(const PatternDescription& d, const DesignCase& dc, bool english,
+                            const std::array<bool, 6>& takingPart);
 
 }  // namespace tolver
