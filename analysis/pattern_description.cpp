@@ -78,7 +78,7 @@ bool Acts(const DesignCase& dc, VariableLoad load, const TakingPart& part) {
 }
 
 std::string VariablePart(const PatternDescription& d, const DesignCase& dc, bool english,
-                         const TakingPart& part) {
+                         const TakingPart& part, std::string_view factor = "ψ0") {
   std::string out;
   if (d.leading && Acts(dc, *d.leading, part))
     out = (english ? "Leading variable load " : "Johtava muuttuva kuorma ") +
@@ -97,7 +97,7 @@ std::string VariablePart(const PatternDescription& d, const DesignCase& dc, bool
   }
   if (!with.empty())
     out += (english ? ", accompanying " : ", samanaikaisina ") + Join(with, english) +
-           (english ? " with ψ0" : " kertoimella ψ0");
+           (english ? " with " : " kertoimella ") + std::string(factor);
   if (!full.empty())
     out += english ? ", " + full + " at its full design value" : ", " + full + " täydellä mitoitusarvollaan";
   return out;
@@ -174,6 +174,14 @@ std::string PatternSentence(const PatternDescription& d, const DesignCase& dc, b
     out += d.expression610a ? ": " + permanent
                             : (english ? "; permanent loads " : "; pysyvät kuormat ") + permanent;
   return out + ".";
+}
+
+std::string ServiceabilitySentence(const PatternDescription& d, const DesignCase& dc, bool english,
+                                   std::string_view accompanyingFactor) {
+  if (d.pattern == 0) return "";
+  if (d.expression610a) return english ? "Permanent loads alone." : "Pysyvät kuormat yksin.";
+  const TakingPart all{true, true, true, true, true, true};
+  return VariablePart(d, dc, english, all, accompanyingFactor) + ".";
 }
 
 }  // namespace tolver

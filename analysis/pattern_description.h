@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/design_case.h"
@@ -46,5 +47,12 @@ std::string PatternSentence(const PatternDescription& d, const DesignCase& dc, b
 // that does not take part is left out as if absent. Index by VariableLoad.
 std::string PatternSentence(const PatternDescription& d, const DesignCase& dc, bool english,
                             const std::array<bool, 6>& takingPart);
+
+// The loads of a pattern of a deflection run, whose permanent loads all
+// enter with one factor: the leading load and the accompanying ones with the
+// name of their factor ("ψ0", "ψ2", "ψ0 + kdef·ψ2"); the patterns of 6.10a
+// hold the permanent loads alone.
+std::string ServiceabilitySentence(const PatternDescription& d, const DesignCase& dc, bool english,
+                                   std::string_view accompanyingFactor);
 
 }  // namespace tolver

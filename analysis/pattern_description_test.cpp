@@ -129,5 +129,14 @@ TEST(PatternDescription, SentenceOfAClassRunLeavesOutTheLoadsThatTakeNoPart) {
             "epäedullisena (1.15·KFI).");
 }
 
+// A deflection run has no partial factors: the loads with the factor of the run.
+TEST(PatternDescription, ServiceabilitySentenceNamesTheFactorOfTheRun) {
+  const DesignCase dc = SnowAndImposedColumn();
+  EXPECT_EQ(ServiceabilitySentence(DescribePattern(25), dc, false, "ψ0 + kdef·ψ2"),
+            "Johtava muuttuva kuorma qk1 (Lumikuorma sk<2.75 kN/m2), samanaikaisina qk2 (Luokka "
+            "A:asuintilat) ja NQ1 (Rakennusten tuulikuormat) kertoimella ψ0 + kdef·ψ2.");
+  EXPECT_EQ(ServiceabilitySentence(DescribePattern(1540), dc, true, "ψ0"), "Permanent loads alone.");
+}
+
 }  // namespace
 }  // namespace tolver
