@@ -85,7 +85,13 @@ double StationX(const AnalysisResults& r, int j) {
 
 namespace {
 
-std::string XText(double x) { return "x = " + FormatGeneral(RoundTo(x, 0)) + " mm"; }
+// A station's x to the mm; the stations just inside the member's ends (they
+// catch the support's shear) read as the ends.
+std::string XText(double x, double length) {
+  if (x < 1) x = 0;
+  if (length > 0 && std::fabs(x - length) < 1) x = length;
+  return "x = " + FormatGeneral(RoundTo(x, 0)) + " mm";
+}
 
 InclusionFlags TakingPart(const DesignCase& dc, int classIndex) {
   RunKind kind;
@@ -111,7 +117,7 @@ std::string CombinationSentence(const DesignCase& dc, const AnalysisResults& r, 
                                    : "Määräävä yhdistelmä n:o " + std::to_string(at.p) + ", " +
                                          (classIndex == kAllLoads ? "kaikki kuormat"
                                                                   : "aikaluokka " + ClassName(classIndex, false));
-  return head + ", " + XText(StationX(r, at.j)) + ": " +
+  return head + ", " + XText(StationX(r, at.j), dc.MemberLength) + ": " +
          PatternSentence(DescribePattern(at.p), dc, english, TakingPart(dc, classIndex));
 }
 
@@ -136,7 +142,7 @@ std::string DeflectionCombinationSentence(const DesignCase& dc, const AnalysisRe
   else
     head = english ? "Final deflection (EN 1995-1-1 2.3.2.2), combination no. "
                    : "Lopullinen taipuma (EN 1995-1-1 2.3.2.2), yhdistelmä n:o ";
-  return head + std::to_string(p) + ", " + XText(StationX(r, j)) + ": " +
+  return head + std::to_string(p) + ", " + XText(StationX(r, j), dc.MemberLength) + ": " +
          ServiceabilitySentence(DescribePattern(p), dc, english, factor);
 }
 

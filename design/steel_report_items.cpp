@@ -29,6 +29,12 @@ struct SteelView {
   double McRd = 0, MplRd = 0;      // kNm
   double VplRd = 0, VRd = 0;       // kN: plastic, and the resistance used
   std::string NcRdLine, McRdLine, VRdLine;
+  // The M+N+V reduction of classes 1 and 2: the shear resistance it measures
+  // V against (kN), a of (6.36) ("" for a circular tube: n^1.7).
+  double interactionVRd = 0;
+  double a = 0;
+  double webLimit = 0;  // kN: below it and 0.25·Nc,Rd the axial force does not reduce (6.2.9.1 (4))
+  std::string aLine;
   const CrossSectionResult* cross = nullptr;
   const CheckLine* axial = nullptr;
   const CheckLine* shear = nullptr;
@@ -56,6 +62,10 @@ SteelView RolledView(const RolledRowResult& r, double fy, bool en) {
   v.McRdLine = plastic ? "Mc,Rd = Wpl,y·fy / γM0 = " + Gn(s.Wpl) + "·10³ · " + Gn(fy) + " / 1.0 = " + Q(v.McRd, 2, "kNm")
                        : "Mc,Rd = Wel,y·fy / γM0 = " + Gn(s.Wx) + "·10³ · " + Gn(fy) + " / 1.0 = " + Q(v.McRd, 2, "kNm");
   v.VRdLine = "Vpl,Rd = Av·(fy/√3) / γM0 = " + Fx(s.Av, 0) + " · " + Gn(fy) + " / √3 / 1.0 = " + Q(v.VplRd, 1, "kN");
+  v.interactionVRd = r.cross.VbRd > 0 ? Smaller(r.cross.VplRd, r.cross.VbRd) / 1000 : v.VplRd;
+  v.a = s.A > 0 ? Smaller((s.A - 2 * s.b * s.tf) / s.A, 0.5) : 0.5;
+  v.aLine = "a = min((A − 2·b·tf) / A; 0.5) = " + Fx(v.a, 3);
+  v.webLimit = 0.5 * (s.H - 2 * s.tf) * s.tw * fy / 1000;
   v.cross = &r.cross, v.axial = &r.cross.axial, v.shear = &r.cross.shear, v.bending = &r.cross.bending;
   v.buckling = &r.buckling, v.ltb = &r.ltb, v.member = &r.member, v.so = &r.secondOrder, v.u = &r.u;
   return v;
@@ -78,6 +88,10 @@ SteelView RectangularView(const RhsResult& r, double fy, bool en) {
   v.VRdLine = "Vpl,Rd = Av·(fy/√3) / γM0 = " + Fx(s.Av, 0) + " · " + Gn(fy) + " / √3 / 1.0 = " + Q(v.VplRd, 1, "kN");
   if (c.VcRd != c.VplRd)
     v.VRdLine += en ? "; web shear buckling: Vb,Rd = " + Q(c.VcRd, 1, "kN") : "; uuman leikkauslommahdus: Vb,Rd = " + Q(c.VcRd, 1, "kN");
+  v.interactionVRd = c.VcRd;
+  v.a = s.A > 0 ? Smaller((s.A - 2 * s.B * s.t) / s.A, 0.5) : 0.5;
+  v.aLine = "aw = min((A − 2·B·t) / A; 0.5) = " + Fx(v.a, 3);
+  v.webLimit = 0.5 * (s.A - 2 * s.B * s.t) * fy / 1000;
   v.cross = &c.interaction, v.axial = &c.axial, v.shear = &c.shear, v.bending = &c.bending;
   v.buckling = &r.buckling, v.ltb = &r.ltb, v.member = &r.member, v.so = &r.secondOrder, v.u = &r.u;
   return v;
@@ -106,6 +120,7 @@ SteelView CircularView(const ChsResult& r, double fy, bool en) {
                  "·10³ · " + Gn(fy) + " / 1.0 = " + Q(v.McRd, 2, "kNm");
     v.VRdLine = "Vpl,Rd = Av·(fy/√3) / γM0 = " + Fx(s.Av * 100, 0) + " · " + Gn(fy) + " / √3 / 1.0 = " + Q(v.VplRd, 1, "kN");
   }
+  v.interactionVRd = 2 * s.A / 3.14 * fy / std::sqrt(3.0) / 1000;
   v.cross = &c.interaction, v.axial = &c.axial, v.shear = &c.shear, v.bending = &c.bending;
   v.buckling = &r.buckling, v.ltb = &r.ltb, v.member = &r.member, v.so = &r.secondOrder, v.u = &r.u;
   return v;
@@ -240,6 +255,46 @@ void Bending(Writer& w, const SteelContext& t) {
   Finish(w, std::move(c), t.v.u->M);
 }
 
+// The reduced plastic resistance of classes 1 and 2 with its numbers
+// (6.2.8 (3), (6.36) or MV,Rd·(1 − n^1.7) of a circular tube), when they give
+// the resistance the check found; none otherwise.
+std::vector<std::string> ReductionLines(const SteelContext& t, const CrossSectionResult& x) {
+  const SteelView& v = t.v;
+  if (v.bendingClass > 2 || v.interactionVRd <= 0 || v.NcRd <= 0) return {};
+  std::vector<std::string> lines;
+  const double V = std::fabs(x.interactionV) / 1000, N = x.interactionN;
+  double MV = v.MplRd;
+  if (V > 0.5 * v.interactionVRd) {
+    const double rho = (2 * V / v.interactionVRd - 1) * (2 * V / v.interactionVRd - 1);
+    MV = (1 - rho) * v.MplRd;
+    lines.push_back("ρ = (2·VEd / Vpl,Rd − 1)² = (2 · " + Fx(V, 1) + " / " + Fx(v.interactionVRd, 1) + " − 1)² = " +
+                    Fx(rho, 3) + ",  MV,Rd = (1 − ρ)·Mpl,Rd = " + Q(MV, 2, "kNm") + " (6.2.8 (3))");
+  } else {
+    lines.push_back("VEd ≤ 0.5·Vpl,Rd = " + Fx(0.5 * v.interactionVRd, 1) +
+                    t.T(" kN: leikkaus ei pienennä (6.2.8 (2)), MV,Rd = Mpl,Rd = ",
+                        " kN: no reduction for shear (6.2.8 (2)), MV,Rd = Mpl,Rd = ") + Q(MV, 2, "kNm"));
+  }
+  const double n = N / v.NcRd;
+  double MN = 0;
+  if (v.kind == SteelView::Kind::Circular) {
+    MN = n > 0 ? Smaller(MV * (1 - std::pow(n, 1.7)), MV) : MV;
+    lines.push_back("n = NEd / Nc,Rd = " + Fx(N, 1) + " / " + Fx(v.NcRd, 1) + " = " + Fx(n, 3) +
+                    ",  MN,Rd = MV,Rd·(1 − n^1.7) = " + Q(MN, 2, "kNm"));
+  } else if (N <= 0.25 * v.NcRd && N <= v.webLimit) {
+    MN = MV;
+    lines.push_back("NEd = " + Q(N, 1, "kN") + " ≤ 0.25·Nc,Rd = " + Fx(0.25 * v.NcRd, 1) + t.T(" ja ≤ ", " and ≤ ") +
+                    Fx(v.webLimit, 1) + t.T(" kN: normaalivoima ei pienennä (6.2.9.1 (4))",
+                                             " kN: no reduction for axial force (6.2.9.1 (4))"));
+  } else {
+    MN = Smaller(MV * (1 - n) / (1 - 0.5 * v.a), MV);
+    lines.push_back("n = NEd / Nc,Rd = " + Fx(N, 1) + " / " + Fx(v.NcRd, 1) + " = " + Fx(n, 3) + ",  " + v.aLine);
+    lines.push_back("MN,Rd = MV,Rd·(1 − n) / (1 − 0.5·a) = " + KNm(MV) + " · (1 − " + Fx(n, 3) + ") / (1 − 0.5 · " +
+                    Fx(v.a, 3) + ") = " + Q(MN, 2, "kNm") + " (6.36)");
+  }
+  if (std::fabs(MN - x.interactionMRd) > 0.005) return {};
+  return lines;
+}
+
 void MomentAxialShear(Writer& w, const SteelContext& t) {
   const CrossSectionResult& x = *t.v.cross;
   if (x.interactionPattern == 0) {
@@ -260,10 +315,14 @@ void MomentAxialShear(Writer& w, const SteelContext& t) {
   if (t.v.kind == SteelView::Kind::Circular && t.v.bendingClass >= 3) {
     c.formulas.push_back(x.interactionResult);
   } else {
-    c.formulas.push_back(t.T("MRd,red = kestävyys leikkauksen (ρ, 6.2.8) ja normaalivoiman (n = NEd/Nc,Rd, 6.2.9) "
-                             "pienentämänä = ",
-                             "MRd,red = the resistance reduced by shear (ρ, 6.2.8) and axial force (n = NEd/Nc,Rd, "
-                             "6.2.9) = ") + Q(x.interactionMRd, 2, "kNm"));
+    const std::vector<std::string> lines = ReductionLines(t, x);
+    if (!lines.empty())
+      c.formulas.insert(c.formulas.end(), lines.begin(), lines.end());
+    else
+      c.formulas.push_back(t.T("MRd,red = kestävyys leikkauksen (ρ, 6.2.8) ja normaalivoiman (n = NEd/Nc,Rd, "
+                               "6.2.9) pienentämänä = ",
+                               "MRd,red = the resistance reduced by shear (ρ, 6.2.8) and axial force "
+                               "(n = NEd/Nc,Rd, 6.2.9) = ") + Q(x.interactionMRd, 2, "kNm"));
     c.formulas.push_back(t.Ka() + " = |MEd| / MRd,red = " + KNm(std::fabs(x.interactionM) / 1e6) + " / " +
                          KNm(x.interactionMRd) + " = " + Fx(u, 2));
   }
