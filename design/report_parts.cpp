@@ -47,9 +47,9 @@ void Writer::Check(ReportCheck check) {
 
 std::string Fx(double x, int decimals) { return FormatFixed(x, decimals); }
 
-// Stored values such as 0.8 or 10800 as they were given; a computed value
-// keeps no more than six significant digits.
-std::string Gn(double x) { return FormatGeneral(x, 6); }
+// Stored values such as 0.8, 10800 or a single-precision table value as they
+// were given (seven significant digits at most).
+std::string Gn(double x) { return FormatGeneral(x, 7); }
 
 std::string Q(double x, int decimals, std::string_view unit) {
   return FormatFixed(x, decimals) + " " + std::string(unit);

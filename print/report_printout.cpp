@@ -7,6 +7,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "print/figure.h"
 #include "print/page_painter.h"
 #include "print/print_job.h"
 #include "print/report_pages.h"

@@ -12,11 +12,12 @@
 #include "design/calculation_report.h"
 #include "design/design_run.h"
 #include "model/design_case.h"
-#include "print/figure.h"
 
 class QPrinter;
 
 namespace tolver {
+
+struct Figure;
 
 struct ReportPrintInput {
   const DesignCase* dc = nullptr;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "model/messages.h"
 
@@ -21,6 +22,9 @@ class Dialogs {
                    bool defaultNo = false) = 0;
   // An input box.
   virtual QString AskText(const QString& prompt) = 0;
+  // A choice among buttons with "Peruuta": the index of the choice pressed,
+  // -1 for "Peruuta". Without a box of its own the first choice.
+  virtual int Choose(const QString& text, const QString& title, const QStringList& choices);
 };
 
 // The program's dialogs: QMessageBox and QInputDialog.
@@ -31,6 +35,7 @@ class MessageBoxDialogs : public Dialogs {
   void Inform(const QString& text, const QString& title) override;
   bool Ask(const QString& text, const QString& title, Buttons buttons, bool defaultNo) override;
   QString AskText(const QString& prompt) override;
+  int Choose(const QString& text, const QString& title, const QStringList& choices) override;
 
  private:
   QWidget* parent_;

@@ -20,6 +20,12 @@ bool RecordingDialogs::Ask(const QString& text, const QString&, Buttons, bool) {
   return answers.isEmpty() ? true : answers.takeFirst();
 }
 
+int RecordingDialogs::Choose(const QString& text, const QString&, const QStringList& choices) {
+  asked << text;
+  choicesOffered << choices;
+  return choiceAnswers.isEmpty() ? 0 : choiceAnswers.takeFirst();
+}
+
 QString RecordingDialogs::AskText(const QString& prompt) {
   asked << prompt;
   return textAnswers.isEmpty() ? QString() : textAnswers.takeFirst();

@@ -23,11 +23,14 @@ class RecordingDialogs : public Dialogs {
   void Inform(const QString& text, const QString& title) override;
   bool Ask(const QString& text, const QString& title, Buttons buttons, bool defaultNo) override;
   QString AskText(const QString& prompt) override;
+  int Choose(const QString& text, const QString& title, const QStringList& choices) override;
 
   QStringList informed;
   QStringList asked;
   QList<bool> answers;  // empty: OK / Yes
   QStringList textAnswers;
+  QList<int> choiceAnswers;  // empty: the first choice
+  QList<QStringList> choicesOffered;
 };
 
 // Settings in a temporary folder; Qt's own (the file dialog's) go to its test location.

@@ -79,6 +79,19 @@ void SaveQuestionBox(QWidget* parent, const QString& folder, const QString& name
   dialogs.Ask("Lopetatko todella laskennan ?", "Ohjelman sulkeminen", Dialogs::Buttons::YesNo);
 }
 
+// The choice of "&Tulosta" in the design window, saved and cancelled.
+void SavePrintChoice(QWidget* parent, const QString& folder, const QString& name) {
+  QTimer::singleShot(100, [folder, name] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    box->grab().save(folder + "/" + name + ".png");
+    box->escapeButton()->click();
+  });
+  MessageBoxDialogs boxes(parent);
+  Dialogs& dialogs = boxes;
+  dialogs.Choose("Mitä tulostetaan?", "Tulosta", {"&Tulokset", "&Graafinen", "&Laskelma"});
+}
+
 void Type(QLineEdit* box, const QString& text) {
   box->setFocus();
   QApplication::processEvents();
@@ -260,6 +273,7 @@ int main(int argc, char** argv) {
 
   // The Finnish question box and the file window.
   SaveQuestionBox(&main, folder, "11-question-box");
+  SavePrintChoice(&main, folder, "11b-print-choice");
   main.action("Lue tiedosto")->trigger();
   Save(main.fileWindow()->dialog(), folder, "12-file-window");
   main.fileWindow()->dialog()->reject();
