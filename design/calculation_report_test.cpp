@@ -7,6 +7,7 @@
 #include "analysis/analysis_driver.h"
 #include "model/consequence_class.h"
 #include "model/geometry.h"
+#include "model/known_forces.h"
 #include "model/numbers.h"
 
 namespace tolver {
@@ -205,6 +206,49 @@ TEST(CalculationReport, HeaColumnSectionsAndSubstitutedFormulas) {
   EXPECT_EQ(run.report.verdict, VerdictSentence(run.o, false));
   EXPECT_EQ(run.report.verdict, "Mitoitus: OK, suurin käyttöaste 0.32 (nurjahdus ja taivutus, kaava 6.61)");
   EXPECT_NEAR(LargestCheck(run.report), run.o.GoverningUtilisation, 1e-12);
+}
+
+// Design forces given directly for a pinned column GL30c 140 × 270, L = 3000:
+// Nd 50 kN, Md,y 10 kNm, Vd,y 5 kN, Md,z 1 kNm, Vd,z 2 kN, medium-term. By
+// hand (stresses to 0.01 down): σc = 50000/37800 = 1.32, σm,y = 10e6/1701000 =
+// 5.87, σm,z = 1e6/882000 = 1.13; kc,y = 0.960, fc,0,d = 15.68, fm,d = 20.79,
+// fm,z,d = 20.79/1.0831 = 19.19: (6.23) = 0.41. VRd = 2.24·140·270/1.5 =
+// 56.45 kN: Vd,z/VRd = 2/56.45 = 0.04.
+TEST(CalculationReport, KnownForcesColumn) {
+  DesignCase dc = NewDesignCase();
+  MemberEntries e;
+  e.SpanLength = "3000";
+  e.TributaryWidth = "1000";
+  ConfirmGeometry(dc, e);
+  ChooseSupportType(dc, 1);
+  AnalysisResults r;
+  KnownForcesEntries k;
+  k.Ndx = "50", k.Mdy = "10", k.Vdy = "5", k.Mdz = "1", k.Vdz = "2", k.Duration = "Keskipitkä";
+  ConfirmKnownForces(dc, r, k);
+  DesignChoices c;
+  c.Material = "GL30c";
+  c.Width = 140;
+  c.GivenHeight = 270;
+  DesignDetails details;
+  const DesignOutcome o = DesignRun(dc, r, c, &details);
+  const CalculationReport report = BuildCalculationReport(dc, r, o, details);
+  const std::string text = PlainText(report);
+  const ReportCheck* y = nullptr;
+  const ReportCheck* z = nullptr;
+  for (const ReportCheck* check : report.Checks()) {
+    if (check->title == "Taivutus ja puristus, y") y = check;
+    if (check->title == "Leikkaus z-suunnassa") z = check;
+  }
+  ASSERT_NE(y, nullptr) << text;
+  ASSERT_NE(z, nullptr) << text;
+  EXPECT_EQ(y->formulas.back(), "KA = 1.32 / (0.960 · 15.68) + 5.87 / 20.79 + 0.7 · 1.13 / 19.19 = 0.41");
+  EXPECT_EQ(y->combination, "Mitoitusvoimat annettu suoraan, aikaluokka Keskipitkä (KP).");
+  EXPECT_EQ(z->formulas.back(), "KA = Vd,z / VRd = 2.00 / 56.45 = 0.04");
+  EXPECT_NE(text.find("Mitoitusvoimat annettu suoraan (ei kuormitusyhdistelmiä): Md,y = 10 kNm, Nd = 50 kN"),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(report.verdict, VerdictSentence(o, false));
+  EXPECT_NEAR(LargestCheck(report), o.GoverningUtilisation, 1e-12);
 }
 
 // In English every line is English: no Finnish word of the report is left.

@@ -127,6 +127,14 @@ void Shear(Writer& w, const TimberContext& t) {
                 t.T("KA", "UR") + " = Vd / VRd = " + KN(V) + " / " + Fx(res.VRd, 2) + " = " + Fx(u, 2)};
   c.combination = t.Combination(pc.governing, LargestMagnitude(t.Table(pc.governing), TableQuantity::V));
   Finish(w, std::move(c), u, pc.note);
+  if (!t.in.known || t.in.knownVdz == 0 || !(res.VRd > 0)) return;
+  // The design forces given directly may hold a shear across the wall plane.
+  const double Vz = std::fabs(t.in.knownVdz), uz = Vz / 1000 / res.VRd;
+  ReportCheck z = NewCheck(t, "Leikkaus z-suunnassa", "Shear in z direction",
+                           "EN 1995-1-1 6.1.7 (6.13); RIL 205-1-2017 6.1.7");
+  z.formulas = {t.T("KA", "UR") + " = Vd,z / VRd = " + KN(Vz) + " / " + Fx(res.VRd, 2) + " = " + Fx(uz, 2)};
+  z.combination = t.Combination(pc.governing, PatternPoint{});
+  Finish(w, std::move(z), uz, "");
 }
 
 std::string KcritLine(double rel, double kcrit) {
@@ -181,7 +189,7 @@ void LateralBuckling(Writer& w, const TimberContext& t) {
   ReportCheck c = NewCheck(t, "Kiepahdus ja puristus", "Lateral torsional buckling with compression",
                            "EN 1995-1-1 6.3.3 (6.35)");
   c.formulas = CriticalStressLines(t, at);
-  const double sm = at.M / t.s.section.Wy(), sc = 1000 * at.N / t.s.section.A();
+  const double sm = Hundredths(at.M / t.s.section.Wy()), sc = Hundredths(1000 * at.N / t.s.section.A());
   c.formulas.push_back("σm,d = Md / Wy = " + MPa(sm) + ",  σc,0,d = Nd / A = " + FormatPowerOfTen(at.N * 1000, 3, 2) +
                        " / " + Fx(t.s.section.A(), 0) + " = " + MPa(sc));
   c.formulas.push_back(t.T("KA", "UR") + " = (σm,d / (kcrit·fm,d))² + σc,0,d / (kc,z·fc,0,d) = (" + Fx(sm, 2) +
@@ -225,7 +233,7 @@ void Compression(Writer& w, const TimberContext& t, bool y) {
                            y ? "Compression with buckling about y" : "Compression with buckling about z",
                            buckling ? "EN 1995-1-1 6.3.2 (6.23), (6.24)" : "EN 1995-1-1 6.1.4 (6.2)");
   c.formulas = BucklingLines(t, y);
-  const double N = std::fabs(cc.comb.atN.N), sc = 1000 * N / t.s.section.A();
+  const double N = std::fabs(cc.comb.atN.N), sc = Hundredths(1000 * N / t.s.section.A());
   const double kc = y ? t.s.buckling.kcY : t.s.buckling.kcZ, u = y ? cc.comb.uNy : cc.comb.uNz;
   c.formulas.push_back(StrengthLine(t, "c,0", t.Kmod(pc.governing), false, t.v.fc0k, cc.res.fc0d));
   c.formulas.push_back("σc,0,d = Nd / A = " + FormatPowerOfTen(N * 1000, 3, 2) + " / " +
@@ -247,10 +255,11 @@ void Combined(Writer& w, const TimberContext& t, bool y) {
                            y ? "Bending and compression, y" : "Bending and compression, z",
                            std::string("EN 1995-1-1 ") + (buckling ? "6.3.2 " : "6.2.4 ") + eq);
   const ScanPoint& at = y ? cc.comb.at623 : cc.comb.at624;
-  const double sm = std::fabs(at.M) / t.s.section.Wy(), sc = 1000 * std::fabs(at.N) / t.s.section.A();
+  const double sm = Hundredths(std::fabs(at.M) / t.s.section.Wy());
+  const double sc = Hundredths(1000 * std::fabs(at.N) / t.s.section.A());
   const double km = 0.7;  // EN 1995-1-1 6.1.6(2), rectangular section
   const double mdz = t.in.known ? std::fabs(t.in.knownMdz) : 0.0;
-  const double smz = mdz / t.s.section.Wz(), fmz = cc.res.fmd / t.v.kh;
+  const double smz = Hundredths(mdz / t.s.section.Wz()), fmz = cc.res.fmd / t.v.kh;
   const double kc = y ? t.s.buckling.kcY : t.s.buckling.kcZ;
   const double u = y ? cc.comb.uy() : cc.comb.uz();
   const std::string ka = t.T("KA", "UR") + " = ";
