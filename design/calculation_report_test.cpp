@@ -251,6 +251,40 @@ TEST(CalculationReport, KnownForcesColumn) {
   EXPECT_NEAR(LargestCheck(report), o.GoverningUtilisation, 1e-12);
 }
 
+// A circular tube 323.9 × 3 of S355 (D/t = 108: class 4) as a pinned column
+// of 4000 mm with NG 300 kN and wind 4 kN/m² over 1000 mm. Where M+N+V
+// governs, wind leads: M = 1.5·4·4²/8 = 12 kNm with N = 1.15·300 = 345 kN.
+// A = 0.785·(323.9² − 317.9²) = 3023 mm², Wel = 240.3·10³ mm³:
+// 345000/3023 + 12·10⁶/240285 = 114.1 + 49.9 = 164.1 N/mm² against
+// χx·fy/γM1 = 0.8·355/1.1 = 258.2: 0.64.
+TEST(CalculationReport, Class4TubeStressCheck) {
+  DesignCase dc = NewDesignCase();
+  SetCategory(dc, SlotId::Qk1, "Rakennusten tuulikuormat");
+  MemberEntries e;
+  e.SpanLength = "4000";
+  e.TributaryWidth = "1000";
+  e.NG = "300";
+  ConfirmGeometry(dc, e);
+  ChooseSupportType(dc, 1);
+  dc.DistLoadCount = 2;
+  dc.DistributedLoads[1] = {0, 0, 4, 0};
+  dc.DistributedLoads[2] = {4000, 0, 4, 0};
+  DesignChoices c;
+  c.Material = "PPU";
+  c.SteelGrade = 355;
+  c.Width = 323.9;
+  c.Thickness = 3;
+  const ReportRun run(dc, c);
+  const ReportCheck* mnv = run.Check("Taivutus, normaalivoima ja leikkaus");
+  ASSERT_NE(mnv, nullptr) << run.text;
+  EXPECT_EQ(mnv->formulas.front(), "MEd = 12.00 kNm, NEd = 345.0 kN, VEd = 0.0 kN");
+  EXPECT_EQ(mnv->formulas.back(),
+            "(NEd/A + My,Ed/Wel) = (345.0·10³ / 3023 + 12.00·10⁶ / 240.3·10³) = 164.1 N/mm²;  KA = 164.1 / "
+            "(χx·fy/γM1) = 164.1 / (0.8 · 355 / 1.1) = 0.64");
+  EXPECT_NE(mnv->combination.find("Johtava muuttuva kuorma qk1 (Rakennusten tuulikuormat)"), std::string::npos);
+  EXPECT_NEAR(LargestCheck(run.report), run.o.GoverningUtilisation, 1e-12);
+}
+
 // In English every line is English: no Finnish word of the report is left.
 TEST(CalculationReport, EnglishThroughout) {
   for (bool steel : {false, true}) {

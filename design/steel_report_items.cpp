@@ -295,6 +295,25 @@ std::vector<std::string> ReductionLines(const SteelContext& t, const CrossSectio
   return lines;
 }
 
+// Classes 3 and 4 of a circular tube: the stress of N and M against fy
+// (reduced for shear) or χx·fy/γM1 (EN 1993-1-1 6.2.1 (7), EN 1993-1-6).
+std::string StressLine(const SteelContext& t, const CrossSectionResult& x, double u) {
+  const ChsResult& r = *t.d.circular;
+  const double A = r.section.A, W = r.section.Wx * 1000, fy = t.d.fy;
+  const double sn = 1000 * x.interactionN / A, sm = std::fabs(x.interactionM) / W;
+  const std::string terms = "(NEd/A + My,Ed/Wel) = (" + FormatPowerOfTen(x.interactionN * 1000, 3, 1) + " / " +
+                            Fx(A, 0) + " + " + FormatPowerOfTen(std::fabs(x.interactionM), 6, 2) + " / " +
+                            FormatPowerOfTen(W, 3, 1) + ") = " + Fx(sn + sm, 1) + " N/mm²";
+  if (r.section.sectionClass == 4)
+    return terms + ";  " + t.Ka() + " = " + Fx(sn + sm, 1) + " / (χx·fy/γM1) = " + Fx(sn + sm, 1) + " / (" +
+           Gn(r.checks.chiX) + " · " + Gn(fy) + " / 1.1) = " + Fx(u, 2);
+  const double V = std::fabs(x.interactionV) / 1000, Vpl = t.v.interactionVRd;
+  double fyRed = fy;
+  if (V > 0.5 * Vpl) fyRed = (1 - (2 * V / Vpl - 1) * (2 * V / Vpl - 1)) * fy;
+  return terms + ";  " + t.Ka() + " = " + Fx(sn + sm, 1) + " / fy,red = " + Fx(sn + sm, 1) + " / " + Fx(fyRed, 1) +
+         " = " + Fx(u, 2);
+}
+
 void MomentAxialShear(Writer& w, const SteelContext& t) {
   const CrossSectionResult& x = *t.v.cross;
   if (x.interactionPattern == 0) {
@@ -313,7 +332,7 @@ void MomentAxialShear(Writer& w, const SteelContext& t) {
                        Q(x.interactionN, 1, "kN") + ", VEd = " + Q(std::fabs(x.interactionV) / 1000, 1, "kN"));
   const double u = RoundTo(t.v.u->MNV, 2);
   if (t.v.kind == SteelView::Kind::Circular && t.v.bendingClass >= 3) {
-    c.formulas.push_back(x.interactionResult);
+    c.formulas.push_back(StressLine(t, x, u));
   } else {
     const std::vector<std::string> lines = ReductionLines(t, x);
     if (!lines.empty())

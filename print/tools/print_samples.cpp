@@ -81,5 +81,10 @@ int main(int argc, char** argv) {
   english.OutputLanguage = "englanti";
   ok = Report(dir + "/report-hea-column-english.pdf", english, Hea200()) && ok;
   ok = Report(dir + "/report-hea-mast-20-point-loads.pdf", MastWithPointLoads(20), hea) && ok;
+  ok = Report(dir + "/report-class4-tube.pdf", Class4TubeColumn(), tube) && ok;
+  tolver::DesignChoices sawn;
+  sawn.Material = "Sahatavarapalkki C24";
+  sawn.Width = 100;
+  ok = Report(dir + "/report-timber-column.pdf", Column(), sawn) && ok;
   return ok ? 0 : 1;
 }
