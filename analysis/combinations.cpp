@@ -166,13 +166,23 @@ void FillVariables(const RunContext& c, Quantity q, ComponentColumns& out) {
 struct EnvelopeColumns {
   float* max;  // stations 1..n at index 0..n-1
   float* min;
+  int* pmax = nullptr;  // the pattern of each extreme, when recorded
+  int* pmin = nullptr;
 };
 
-// Writes one pattern row and widens the envelope by it.
-inline void Record(const float* row, std::size_t n, const EnvelopeColumns& env) {
+// Writes one pattern row and widens the envelope by it (a value replaces the
+// stored one only when strictly beyond it).
+inline void Record(const float* row, std::size_t n, const EnvelopeColumns& env, int p) {
+  if (!env.pmax) {
+    for (std::size_t j = 0; j < n; ++j) {
+      env.max[j] = std::max(env.max[j], row[j]);
+      env.min[j] = std::min(env.min[j], row[j]);
+    }
+    return;
+  }
   for (std::size_t j = 0; j < n; ++j) {
-    env.max[j] = std::max(env.max[j], row[j]);
-    env.min[j] = std::min(env.min[j], row[j]);
+    if (row[j] > env.max[j]) env.max[j] = row[j], env.pmax[j] = p;
+    if (row[j] < env.min[j]) env.min[j] = row[j], env.pmin[j] = p;
   }
 }
 
@@ -211,26 +221,35 @@ void EvaluatePatterns(const ComponentColumns& cc, int n, float* table,
     for (int v = 0; v < kPermanentCases; ++v) {
       for (std::size_t j = 0; j < un; ++j) base[j] = cc.permBase[v][j] + cc.lead[lead][j];
       for (int s = 0; s < kOnOffSets; ++s) {
-        float* row = rowOf(PatternIndex(v + 1, lead + 1, s + 1));
+        const int p = PatternIndex(v + 1, lead + 1, s + 1);
+        float* row = rowOf(p);
         const double* add = sums[s].data();
         for (std::size_t j = 0; j < un; ++j) row[j] = static_cast<float>(base[j] + add[j]);
-        Record(row, un, env);
+        Record(row, un, env, p);
       }
     }
   }
   for (int v = 0; v < kPermanentCases; ++v) {
     float* row = rowOf(kVariablePatternCount + v + 1);
     for (std::size_t j = 0; j < un; ++j) row[j] = static_cast<float>(cc.permAlone[v][j]);
-    Record(row, un, env);
+    Record(row, un, env, kVariablePatternCount + v + 1);
   }
 }
 
 void EvaluateQuantity(const RunContext& c, Quantity q, float* table, std::vector<float>& max,
-                      std::vector<float>& min) {
+                      std::vector<float>& min, std::vector<int>* pmax = nullptr,
+                      std::vector<int>* pmin = nullptr) {
   ComponentColumns cc;
   FillPermanentCases(c, q, cc);
   FillVariables(c, q, cc);
-  EvaluatePatterns(cc, c.n, table, {max.data() + 1, min.data() + 1});
+  EnvelopeColumns env{max.data() + 1, min.data() + 1};
+  if (pmax && pmin) {
+    pmax->assign(max.size(), 0);
+    pmin->assign(min.size(), 0);
+    env.pmax = pmax->data() + 1;
+    env.pmin = pmin->data() + 1;
+  }
+  EvaluatePatterns(cc, c.n, table, env);
 }
 
 void StoreReactions(const RunContext& c, AnalysisResults& r) {
@@ -317,8 +336,8 @@ void DeflectionRunW(const RunContext& c, AnalysisResults& r) {
   const Envelope& all = r.classes[kAllLoads].envelope;
   e.Mmax = all.Mmax, e.Mmin = all.Mmin, e.Vmax = all.Vmax, e.Vmin = all.Vmin;
   e.Nmax = all.Nmax, e.Nmin = all.Nmin;
-  EvaluateQuantity(c, Quantity::w, nullptr, e.wmax, e.wmin);
   DeflectionEnvelope& d = r.deflectionEnvelopes[static_cast<int>(*c.kind.deflection)];
+  EvaluateQuantity(c, Quantity::w, nullptr, e.wmax, e.wmin, &d.pmax, &d.pmin);
   d.wmax = e.wmax;
   d.wmin = e.wmin;
 }

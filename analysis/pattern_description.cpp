@@ -71,9 +71,16 @@ bool Q1AtLeadingValue(const PatternDescription& d, const DesignCase& dc) {
   return instantaneous(SlotOf(*d.leading)) && instantaneous(SlotId::Qk1);
 }
 
-std::string VariablePart(const PatternDescription& d, const DesignCase& dc, bool english) {
+using TakingPart = std::array<bool, 6>;
+
+bool Acts(const DesignCase& dc, VariableLoad load, const TakingPart& part) {
+  return part[static_cast<std::size_t>(load)] && VariableLoadPresent(dc, load);
+}
+
+std::string VariablePart(const PatternDescription& d, const DesignCase& dc, bool english,
+                         const TakingPart& part, std::string_view factor = "ψ0") {
   std::string out;
-  if (d.leading && VariableLoadPresent(dc, *d.leading))
+  if (d.leading && Acts(dc, *d.leading, part))
     out = (english ? "Leading variable load " : "Johtava muuttuva kuorma ") +
           VariableLoadName(*d.leading) + " (" + Category(dc, *d.leading, english) + ")";
   else
@@ -81,7 +88,7 @@ std::string VariablePart(const PatternDescription& d, const DesignCase& dc, bool
   std::vector<std::string> with;
   std::string full;
   for (VariableLoad a : d.accompanying) {
-    if (!VariableLoadPresent(dc, a)) continue;
+    if (!Acts(dc, a, part)) continue;
     if (a == VariableLoad::Q1 && Q1AtLeadingValue(d, dc)) {
       full = VariableLoadName(a);
       continue;
@@ -90,7 +97,7 @@ std::string VariablePart(const PatternDescription& d, const DesignCase& dc, bool
   }
   if (!with.empty())
     out += (english ? ", accompanying " : ", samanaikaisina ") + Join(with, english) +
-           (english ? " with ψ0" : " kertoimella ψ0");
+           (english ? " with " : " kertoimella ") + std::string(factor);
   if (!full.empty())
     out += english ? ", " + full + " at its full design value" : ", " + full + " täydellä mitoitusarvollaan";
   return out;
@@ -151,17 +158,30 @@ bool VariableLoadPresent(const DesignCase& dc, VariableLoad load) {
 }
 
 std::string PatternSentence(const PatternDescription& d, const DesignCase& dc, bool english) {
+  return PatternSentence(d, dc, english, TakingPart{true, true, true, true, true, true});
+}
+
+std::string PatternSentence(const PatternDescription& d, const DesignCase& dc, bool english,
+                            const TakingPart& part) {
   if (d.pattern == 0) return "";
   std::string out;
   if (d.expression610a)
     out = english ? "Permanent loads alone (EN 1990 6.10a)" : "Pysyvät kuormat yksin (EN 1990 6.10a)";
   else
-    out = VariablePart(d, dc, english);
+    out = VariablePart(d, dc, english, part);
   const std::string permanent = PermanentPart(d, dc, english);
   if (!permanent.empty())
     out += d.expression610a ? ": " + permanent
                             : (english ? "; permanent loads " : "; pysyvät kuormat ") + permanent;
   return out + ".";
+}
+
+std::string ServiceabilitySentence(const PatternDescription& d, const DesignCase& dc, bool english,
+                                   std::string_view accompanyingFactor) {
+  if (d.pattern == 0) return "";
+  if (d.expression610a) return english ? "Permanent loads alone." : "Pysyvät kuormat yksin.";
+  const TakingPart all{true, true, true, true, true, true};
+  return VariablePart(d, dc, english, all, accompanyingFactor) + ".";
 }
 
 }  // namespace tolver

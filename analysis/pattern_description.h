@@ -3,8 +3,10 @@
 // (EN 1990 6.10a, 6.10b).
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/design_case.h"
@@ -39,5 +41,18 @@ bool VariableLoadPresent(const DesignCase& dc, VariableLoad load);
 // leading load with its category, the accompanying loads of the case that
 // are present, and the permanent factors. Finnish, or English.
 std::string PatternSentence(const PatternDescription& d, const DesignCase& dc, bool english);
+
+// The same for the patterns of a run in which only some variable loads take
+// part (those of a duration class and the shorter-lived classes): a load
+// that does not take part is left out as if absent. Index by VariableLoad.
+std::string PatternSentence(const PatternDescription& d, const DesignCase& dc, bool english,
+                            const std::array<bool, 6>& takingPart);
+
+// The loads of a pattern of a deflection run, whose permanent loads all
+// enter with one factor: the leading load and the accompanying ones with the
+// name of their factor ("ψ0", "ψ2", "ψ0 + kdef·ψ2"); the patterns of 6.10a
+// hold the permanent loads alone.
+std::string ServiceabilitySentence(const PatternDescription& d, const DesignCase& dc, bool english,
+                                   std::string_view accompanyingFactor);
 
 }  // namespace tolver

@@ -109,5 +109,34 @@ TEST(PatternDescription, InstantaneousPairEntersAtItsLeadingValue) {
             "permanent loads G unfavourable (1.15·KFI) and NG unfavourable (1.15·KFI).");
 }
 
+// In the run of a duration class only the loads of that class and the
+// longer-lived ones take part: in the medium-term run of this column the
+// wind NQ1 is no load at all, so pattern 25 (qk1 leading, qk2 and NQ1 on)
+// reads with qk2 alone, and pattern 65 (NQ1 leading, nothing on) has no
+// leading variable load.
+TEST(PatternDescription, SentenceOfAClassRunLeavesOutTheLoadsThatTakeNoPart) {
+  const DesignCase dc = SnowAndImposedColumn();
+  const InclusionFlags medium =
+      RunInclusion(dc, RunKind{DurationClass::MediumTerm, false, std::nullopt});
+  // NQ3, NQ4 keep the bracket window's default categories (E, D) but carry no load.
+  ASSERT_EQ(medium, (InclusionFlags{true, true, false, false, true, true}));
+  EXPECT_EQ(PatternSentence(DescribePattern(25), dc, false, medium),
+            "Johtava muuttuva kuorma qk1 (Lumikuorma sk<2.75 kN/m2), samanaikaisina qk2 (Luokka "
+            "A:asuintilat) kertoimella ψ0; pysyvät kuormat G epäedullisena (1.15·KFI) ja NG "
+            "epäedullisena (1.15·KFI).");
+  EXPECT_EQ(PatternSentence(DescribePattern(65), dc, false, medium),
+            "Ei johtavaa muuttuvaa kuormaa; pysyvät kuormat G epäedullisena (1.15·KFI) ja NG "
+            "epäedullisena (1.15·KFI).");
+}
+
+// A deflection run has no partial factors: the loads with the factor of the run.
+TEST(PatternDescription, ServiceabilitySentenceNamesTheFactorOfTheRun) {
+  const DesignCase dc = SnowAndImposedColumn();
+  EXPECT_EQ(ServiceabilitySentence(DescribePattern(25), dc, false, "ψ0 + kdef·ψ2"),
+            "Johtava muuttuva kuorma qk1 (Lumikuorma sk<2.75 kN/m2), samanaikaisina qk2 (Luokka "
+            "A:asuintilat) ja NQ1 (Rakennusten tuulikuormat) kertoimella ψ0 + kdef·ψ2.");
+  EXPECT_EQ(ServiceabilitySentence(DescribePattern(1540), dc, true, "ψ0"), "Permanent loads alone.");
+}
+
 }  // namespace
 }  // namespace tolver

@@ -74,6 +74,9 @@ std::string_view DeflectionRunCode(DeflectionRun run);
 
 struct DeflectionEnvelope {
   std::vector<float> wmax, wmin;  // N·mm³, 1..n
+  // The pattern (1..1544) of each station's wmax and wmin: the first that
+  // reached it; empty when not recorded.
+  std::vector<int> pmax, pmin;
 };
 
 struct AnalysisResults {

@@ -10,6 +10,7 @@
 #include "tolver_version.h"
 #ifdef TOLVER_HAS_PRINT
 #include "cli/print_command.h"
+#include "cli/report_command.h"
 #endif
 
 namespace tolver::cli {
@@ -99,6 +100,12 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   AddDesignOptions(printCmd, print.design);
   printCmd->add_option("--pdf", print.pdf, "Kirjoitettava PDF-tiedosto")->required();
   printCmd->add_flag("--english", print.english, "Tulostuskieli englanti");
+  PrintOptions report;
+  CLI::App* reportCmd = app.add_subcommand(
+      "report", "Kirjoittaa mitoituksen laskelman (monisivuinen A4) PDF-tiedostoksi");
+  AddDesignOptions(reportCmd, report.design);
+  reportCmd->add_option("--pdf", report.pdf, "Kirjoitettava PDF-tiedosto")->required();
+  reportCmd->add_flag("--english", report.english, "Tulostuskieli englanti");
 #endif
   try {
     app.parse(argc, argv);
@@ -128,6 +135,13 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
       return kExitUsage;
     }
     return RunPrintCommand(print, out, err);
+  }
+  if (reportCmd->parsed()) {
+    if (!HeightIsValid(report.design.height)) {
+      err << "tolver-cli: --height on korkeus millimetreinä tai ?\n";
+      return kExitUsage;
+    }
+    return RunReportCommand(report, out, err);
   }
 #endif
   return RunAnalyseCommand(analyse, out, err);

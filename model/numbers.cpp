@@ -276,4 +276,11 @@ std::string FormatScientific(double x) {
   return buffer;
 }
 
+std::string FormatPowerOfTen(double x, int exponent, int decimals) {
+  static const char* const kDigits[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+  std::string power;
+  for (const char c : std::to_string(exponent < 0 ? -exponent : exponent)) power += kDigits[c - '0'];
+  return FormatFixed(x / std::pow(10.0, exponent), decimals) + "·10" + (exponent < 0 ? "⁻" : "") + power;
+}
+
 }  // namespace tolver

@@ -96,4 +96,8 @@ std::string FormatPercent(double ratio);
 // Scientific format "0.00E+00": two decimals, signed exponent of two digits.
 std::string FormatScientific(double x);
 
+// x as a multiple of a power of ten, as a calculation writes it:
+// (3143813, 6, 3) gives "3.144·10⁶", (-2.5e-5, -5, 1) "-2.5·10⁻⁵".
+std::string FormatPowerOfTen(double x, int exponent, int decimals);
+
 }  // namespace tolver

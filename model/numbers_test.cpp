@@ -192,6 +192,10 @@ TEST(Numbers, DisplayFormats) {
   EXPECT_EQ(FormatPointDecimals(2.5, 3), "2.500");
   EXPECT_EQ(FormatScientific(0.0005), "5.00E-04");
   EXPECT_EQ(FormatScientific(0), "0.00E+00");
+  // 3143813 / 10⁶ = 3.143813 → 3.144; −2.5e−5 / 10⁻⁵ = −2.5.
+  EXPECT_EQ(FormatPowerOfTen(3143813, 6, 3), "3.144·10⁶");
+  EXPECT_EQ(FormatPowerOfTen(-2.5e-5, -5, 1), "-2.5·10⁻⁵");
+  EXPECT_EQ(FormatPowerOfTen(45.2e10, 12, 2), "0.45·10¹²");
 }
 
 TEST(Numbers, SignedGeneralFormatKeepsTheSignPlace) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "analysis/pattern_description.h"
+#include "design/calculation_report.h"
 #include "model/numbers.h"
 #include "print/page_layout.h"
 
@@ -222,13 +223,7 @@ std::string DiagramTitle(const DesignCase& dc, bool moment) {
 
 std::vector<std::string> VerdictLines(const DesignOutcome& o, const DesignCase& dc, bool timber) {
   const bool en = IsEnglish(dc);
-  const bool ok = o.CheckVerdict == "ok";
-  const std::string& check = en ? o.GoverningCheck.english : o.GoverningCheck.finnish;
-  std::string line = en ? std::string("Design: ") + (ok ? "OK" : "NOT ADEQUATE") + ", maximum utilisation "
-                        : std::string("Mitoitus: ") + (ok ? "OK" : "EI RIITÄ") + ", suurin käyttöaste ";
-  line += FormatFixed(o.GoverningUtilisation, 2);
-  if (!check.empty()) line += " (" + check + ")";
-  std::vector<std::string> lines{line};
+  std::vector<std::string> lines{VerdictSentence(o, en)};
   // The deflections as the checks of the report block took them.
   const SectionDeflections& d = o.deflections;
   const double winst = o.instantDeflectionCheck.checked ? o.instantDeflectionCheck.w : d.largestInst;

@@ -164,6 +164,40 @@ inline DesignCase FullyLoadedColumn() {
   return dc;
 }
 
+// A pinned column of 4000 mm with NG 200 and NQ1 150 kN (snow) at its top,
+// wind of 0.8 kN/m2 over 3000 mm and one lateral support; HEA 200 of S355.
+inline DesignCase PinnedHeaColumn() {
+  DesignCase dc = NewDesignCase();
+  SetCategory(dc, SlotId::Qk1, "Rakennusten tuulikuormat");
+  SetCategory(dc, SlotId::NQ1, "Lumikuorma sk<2.75 kN/m2");
+  MemberEntries e;
+  e.SpanLength = "4000";
+  e.TributaryWidth = "3000";
+  e.NG = "200";
+  e.NQ1 = "150";
+  ConfirmGeometry(dc, e);
+  ChooseSupportType(dc, 1);
+  dc.MemberId = "P1";
+  dc.DesignerName = "Insinööri";
+  UniformLoad(dc, 0, 0.8);
+  return dc;
+}
+
+inline DesignChoices Hea200() {
+  DesignChoices c = Hea(200);
+  c.LateralSupportCount = 1;
+  return c;
+}
+
+// The snow beam in glulam GL30c 115 x 405.
+inline DesignChoices Gl30c115x405() {
+  DesignChoices c;
+  c.Material = "Liimapuu GL30c";
+  c.Width = 115;
+  c.GivenHeight = 405;
+  return c;
+}
+
 inline AnalysisResults Analysed(DesignCase& dc) {
   AnalysisResults r;
   RunAnalysis(dc, r);

@@ -79,6 +79,8 @@ void StressInteraction(const CircularHollowSection& s, double fy, const ChsCheck
         r.interactionResult = line;
         r.interactionX = loading.x[static_cast<std::size_t>(i)];
         r.interactionLocation = LocationLine(loading.M(i, k), N, V, r.interactionX);
+        r.interactionPattern = k;
+        r.interactionM = loading.M(i, k), r.interactionN = N, r.interactionV = V;
       }
     }
   }

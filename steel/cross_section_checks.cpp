@@ -9,10 +9,15 @@ namespace {
 
 constexpr double kGammaM0 = 1.0;
 
-double LargestAmplifiedMoment(const SteelLoading& loading, const SecondOrder& so) {
+// kNm, with the pattern that first reached it.
+double LargestAmplifiedMoment(const SteelLoading& loading, const SecondOrder& so, int& pattern) {
   double largest = 0;
-  for (int k = 1; k <= loading.patterns; ++k)
-    largest = Larger(largest, loading.Mmax(k) * so.a[static_cast<std::size_t>(k)]);
+  pattern = loading.patterns > 0 ? 1 : 0;
+  for (int k = 1; k <= loading.patterns; ++k) {
+    const double next = Larger(largest, loading.Mmax(k) * so.a[static_cast<std::size_t>(k)]);
+    if (!(next == largest)) pattern = k;
+    largest = next;
+  }
   return largest / 1e6;
 }
 
@@ -146,6 +151,8 @@ void MomentAxialShearInteraction(const InteractionSection& s, double MplRd, doub
         r.interactionMRd = MRd / 1e6;
         r.interactionX = loading.x[static_cast<std::size_t>(i)];
         r.interactionLocation = LocationLine(M, N, V, r.interactionX);
+        r.interactionPattern = k;
+        r.interactionM = M, r.interactionN = N, r.interactionV = V;
       }
     }
   }
@@ -155,7 +162,7 @@ CrossSectionResult CrossSectionChecks(const SteelSection& s, double fy, const Se
                                       const std::vector<int>& combinationClasses,
                                       const SecondOrder& so, const SteelLoading& loading) {
   CrossSectionResult r = CrossSectionResistances(s, fy, c);
-  BendingCheck(LargestAmplifiedMoment(loading, so), r);
+  BendingCheck(LargestAmplifiedMoment(loading, so, r.MyDPattern), r);
   AxialCheck(loading.NEd, c.webCompression, r);
   ShearCheck(loading.VEdMax, r);
   ShearBucklingCheck(s, fy, loading.VEdMax, r);

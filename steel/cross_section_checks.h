@@ -21,6 +21,7 @@ struct CrossSectionResult {
   double McRd = 0;   // kNm
   double VplRd = 0;  // N
   double MyD = 0;    // kNm, the largest amplified moment
+  int MyDPattern = 0;  // the pattern of MyD (the first that reached it)
   CheckLine axial, bending, shear;
   // Shear buckling of a slender web (hw/tw > 72 eps/eta); utilisation 0 and an
   // empty text when the web is stocky enough.
@@ -31,6 +32,8 @@ struct CrossSectionResult {
   std::string interactionLocation;  // location line of M+N+V
   double interactionMRd = 0;        // kNm, MRd,red where the interaction governs (0: none)
   double interactionX = 0;          // mm, its station
+  int interactionPattern = 0;       // the pattern there (0: no reduction governs)
+  double interactionM = 0, interactionN = 0, interactionV = 0;  // N·mm, kN, N there
 };
 
 // What the M+N+V reduction needs of a section (I-section or rectangular tube).

@@ -138,6 +138,9 @@ LateralTorsionalResult LateralTorsionalBuckling(const LtbSection& s, double fy, 
   r.Mcr = governing.Mcr / 1e6;
   r.MEd = governing.MEd;
   r.MbRdGoverning = governing.MbRd;
+  r.chiGoverning = governing.chi;
+  r.W = s.W;
+  r.alphaLT = s.alphaLT;
   r.check.utilisation = RoundByMagnitude(RoundTo(best, 2));
   r.check.text = r.check.utilisation != 0 ? LtbLine(r) : " ";
   return r;

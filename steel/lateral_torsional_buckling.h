@@ -48,6 +48,9 @@ struct LateralTorsionalResult {
   double Mcr = 0;            // kNm, of the governing pattern
   double MEd = 0;            // kNm, amplified
   double MbRdGoverning = 0;  // kNm
+  double chiGoverning = 0;   // chi_LT of the governing stretch (rounded to 2 decimals)
+  double W = 0;              // cm3, the modulus of the check (Wpl,y or Wel,y)
+  double alphaLT = 0;        // imperfection factor of the check
   double u = 0;              // unrounded
   CheckLine check;           // RoundByMagnitude(RoundTo(u, 2)) and the "Kiepahdus: " line
 };

@@ -90,6 +90,8 @@ MemberInteractionResult MemberInteraction(const FlexuralBucklingResult& fb, doub
       if (first || t62.u > best62.u) { best62 = t62; r.governing62 = p; }
     }
   }
+  r.terms61 = {best61.N, best61.chi, best61.k, best61.My, best61.chiLT};
+  r.terms62 = {best62.N, best62.chi, best62.k, best62.My, best62.chiLT};
   r.eq61.utilisation = best61.u;
   r.eq61.text = std::string("NEd / (cy·NRk) + kyy ") + "· " + "My,Ed / (cLT·MyRk)       " +
                 Values(best61, NcRd, McRd) + R2(best61.u);

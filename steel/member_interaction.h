@@ -28,9 +28,16 @@ void InteractionFactorsOf(double Cmy, double CmLT, double ny, double nz, double 
 InteractionFactorSet InteractionFactors(const FlexuralBucklingResult& fb, double NcRd,
                                         bool plastic, const SteelLoading& loading);
 
+// The values of (6.61) or (6.62) where it governs: N (kN), chi, the
+// interaction factor k, My,Ed (kNm) and chi_LT.
+struct InteractionTerms {
+  double N = 0, chi = 0, k = 0, My = 0, chiLT = 1;
+};
+
 struct MemberInteractionResult {
   CheckLine eq61, eq62;  // largest u61 and u62 with their lines
   int governing61 = 1, governing62 = 1;
+  InteractionTerms terms61, terms62;
 };
 
 // The label at the head of the (6.62) line.

@@ -1,12 +1,12 @@
 #include "steel/steel_design_run.h"
 
 #include <cmath>
+#include <memory>
 #include <optional>
 
 #include "design/section_codes.h"
 #include "design/verdict.h"
 #include "steel/governing_check.h"
-#include "steel/hollow_section_checks.h"
 #include "steel/steel_grade.h"
 #include "steel/steel_report.h"
 #include "timber/section_deflections.h"
@@ -122,6 +122,7 @@ void RolledDesign(RunContext& c, const std::string& code, DesignOutcome& o, Stee
     if (given || UtilisationPasses(g) || row == table.RowCount()) break;
   }
   d.row = row;
+  d.rolled = std::make_shared<const RolledRowResult>(r);
   d.size = r.section.size;
   d.section = Summary(r);
   d.utilisations = r.u;
@@ -160,6 +161,7 @@ double FinishTube(RunContext& c, const TubeResult& r, double I, double McRd, dou
 void RectangularDesign(RunContext& c, double t, DesignOutcome& o, SteelDesignDetails& d) {
   const double H = c.choices.GivenHeight, B = c.choices.Width;
   const RhsResult r = RectangularHollowDesign(H, B, t, c.fy, c.member, c.loading);
+  d.rectangular = std::make_shared<const RhsResult>(r);
   const RectangularHollowSection& s = r.section;
   d.size = H;
   d.section = {H, B, t, t, s.R, s.A, s.Av, s.Wpl, s.Ix, s.Iz, s.It, 0,
@@ -181,6 +183,7 @@ void RectangularDesign(RunContext& c, double t, DesignOutcome& o, SteelDesignDet
 void CircularDesign(RunContext& c, double t, DesignOutcome& o, SteelDesignDetails& d) {
   const double D = c.choices.Width;
   const ChsResult r = CircularHollowDesign(D, t, c.fy, c.member, c.loading);
+  d.circular = std::make_shared<const ChsResult>(r);
   const CircularHollowSection& s = r.section;
   d.size = D;
   d.section = {D, D, t, t, 0, s.A, s.Av * 100, s.Wpl, s.I, s.I, 2 * s.I, 0,

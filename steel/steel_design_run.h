@@ -1,6 +1,7 @@
 // The steel paths of a design run.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "model/design_case.h"
 #include "steel/buckling_curve_graph.h"
 #include "steel/critical_moment.h"
+#include "steel/hollow_section_checks.h"
 #include "steel/rolled_section_checks.h"
 
 namespace tolver {
@@ -59,6 +61,11 @@ struct SteelDesignDetails {
   // rolled beam's line on the reduced bending resistance does not depend on it.
   bool hollowSectionMarker = false;
   std::string information;        // the text of "Lisätietoa "
+  // The checks of the chosen section as they were made, for the calculation
+  // report: one of the three, by the section family.
+  std::shared_ptr<const RolledRowResult> rolled;
+  std::shared_ptr<const RhsResult> rectangular;
+  std::shared_ptr<const ChsResult> circular;
 };
 
 DesignOutcome RunSteelDesign(DesignCase& dc, const AnalysisResults& results,

@@ -125,6 +125,7 @@ CombinedResult CombinedChecks(const TimberSection& s, const TimberDesignValues& 
   out.uNy = sc / (t.kcy * t.fc);
   out.uNz = sc / (t.kcz * t.fc);
   out.NatUNy = RoundTo(table.Nat(scan.maxNj, scan.maxNp), 1);
+  out.atN = PointOf(table, layout, scan.maxNj, scan.maxNp);
   out.maxV = std::fabs(static_cast<double>(table.Vat(scan.maxVj, scan.maxVp)));
   out.tauV = out.maxV / s.ShearArea();
   out.atV = PointOf(table, layout, scan.maxVj, scan.maxVp);

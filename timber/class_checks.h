@@ -35,6 +35,7 @@ struct CombinedResult {
   ScanPoint at624;   // where u6.24 (without buckling u6.20) was raised
   double uNy = 0, uNz = 0;
   double NatUNy = 0;  // kN, rounded to 1 decimal
+  ScanPoint atN;      // where the largest |N| of uNy, uNz was taken
   double maxV = 0;    // N
   double tauV = 0;    // |V| / (A/1.5)
   ScanPoint atV;

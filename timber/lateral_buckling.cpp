@@ -124,12 +124,18 @@ LtbResult LtbCheck(const TimberSection& s, const TimberDesignValues& v, const Bu
   for (const PatternShape& shape : scan.patterns) {
     const EffectiveLengths lef = EffectiveLengthsOf(shape, in, s.h);
     const double kcrit = KcritForLength(v.ltbConstant, s, v.E005, v.fmk, lef.check);
+    const int p = static_cast<int>(&shape - scan.patterns.data()) + 1;
     const double uLT = Hundredths(Ult(t, shape.maxAbsM, kcrit));
     double uLTN = 0;
+    LtbPoint atN{p, 0, 0, 0, lef.check, kcrit};
     for (int i = shape.frontBegin; i < shape.frontEnd; ++i) {
       const FrontPoint& f = scan.front[i];
-      uLTN = Larger(uLTN, Hundredths(Ultn(t, f.absM, f.absN, kcrit)));
+      const double u = Hundredths(Ultn(t, f.absM, f.absN, kcrit));
+      if (u > uLTN || atN.j == 0) atN.j = f.j, atN.M = f.absM, atN.N = f.absN;
+      uLTN = Larger(uLTN, u);
     }
+    if (uLT > r.uLT) r.atLT = {p, 0, shape.maxAbsM, 0, lef.check, kcrit};
+    if (uLTN > r.uLTN) r.atLTN = atN;
     Offer(r, uLT, uLTN, lef.reported, kcrit, shape.side, shape.psi);
   }
   return r;
@@ -152,6 +158,8 @@ LtbResult KnownForcesLtbCheck(const TimberSection& s, const TimberDesignValues& 
   const LtbTerms terms = TermsOf(s, v, k, in.knownClass);
   const double absM = std::fabs(t.Mat(1, 1));
   const double absN = std::fabs(t.Nat(1, 1));
+  r.atLT = {1, 1, absM, absN, lef.check, kcrit};
+  r.atLTN = r.atLT;
   Offer(r, RoundTo(Ult(terms, absM, kcrit), 2), RoundTo(Ultn(terms, absM, absN, kcrit), 2),
         lef.reported, kcrit, side, psi);
   return r;

@@ -42,12 +42,23 @@ struct EffectiveLengths {
 EffectiveLengths EffectiveLengthsOf(const PatternShape& shape, const TimberMemberInput& in,
                                     double h);
 
+// Where a lateral buckling utilisation was reached: the pattern (station j of
+// the largest |M| for uLT, of the governing front point for uLTN), its |M|
+// (N·mm) and |N| (kN), and the lef and kcrit (not rounded) of that pattern.
+struct LtbPoint {
+  int p = 0, j = 0;
+  double M = 0, N = 0;
+  double lef = 0;  // the form checked
+  double kcrit = 1;
+};
+
 struct LtbResult {
   double uLT = 0, uLTN = 0;
   double lef = 0;     // reported form
   double kcrit = 0;   // rounded to 2 decimals
   char side = ' ';
   double psi = 0;
+  LtbPoint atLT, atLTN;  // of the largest uLT and uLTN (the first reached)
 };
 
 LtbResult LtbCheck(const TimberSection& s, const TimberDesignValues& v, const BucklingResult& k,

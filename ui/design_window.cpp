@@ -1,5 +1,6 @@
 #include "design_window.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QEvent>
 #include <QFileDialog>
@@ -25,6 +26,8 @@
 #include "member_window.h"
 #include "results_printer.h"
 #include "model/numbers.h"
+#include "print/page_texts.h"
+#include "print/report_printout.h"
 #include "section_sketch.h"
 #include "timber/timber_materials.h"
 #include "user_picture.h"
@@ -60,6 +63,9 @@ const char kRefuseMaterial[] = "Valitse alasvetovalikolla!Mene takaisin kuormitu
 const char kLongReportLine[] =
     "KP:Nd,x  27 = 0.27/0.62  Md,y+Md,z+Nd,x    -52.03 / 0.00 / 23.00 = 5.52   Md,z+Md,y+Nd,x = "
     "4.23  Kiep 31.82  5.59    ";
+const char kPrintChoice[] = "Mitä tulostetaan?";
+const char kPrintChoiceTitle[] = "Tulosta";
+const char* const kPrintChoices[] = {"&Tulokset", "&Graafinen", "&Laskelma"};
 const char kPrintQuestion[] =
     "Tästä tulostetaan kirjoittimelle numeerisesti viimeisimmät lasketut palkkivaihtoehdot. Jos "
     "haluat tulostaa myös rasituskuvaajat, mene takaisin kuormituspintoihin. Tulostatko? ";
@@ -628,14 +634,44 @@ void DesignWindow::OpenFromDiagrams() {
 }
 
 void DesignWindow::Print() {
+  QStringList choices;
+  for (const char* c : kPrintChoices) choices << QString::fromUtf8(c);
+  switch (s_.dialogs.Choose(QString::fromUtf8(kPrintChoice), QString::fromUtf8(kPrintChoiceTitle), choices)) {
+    case 0: PrintResults(); break;
+    case 1:
+      if (QAction* graphic = main_.action("&Graafinen")) graphic->trigger();
+      break;
+    case 2: PrintReport(); break;
+    default: break;
+  }
+}
+
+std::function<QString()> DesignWindow::PdfNameAsker() {
+  if (askPdfName_) return askPdfName_;
+  return [this] {
+    return QFileDialog::getSaveFileName(this, "Tallenna tuloste PDF-tiedostoksi", QString(), "PDF (*.pdf)");
+  };
+}
+
+void DesignWindow::PrintResults() {
   if (!s_.dialogs.Ask(QString::fromUtf8(kPrintQuestion), "Tolver", Dialogs::Buttons::YesNo))
     return;
-  auto ask = askPdfName_ ? askPdfName_ : [this] {
-    return QFileDialog::getSaveFileName(this, "Tallenna tuloste PDF-tiedostoksi", QString(),
-                                        "PDF (*.pdf)");
-  };
   QString error;
-  if (!PrintResultsText(results_->toPlainText(), ask, &error) && !error.isEmpty())
+  if (!PrintResultsText(results_->toPlainText(), PdfNameAsker(), &error) && !error.isEmpty())
+    s_.dialogs.Inform(error);
+}
+
+// The report of the last run, when that run wrote the last block of the
+// results text since the analysis (an analysis empties it).
+void DesignWindow::PrintReport() {
+  const bool designed = outcome_.ran && !LastReportBlock(s_.resultsText).empty();
+  ReportPrintInput in;
+  in.dc = &s_.dc;
+  in.results = &s_.results;
+  in.outcome = designed ? &outcome_ : nullptr;
+  in.details = designed ? &details_ : nullptr;
+  QString error;
+  if (!PrintReportWithNotice(this, in, PdfNameAsker(), &error) && !error.isEmpty())
     s_.dialogs.Inform(error);
 }
 

@@ -96,7 +96,12 @@ class DesignWindow : public QWidget {
   // empty (not checked), unless the user has typed a length.
   void ShowSupportLengthDefault();
   bool SupportLengthHoldsANumber();
+  // "&Tulosta": the results text, the graphical printout or the calculation report.
   void Print();
+  void PrintResults();
+  void PrintReport();
+  // The file dialog, or the tests' asker.
+  std::function<QString()> PdfNameAsker();
   void ShowInformationListing();
 
   Session& s_;

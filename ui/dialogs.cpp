@@ -68,6 +68,21 @@ bool MessageBoxDialogs::AskChoice(const QString& text, const QString& title, con
   return box.clickedButton() == yes;
 }
 
+int Dialogs::Choose(const QString&, const QString&, const QStringList& choices) {
+  return choices.isEmpty() ? -1 : 0;
+}
+
+int MessageBoxDialogs::Choose(const QString& text, const QString& title, const QStringList& choices) {
+  QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent_);
+  QList<QAbstractButton*> buttons;
+  for (const QString& choice : choices) buttons << box.addButton(choice, QMessageBox::AcceptRole);
+  QAbstractButton* cancel = box.addButton(QStringLiteral("Peruuta"), QMessageBox::RejectRole);
+  box.setEscapeButton(cancel);
+  if (!buttons.isEmpty()) box.setDefaultButton(qobject_cast<QPushButton*>(buttons.front()));
+  box.exec();
+  return static_cast<int>(buttons.indexOf(box.clickedButton()));
+}
+
 QString MessageBoxDialogs::AskText(const QString& prompt) {
   QInputDialog box(parent_);
   box.setWindowTitle(QStringLiteral("Tolver"));

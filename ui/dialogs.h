@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "model/messages.h"
 
@@ -32,6 +33,9 @@ class Dialogs {
                          const QString& /*second*/) {
     return Ask(text + "\n" + first + "?", title, Buttons::YesNo);
   }
+  // A choice among buttons with "Peruuta": the index of the choice pressed,
+  // -1 for "Peruuta". Without a box of its own the first choice.
+  virtual int Choose(const QString& text, const QString& title, const QStringList& choices);
 };
 
 // The program's dialogs: QMessageBox and QInputDialog.
@@ -45,6 +49,7 @@ class MessageBoxDialogs : public Dialogs {
   SaveAnswer AskSave(const QString& text, const QString& title) override;
   bool AskChoice(const QString& text, const QString& title, const QString& first,
                  const QString& second) override;
+  int Choose(const QString& text, const QString& title, const QStringList& choices) override;
 
  private:
   QWidget* parent_;

@@ -1,6 +1,7 @@
 // Sample printouts for looking at the page: the IPE 300 fixed at both ends,
 // the mast column with 20 point loads, the timber joist in English, the
-// class-4 tube, a column with every load given and a beam in Statics.
+// class-4 tube, a column with every load given and a beam in Statics; the
+// calculation reports of a glulam beam and of HEA columns.
 // Usage: tolver_print_samples DIR
 #include <QGuiApplication>
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include "design/design_run.h"
 #include "print/print_test_cases.h"
 #include "print/printout.h"
+#include "print/report_printout.h"
 
 namespace {
 
@@ -26,6 +28,24 @@ bool Print(const QString& path, tolver::DesignCase dc, const tolver::DesignChoic
   }
   QString error;
   if (!tolver::PrintCalculationToPdf(path, in, &error)) {
+    std::fprintf(stderr, "%s\n", error.toLocal8Bit().constData());
+    return false;
+  }
+  return true;
+}
+
+// The calculation report of the design.
+bool Report(const QString& path, tolver::DesignCase dc, const tolver::DesignChoices& choices) {
+  const tolver::AnalysisResults r = tolver::test::Analysed(dc);
+  tolver::DesignDetails details;
+  const tolver::DesignOutcome o = tolver::DesignRun(dc, r, choices, &details);
+  tolver::ReportPrintInput in;
+  in.dc = &dc;
+  in.results = &r;
+  in.outcome = &o;
+  in.details = &details;
+  QString error;
+  if (!tolver::PrintReportToPdf(path, in, &error)) {
     std::fprintf(stderr, "%s\n", error.toLocal8Bit().constData());
     return false;
   }
@@ -52,5 +72,19 @@ int main(int argc, char** argv) {
   tolver::DesignCase statics = FixedIpeBeam();
   SetConsequenceClass(statics, tolver::ConsequenceClass::Statics);
   ok = Print(dir + "/statics.pdf", statics, nullptr) && ok;
+  tolver::DesignCase beam = SnowBeam();
+  beam.MemberId = "LP1";
+  beam.DesignerName = "Insinööri";
+  ok = Report(dir + "/report-glulam-beam.pdf", beam, Gl30c115x405()) && ok;
+  ok = Report(dir + "/report-hea-column.pdf", PinnedHeaColumn(), Hea200()) && ok;
+  tolver::DesignCase english = PinnedHeaColumn();
+  english.OutputLanguage = "englanti";
+  ok = Report(dir + "/report-hea-column-english.pdf", english, Hea200()) && ok;
+  ok = Report(dir + "/report-hea-mast-20-point-loads.pdf", MastWithPointLoads(20), hea) && ok;
+  ok = Report(dir + "/report-class4-tube.pdf", Class4TubeColumn(), tube) && ok;
+  tolver::DesignChoices sawn;
+  sawn.Material = "Sahatavarapalkki C24";
+  sawn.Width = 100;
+  ok = Report(dir + "/report-timber-column.pdf", Column(), sawn) && ok;
   return ok ? 0 : 1;
 }

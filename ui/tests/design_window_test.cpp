@@ -16,6 +16,7 @@
 
 #include "buckling_curve_window.h"
 #include "cli/app.h"
+#include "design/calculation_report.h"
 #include "deflection_window.h"
 #include "distributed_load_window.h"
 #include "io/project_file.h"
@@ -733,6 +734,42 @@ class DesignWindowTest : public QObject {
     if (!text.waitForFinished(20000)) QSKIP("pdftotext is not installed");
     const QString printed = QString::fromUtf8(text.readAllStandardOutput());
     QVERIFY2(printed.contains("C24 50 x 300 jako 1000"), qPrintable(printed.left(200)));
+  }
+
+  // "&Tulosta" offers three documents; "&Laskelma" writes the calculation
+  // report of the last run, page-numbered, with the combination in words.
+  void PrintsTheCalculationReportToANamedPdf() {
+    DesignProgram p;
+    p.Laske();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("laskelma.pdf");
+    p.w->setPdfNameAsker([&] { return pdf; });
+    p.dialogs.choiceAnswers << 2;
+    p.Click(p.w->button("&Tulosta"));
+    QCOMPARE(p.dialogs.asked.last(), QString("Mitä tulostetaan?"));
+    QCOMPARE(p.dialogs.choicesOffered.last(), QStringList({"&Tulokset", "&Graafinen", "&Laskelma"}));
+    QProcess text;
+    text.start("pdftotext", {pdf, "-"});
+    if (!text.waitForFinished(20000)) QSKIP("pdftotext is not installed");
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+    QVERIFY2(printed.contains("Sivu 1/"), qPrintable(printed.left(300)));
+    QVERIFY2(printed.contains("Määräävä yhdistelmä n:o 1, aikaluokka Keskipitkä (KP)"), qPrintable(printed));
+    QVERIFY(printed.contains(Qs(tolver::VerdictSentence(p.w->lastOutcome(), false))));
+  }
+
+  // Before "&LASKE" there is no design to report: the refusal says so and
+  // nothing is asked or written.
+  void ReportBeforeADesignRunIsRefused() {
+    DesignProgram p;
+    bool asked = false;
+    p.w->setPdfNameAsker([&] {
+      asked = true;
+      return QString();
+    });
+    p.dialogs.choiceAnswers << 2;
+    p.Click(p.w->button("&Tulosta"));
+    QCOMPARE(p.dialogs.informed.last(), Qs(tolver::kReportNoDesignRefusal));
+    QVERIFY(!asked);
   }
 
   // A PDF file that cannot be written: our sentence, then the system's reason

@@ -32,6 +32,12 @@ bool RecordingDialogs::AskChoice(const QString& text, const QString&, const QStr
   return answers.isEmpty() ? true : answers.takeFirst();
 }
 
+int RecordingDialogs::Choose(const QString& text, const QString&, const QStringList& choices) {
+  asked << text;
+  choicesOffered << choices;
+  return choiceAnswers.isEmpty() ? 0 : choiceAnswers.takeFirst();
+}
+
 QString RecordingDialogs::AskText(const QString& prompt) {
   asked << prompt;
   return textAnswers.isEmpty() ? QString() : textAnswers.takeFirst();

@@ -26,6 +26,7 @@ class RecordingDialogs : public Dialogs {
   SaveAnswer AskSave(const QString& text, const QString& title) override;
   bool AskChoice(const QString& text, const QString& title, const QString& first,
                  const QString& second) override;
+  int Choose(const QString& text, const QString& title, const QStringList& choices) override;
 
   QStringList informed;
   QStringList asked;
@@ -33,6 +34,8 @@ class RecordingDialogs : public Dialogs {
   QStringList textAnswers;
   QList<SaveAnswer> saveAnswers;  // empty: Ei (go on without saving)
   QStringList choiceButtons;      // the two buttons of each AskChoice
+  QList<int> choiceAnswers;  // empty: the first choice
+  QList<QStringList> choicesOffered;
 };
 
 // Settings in a temporary folder; Qt's own (the file dialog's) go to its test location.

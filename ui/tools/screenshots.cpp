@@ -114,6 +114,19 @@ void SaveWithMenu(QMainWindow& main, QMenu* menu, const QString& folder, const Q
   main.menuBar()->setActiveAction(nullptr);
 }
 
+// The choice of "&Tulosta" in the design window, saved and cancelled.
+void SavePrintChoice(QWidget* parent, const QString& folder, const QString& name) {
+  QTimer::singleShot(100, [folder, name] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    box->grab().save(folder + "/" + name + ".png");
+    box->escapeButton()->click();
+  });
+  MessageBoxDialogs boxes(parent);
+  Dialogs& dialogs = boxes;
+  dialogs.Choose("Mitä tulostetaan?", "Tulosta", {"&Tulokset", "&Graafinen", "&Laskelma"});
+}
+
 void Type(QLineEdit* box, const QString& text) {
   box->setFocus();
   QApplication::processEvents();
@@ -291,6 +304,7 @@ int main(int argc, char** argv) {
   // The Finnish question box and the file window.
   SaveQuestionBox(&main, folder, "11-question-box");
   SaveCaseQuestions(&main, folder);
+  SavePrintChoice(&main, folder, "11b-print-choice");
   main.action("Lue tiedosto")->trigger();
   Save(main.fileWindow()->dialog(), folder, "12-file-window");
   main.fileWindow()->dialog()->reject();

@@ -1,0 +1,125 @@
+#include "cli/report_command.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <vector>
+
+#include "cli/app.h"
+#include "io/project_file.h"
+#include "model/consequence_class.h"
+#include "print/pdf_text_for_tests.h"
+#include "print/print_test_cases.h"
+
+namespace tolver::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+int Cli(std::vector<std::string> args, std::string* err = nullptr) {
+  args.insert(args.begin(), "tolver-cli");
+  std::vector<const char*> argv;
+  for (const std::string& a : args) argv.push_back(a.c_str());
+  std::ostringstream out, errors;
+  const int status = RunCli(static_cast<int>(argv.size()), argv.data(), out, errors);
+  if (err) *err = errors.str();
+  return status;
+}
+
+// The PDF's text as one line: the lines of a wrapped sentence joined.
+std::string Flat(const fs::path& pdf) {
+  std::string text = tolver::PdfText(pdf.string());
+  for (char& c : text)
+    if (c == '\n' || c == '\f') c = ' ';
+  return Squeezed(text);
+}
+
+// "Sivu 1/N" … "Sivu N/N" all printed; N.
+int PageCount(const std::string& text, const std::string& word) {
+  const std::size_t at = text.find(word + " 1/");
+  if (at == std::string::npos) return 0;
+  const int n = std::atoi(text.c_str() + at + word.size() + 3);
+  for (int i = 1; i <= n; ++i)
+    if (text.find(word + " " + std::to_string(i) + "/" + std::to_string(n)) == std::string::npos) return 0;
+  return n;
+}
+
+class ReportCommand : public ::testing::Test {
+ protected:
+  fs::path dir = fs::temp_directory_path() /
+                 ("tolver-report-test-" +
+                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+  void SetUp() override {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  fs::path Write(const DesignCase& dc, const std::string& name) {
+    const fs::path tvr = dir / (name + ".TVR");
+    EXPECT_TRUE(WriteProjectFile(tvr.string(), dc).ok);
+    return tvr;
+  }
+};
+
+// The 6000 mm snow beam (gk 2, qk1 3 kN/m, pinned) in GL30c 115 x 405:
+// wd = 1.15·2 + 1.5·3 = 6.8 kN/m, Md = 6.8·6²/8 = 30.6 kNm at x = 3000 mm,
+// pattern 1 (qk1 leading, G unfavourable) of the medium-term class.
+TEST_F(ReportCommand, GlulamBeamReportWithCombinationPagesAndVerdict) {
+  const fs::path tvr = Write(test::SnowBeam(), "palkki"), pdf = dir / "laskelma.pdf";
+  std::string err;
+  ASSERT_EQ(Cli({"report", tvr.string(), "--material", "GL30c", "--width", "115", "--height", "405",
+                 "--pdf", pdf.string()},
+                &err),
+            kExitOk)
+      << err;
+  const std::string text = Flat(pdf);
+  EXPECT_NE(text.find("σm,d = Md / Wy = 30.60·10⁶"), std::string::npos) << text;
+  EXPECT_NE(text.find(Squeezed("Määräävä yhdistelmä n:o 1, aikaluokka Keskipitkä (KP), x = 3000 mm: Johtava "
+                               "muuttuva kuorma qk1 (Lumikuorma sk<2.75 kN/m2); pysyvät kuormat G "
+                               "epäedullisena (1.15·KFI).")),
+            std::string::npos)
+      << text;
+  EXPECT_GE(PageCount(text, "Sivu"), 2) << text;
+  EXPECT_NE(text.find("Mitoitus: OK, suurin käyttöaste "), std::string::npos) << text;
+  EXPECT_NE(text.find("Palkin/pilarin tunnus:"), std::string::npos);
+}
+
+// The HEA mast column: at the foot NQ1 (snow) leading gives the largest
+// axial force, 1.15·40 + 1.5·20 = 76 kN (wind leading with NQ1 at ψ0 gives
+// 46 + 0.7·30 = 67): pattern ((1 − 1)·6 + 2)·32 + 1 = 65; the point loads
+// carry G.
+TEST_F(ReportCommand, HeaColumnInEnglish) {
+  const fs::path tvr = Write(test::MastWithPointLoads(20), "masto"), pdf = dir / "report.pdf";
+  std::string err;
+  ASSERT_EQ(Cli({"report", tvr.string(), "--material", "HEA", "--grade", "S355", "--pdf", pdf.string(),
+                 "--english"},
+                &err),
+            kExitOk)
+      << err;
+  const std::string text = Flat(pdf);
+  EXPECT_GE(PageCount(text, "Page"), 3) << text;
+  EXPECT_NE(text.find("Governing combination no. 65, all loads, x = 0 mm: Leading variable load NQ1 "
+                      "(Snow load sk<2.75 kN/m2); permanent loads G unfavourable (1.15·KFI) and NG unfavourable "
+                      "(1.15·KFI)."),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("Design: "), std::string::npos);
+  EXPECT_EQ(text.find("Määräävä"), std::string::npos);
+}
+
+// "Statics" has no design: the refusal, no file.
+TEST_F(ReportCommand, StaticsIsRefusedWithoutAFile) {
+  DesignCase dc = test::FixedIpeBeam();
+  SetConsequenceClass(dc, ConsequenceClass::Statics);
+  const fs::path tvr = Write(dc, "statics"), pdf = dir / "statics.pdf";
+  std::string err;
+  EXPECT_EQ(Cli({"report", tvr.string(), "--material", "IPE", "--pdf", pdf.string()}, &err), kExitFailure);
+  EXPECT_NE(err.find("Laskelmaa ei tulosteta: \"Statics\""), std::string::npos) << err;
+  EXPECT_FALSE(fs::exists(pdf));
+}
+
+}  // namespace
+}  // namespace tolver::cli

@@ -1,0 +1,323 @@
+#include "print/report_pages.h"
+
+#include <algorithm>
+
+#include "print/calculation_figures.h"
+#include "print/page_compose.h"
+#include "print/page_layout.h"
+#include "print/page_texts.h"
+#include "print/section_pictures.h"
+
+namespace tolver {
+namespace {
+
+constexpr double kLeft = kPrintableArea.x + 20;
+constexpr double kRight = kPrintableArea.x + kPrintableArea.w - 10;
+constexpr double kTop = kPrintableArea.y;
+constexpr double kBottom = kPrintableArea.y + kPrintableArea.h;
+constexpr double kWidth = kRight - kLeft;
+constexpr double kIndent = 40;
+constexpr double kCellGap = 36;
+constexpr double kSketchW = 80, kSketchH = 128;
+constexpr double kHalfHeight = 170;  // of the diagrams, units per largest value
+constexpr double kMemberLeft = 200;
+
+// The measure of bold text: WrapLine breaks lines by it.
+TextMeasure BoldMeasure(const TextMeasure& m) {
+  TextMeasure b = m;
+  b.width = [m](std::string_view text, bool) { return m.width(text, true); };
+  return b;
+}
+
+// The pages as they fill, with the room of the header left free on each.
+class Flow {
+ public:
+  explicit Flow(const TextMeasure& m) : m_(m), bold_(BoldMeasure(m)) { NewPage(); }
+
+  double y = 0;
+  const TextMeasure& m() const { return m_; }
+  Figure& Page() { return pages_.back(); }
+  std::vector<Figure>& Pages() { return pages_; }
+
+  void NewPage() {
+    pages_.emplace_back();
+    y = kTop + 2 * m_.LineStep() + 26;
+    keepOut_ = Box{};
+  }
+  bool AtTop() const { return y <= kTop + 2 * m_.LineStep() + 26; }
+  double Usable() const { return kBottom - (kTop + 2 * m_.LineStep() + 26); }
+  // A new page unless the height fits below (or the page is still empty).
+  void Ensure(double height) {
+    if (y + height > kBottom && !AtTop()) NewPage();
+  }
+  void Gap(double g) {
+    if (!AtTop()) y += g;
+  }
+  void KeepOut(const Box& b) { keepOut_ = b; }
+
+  // The right edge of a line at `top`, left of a kept-out box beside it.
+  double RightAt(double top) const {
+    const bool beside = keepOut_.h > 0 && top < keepOut_.bottom() && top + m_.height > keepOut_.y;
+    return beside ? keepOut_.x - 30 : kRight;
+  }
+
+  std::vector<std::string> Wrapped(const std::string& text, double x, bool bold, double top) const {
+    double first = RightAt(top) - x, rest = first - kIndent;
+    for (int k = 1; k <= 4; ++k) rest = std::min(rest, RightAt(top + k * m_.LineStep()) - x - kIndent);
+    return WrapLine(text, first, rest, bold ? bold_ : m_);
+  }
+  double TextHeight(const std::string& text, double x, bool bold) const {
+    return static_cast<double>(Wrapped(text, x, bold, y).size()) * m_.LineStep();
+  }
+
+  // A text from x, broken to the width; a new page when the page is full.
+  void Text(const std::string& text, double x, bool bold = false) {
+    if (text.find_first_not_of(' ') == std::string::npos) return;
+    for (const std::string& part : Wrapped(text, x, bold, y)) {
+      if (y + m_.height > kBottom) NewPage();
+      Page().texts.push_back(PlaceText(m_, x, y, part, bold));
+      y += m_.LineStep();
+    }
+  }
+
+ private:
+  const TextMeasure& m_;
+  TextMeasure bold_;
+  std::vector<Figure> pages_;
+  Box keepOut_;
+};
+
+// The member and the diagrams share their x, as on the one-page printout.
+struct MemberPlace {
+  double left = kMemberLeft, length = kBeamDrawnLength;
+};
+
+MemberPlace PlaceOfMember(const DesignCase& dc, const DiagramData& moment, const DiagramData& shear,
+                          const TextMeasure& m) {
+  MemberPlace p;
+  p.left = std::max(kMemberLeft, kLeft + std::max(GridLabelWidth(moment, m), GridLabelWidth(shear, m)));
+  const bool column = dc.MemberKind == "Pilari";
+  p.length = std::min(column ? kColumnDrawnLength : kBeamDrawnLength, kRight - 150 - p.left);
+  return p;
+}
+
+class Renderer {
+ public:
+  Renderer(const ReportLayoutInput& in, const TextMeasure& m)
+      : in_(in),
+        dc_(*in.dc),
+        r_(*in.results),
+        flow_(m),
+        moment_(DiagramDataOf(dc_, r_, DiagramKind::Moment)),
+        shear_(DiagramDataOf(dc_, r_, DiagramKind::Shear)),
+        at_(PlaceOfMember(dc_, moment_, shear_, m)) {}
+
+  std::vector<Figure> Run() {
+    flow_.Text(in_.report->title, kLeft, true);
+    for (const ReportSection& s : in_.report->sections) Section(s);
+    return Finish();
+  }
+
+ private:
+  const TextMeasure& m() const { return flow_.m(); }
+
+  void Section(const ReportSection& s) {
+    flow_.Gap(24);
+    flow_.Ensure(5 * m().LineStep());
+    flow_.Text(s.title, kLeft, true);
+    flow_.Gap(6);
+    for (std::size_t i = 0; i < s.items.size(); ++i) Item(s.items, i);
+  }
+
+  void Item(const std::vector<ReportItem>& items, std::size_t i) {
+    const ReportItem& item = items[i];
+    switch (item.kind) {
+      case ReportItem::Kind::Line: {
+        // A line that introduces a table stays with its head and first rows.
+        double h = flow_.TextHeight(item.text, kLeft, item.bold);
+        if (i + 1 < items.size() && items[i + 1].kind == ReportItem::Kind::Table)
+          h += TableStart(items[i + 1].table);
+        flow_.Ensure(h);
+        flow_.Text(item.text, kLeft, item.bold);
+        break;
+      }
+      case ReportItem::Kind::Table: Table(item.table); break;
+      case ReportItem::Kind::Check: Check(item.check); break;
+      case ReportItem::Kind::Figure: Drawing(item.figure, items, i); break;
+    }
+  }
+
+  std::vector<double> ColumnWidths(const ReportTable& t) const {
+    std::vector<double> w(t.head.size(), 0);
+    const auto widen = [&](const std::vector<std::string>& row, bool bold) {
+      if (w.size() < row.size()) w.resize(row.size(), 0);
+      for (std::size_t k = 0; k < row.size(); ++k) w[k] = std::max(w[k], m().Width(row[k], bold) + kCellGap);
+    };
+    widen(t.head, true);
+    for (const auto& row : t.rows) widen(row, false);
+    return w;
+  }
+
+  void Row(const std::vector<std::string>& row, const std::vector<double>& widths, bool bold) {
+    double x = kLeft + kIndent;
+    for (std::size_t k = 0; k < row.size(); ++k) {
+      if (!row[k].empty()) flow_.Page().texts.push_back(PlaceText(m(), x, flow_.y, row[k], bold));
+      x += widths[k];
+    }
+    flow_.y += m().LineStep();
+  }
+
+  // The head in bold with a rule under it, repeated on a new page.
+  void Head(const ReportTable& t, const std::vector<double>& widths, double right) {
+    Row(t.head, widths, true);
+    flow_.Page().Line({kLeft + kIndent, flow_.y + 2}, {right, flow_.y + 2}, 1);
+    flow_.y += 6;
+  }
+
+  // The head and up to two rows: what a table needs to begin on a page.
+  double TableStart(const ReportTable& t) const {
+    return std::min(3.0, 1.0 + static_cast<double>(t.rows.size())) * m().LineStep() + 6;
+  }
+
+  void Table(const ReportTable& t) {
+    const std::vector<double> widths = ColumnWidths(t);
+    double total = 0;
+    for (double w : widths) total += w;
+    const double right = kLeft + kIndent + total - kCellGap;
+    if (right > kRight) {  // too wide for columns: a line a row
+      for (const auto& row : t.rows) {
+        std::string line;
+        for (std::size_t k = 0; k < row.size(); ++k)
+          line += (k ? " | " : "") + (k < t.head.size() ? t.head[k] + " " : std::string()) + row[k];
+        flow_.Text(line, kLeft + kIndent);
+      }
+      return;
+    }
+    // Clear of a kept-out box beside the table.
+    while (flow_.RightAt(flow_.y) < right && flow_.RightAt(flow_.y) < kRight) flow_.y += m().LineStep();
+    flow_.Ensure(TableStart(t));
+    Head(t, widths, right);
+    for (const auto& row : t.rows) {
+      if (flow_.y + m().height > kBottom) {
+        flow_.NewPage();
+        Head(t, widths, right);
+      }
+      Row(row, widths, false);
+    }
+    flow_.Gap(6);
+  }
+
+  double CheckHeight(const ReportCheck& c) const {
+    double h = flow_.TextHeight(c.title + " — " + c.clause, kLeft, true);
+    for (const std::string& f : c.formulas) h += flow_.TextHeight(f, kLeft + kIndent, false);
+    if (!c.combination.empty()) h += flow_.TextHeight(c.combination, kLeft + kIndent, false);
+    for (const std::string& n : c.notes) h += flow_.TextHeight(n, kLeft + kIndent, false);
+    return h + m().LineStep() + 14;
+  }
+
+  // A check kept on one page when it fits one.
+  void Check(const ReportCheck& c) {
+    flow_.Gap(10);
+    const double h = CheckHeight(c);
+    if (h <= flow_.Usable()) flow_.Ensure(h);
+    flow_.Text(c.title + " — " + c.clause, kLeft, true);
+    for (const std::string& f : c.formulas) flow_.Text(f, kLeft + kIndent);
+    flow_.Text(c.combination, kLeft + kIndent);
+    for (const std::string& n : c.notes) flow_.Text(n, kLeft + kIndent);
+    flow_.Text(c.utilisationLine, kLeft + kIndent, true);
+  }
+
+  double FigureHeight(ReportFigure f) const {
+    switch (f) {
+      case ReportFigure::Member: return MemberFigureHeight(m());
+      case ReportFigure::MomentDiagram: return DiagramHeight(moment_, kHalfHeight, m());
+      case ReportFigure::ShearDiagram: return DiagramHeight(shear_, kHalfHeight, m());
+      case ReportFigure::DiagramLegend: return LegendHeight(DiagramLegendItems(dc_, r_), kWidth, m());
+      case ReportFigure::SectionSketch: return 0;
+    }
+    return 0;
+  }
+
+  void Drawing(ReportFigure f, const std::vector<ReportItem>& items, std::size_t i) {
+    if (f == ReportFigure::SectionSketch) {
+      const SectionPicture picture = PictureFor(in_.report->sectionCode);
+      if (picture == SectionPicture::None) return;
+      flow_.Ensure(kSketchH);
+      const Box box{kRight - kSketchW, flow_.y, kSketchW, kSketchH};
+      flow_.Page().Append(SectionSketch(picture, box));
+      flow_.KeepOut(box);
+      return;
+    }
+    if ((f == ReportFigure::Member || f == ReportFigure::MomentDiagram || f == ReportFigure::ShearDiagram) &&
+        !(dc_.MemberLength > 0))
+      return;
+    // The member with the moment diagram, or a diagram with its legend, on one page.
+    double h = FigureHeight(f) + 12;
+    if (i + 1 < items.size() && items[i + 1].kind == ReportItem::Kind::Figure &&
+        items[i + 1].figure != ReportFigure::SectionSketch)
+      h += FigureHeight(items[i + 1].figure) + 12;
+    flow_.Ensure(h);
+    flow_.Gap(12);
+    const double height = FigureHeight(f);
+    if (height <= 0) return;
+    switch (f) {
+      case ReportFigure::Member:
+        flow_.Page().Append(MemberFigure(dc_, {at_.left, flow_.y, at_.length, height}, m()));
+        break;
+      case ReportFigure::MomentDiagram:
+        flow_.Page().Append(DiagramFigure(moment_, {at_.left, flow_.y, at_.length, height}, m()));
+        break;
+      case ReportFigure::ShearDiagram:
+        flow_.Page().Append(DiagramFigure(shear_, {at_.left, flow_.y, at_.length, height}, m()));
+        break;
+      case ReportFigure::DiagramLegend:
+        flow_.Page().Append(LegendFigure(DiagramLegendItems(dc_, r_), {kLeft, flow_.y, kWidth, height}, m()));
+        break;
+      case ReportFigure::SectionSketch: break;
+    }
+    flow_.y += height;
+  }
+
+  // The first part of a text too wide for the header, with "…".
+  std::string Fitted(const std::string& text, double width) const {
+    if (m().Width(text) <= width) return text;
+    const std::vector<std::string> parts = WrapLine(text, width - m().Width(" …"), width, m());
+    return parts.front() + " …";
+  }
+
+  // The header of every page: identity and date, designer and page n/m.
+  std::vector<Figure> Finish() {
+    std::vector<Figure>& pages = flow_.Pages();
+    const HeaderText h = HeaderTexts(dc_, in_.dateText, in_.version);
+    const int count = static_cast<int>(pages.size());
+    for (int i = 0; i < count; ++i) {
+      Figure& d = pages[static_cast<std::size_t>(i)];
+      const std::string page = PageNumberText(i + 1, count, IsEnglish(dc_));
+      const double y2 = kTop + m().LineStep();
+      const double dateX = kRight - m().Width(h.date), pageX = kRight - m().Width(page);
+      d.texts.push_back(PlaceText(m(), kLeft, kTop, Fitted(h.identity, dateX - 30 - kLeft)));
+      d.texts.push_back(PlaceText(m(), dateX, kTop, h.date));
+      d.texts.push_back(PlaceText(m(), kLeft, y2, Fitted(h.author, pageX - 30 - kLeft)));
+      d.texts.push_back(PlaceText(m(), pageX, y2, page));
+      const double rule = y2 + m().height + 6;
+      d.Line({kLeft, rule}, {kRight, rule}, 1.5);
+    }
+    return std::move(pages);
+  }
+
+  const ReportLayoutInput& in_;
+  const DesignCase& dc_;
+  const AnalysisResults& r_;
+  Flow flow_;
+  DiagramData moment_, shear_;
+  MemberPlace at_;
+};
+
+}  // namespace
+
+std::vector<Figure> ComposeReport(const ReportLayoutInput& in, const TextMeasure& m) {
+  if (!in.dc || !in.results || !in.report || !in.report->refusal.empty()) return {};
+  return Renderer(in, m).Run();
+}
+
+}  // namespace tolver

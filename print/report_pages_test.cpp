@@ -1,0 +1,144 @@
+#include "print/report_pages.h"
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+
+#include "design/design_run.h"
+#include "model/consequence_class.h"
+#include "print/layout_checks_for_tests.h"
+#include "print/page_painter.h"
+#include "print/page_texts.h"
+#include "print/print_test_cases.h"
+
+namespace tolver {
+namespace {
+
+class ReportPages : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    static int argc = 1;
+    static char name[] = "print_tests";
+    static char* argv[] = {name, nullptr};
+    if (!QGuiApplication::instance()) new QGuiApplication(argc, argv);
+  }
+  TextMeasure m = QtTextMeasure();
+
+  struct Laid {
+    CalculationReport report;
+    std::vector<Figure> pages;
+    std::string text;
+  };
+
+  Laid Lay(DesignCase dc, const DesignChoices& choices) {
+    const AnalysisResults r = test::Analysed(dc);
+    DesignDetails details;
+    const DesignOutcome o = DesignRun(dc, r, choices, &details);
+    Laid out;
+    out.report = BuildCalculationReport(dc, r, o, details);
+    ReportLayoutInput in{&dc, &r, &out.report, "12-12-2026", "1.0"};
+    out.pages = ComposeReport(in, m);
+    out.text = AllText(out.pages);
+    return out;
+  }
+};
+
+DesignChoices Choice(const char* material, double width = 0, double height = 0, double t = 0) {
+  DesignChoices c;
+  c.Material = material;
+  c.Width = width;
+  c.GivenHeight = height;
+  c.Thickness = t;
+  c.SteelGrade = 355;
+  return c;
+}
+
+// Every page carries its header and "Sivu n/m", the title and the verdict are
+// printed, and every check with its utilisation line.
+void ExpectWholeReport(const CalculationReport& report, const std::vector<Figure>& pages,
+                       const std::string& name) {
+  ASSERT_FALSE(pages.empty()) << name;
+  const int count = static_cast<int>(pages.size());
+  for (int i = 0; i < count; ++i) {
+    const std::string page = PageNumberText(i + 1, count, report.english);
+    bool found = false;
+    for (const TextBox& t : pages[static_cast<std::size_t>(i)].texts) found = found || t.text == page;
+    EXPECT_TRUE(found) << name << ": " << page;
+    EXPECT_GT(pages[static_cast<std::size_t>(i)].texts.size(), 5u) << name << ": an empty page " << page;
+  }
+  const std::string all = AllText(pages);
+  EXPECT_NE(all.find(Squeezed(report.verdict)), std::string::npos) << name;
+  for (const ReportCheck* c : report.Checks()) {
+    EXPECT_NE(all.find(Squeezed(c->utilisationLine)), std::string::npos) << name << ": " << c->title;
+    EXPECT_NE(all.find(Squeezed(c->title)), std::string::npos) << name << ": " << c->title;
+  }
+}
+
+struct Support {
+  int option, masts;
+};
+constexpr Support kSupports[] = {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {3, 2}};
+
+// The five support types as beams and columns, without and with 20 point
+// loads, in glulam and in a rolled section; English as well.
+TEST_F(ReportPages, NoTextCoversAnotherOrADrawingAndAllStayInsideThePrintableArea) {
+  for (const Support& s : kSupports)
+    for (bool column : {false, true})
+      for (int points : {0, 20}) {
+        DesignCase dc = test::Member(5000, s.option, column ? 60 : 0, s.masts, column ? 15 : 0);
+        dc.MemberId = "T1";
+        SetCategory(dc, SlotId::Qk1, "Lumikuorma sk<2.75 kN/m2");
+        SetCategory(dc, SlotId::NQ1, "Luokka E:varastotilat");
+        test::UniformLoad(dc, 1.5, 2);
+        test::PointLoads(dc, points);
+        dc.OutputLanguage = points > 0 && column ? "englanti" : "";
+        for (const DesignChoices& c : {Choice("Liimapuu GL30c", 140), Choice("HEA")}) {
+          const std::string name = "support " + std::to_string(s.option) + (s.masts > 1 ? " tied" : "") +
+                                   (column ? " column, " : " beam, ") + std::to_string(points) +
+                                   " point loads, " + c.Material;
+          const Laid laid = Lay(dc, c);
+          ASSERT_TRUE(laid.report.refusal.empty()) << name;
+          ExpectSoundLayout(laid.pages, name);
+          ExpectWholeReport(laid.report, laid.pages, name);
+        }
+      }
+}
+
+// Each material family: sawn-timber and glulam beams and columns, the
+// rolled beam and column, both tubes; and the English joist.
+TEST_F(ReportPages, EveryFamilyLaysOutSoundly) {
+  const struct {
+    DesignCase dc;
+    DesignChoices choices;
+    const char* name;
+  } cases[] = {
+      {test::SnowBeam(), Choice("Liimapuu GL30c", 115), "glulam beam"},
+      {test::Column(), Choice("Sahatavarapalkki C24", 100), "sawn-timber column"},
+      {test::EnglishJoist(), test::C24Joist(), "English joist"},
+      {test::FixedIpeBeam(), test::Ipe300(), "IPE 300 fixed at both ends"},
+      {test::MastWithPointLoads(20), test::Hea(), "HEA mast with 20 point loads"},
+      {test::Class4TubeColumn(), test::Class4Tube(), "class-4 circular tube"},
+      {test::SnowBeam(), Choice("SPU", 200, 200, 6), "rectangular tube beam"},
+      {test::FullyLoadedColumn(), Choice("KERTO-S", 75), "Kerto-S column, every load"},
+  };
+  for (const auto& c : cases) {
+    const Laid laid = Lay(c.dc, c.choices);
+    ASSERT_TRUE(laid.report.refusal.empty()) << c.name;
+    ExpectSoundLayout(laid.pages, c.name);
+    ExpectWholeReport(laid.report, laid.pages, c.name);
+  }
+}
+
+// "Statics" has no design: no pages, and the refusal says why.
+TEST_F(ReportPages, StaticsIsRefused) {
+  DesignCase dc = test::FixedIpeBeam();
+  SetConsequenceClass(dc, ConsequenceClass::Statics);
+  const AnalysisResults r = test::Analysed(dc);
+  const CalculationReport report = BuildCalculationReport(dc, r, DesignOutcome{}, DesignDetails{});
+  EXPECT_EQ(report.refusal, kReportStaticsRefusal);
+  ReportLayoutInput in{&dc, &r, &report, "12-12-2026", "1.0"};
+  EXPECT_TRUE(ComposeReport(in, m).empty());
+}
+
+}  // namespace
+}  // namespace tolver

@@ -1,0 +1,123 @@
+#include "print/report_printout.h"
+
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include "print/figure.h"
+#include "print/page_painter.h"
+#include "print/pdf_file.h"
+#include "print/print_job.h"
+#include "print/report_pages.h"
+#include "tolver_version.h"
+
+namespace tolver {
+namespace {
+
+const DesignOutcome kNoOutcome;
+const DesignDetails kNoDetails;
+
+void PaintPages(QPainter& painter, const std::vector<Figure>& pages) {
+  auto* paged = dynamic_cast<QPagedPaintDevice*>(painter.device());
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    if (i > 0 && paged) paged->newPage();
+    PaintDrawing(painter, pages[i]);
+  }
+}
+
+// The pages of the report, or false with its refusal.
+bool PagesOf(const ReportPrintInput& in, std::vector<Figure>& pages, QString* error) {
+  const CalculationReport report = ReportOf(in);
+  if (!report.refusal.empty()) {
+    if (error) *error = QString::fromStdString(report.refusal);
+    return false;
+  }
+  pages = ReportPages(in, report);
+  return true;
+}
+
+}  // namespace
+
+CalculationReport ReportOf(const ReportPrintInput& in) {
+  if (!in.dc || !in.results) {
+    CalculationReport none;
+    none.refusal = kReportNoDesignRefusal;
+    return none;
+  }
+  return BuildCalculationReport(*in.dc, *in.results, in.outcome ? *in.outcome : kNoOutcome,
+                                in.details ? *in.details : kNoDetails);
+}
+
+std::vector<Figure> ReportPages(const ReportPrintInput& in, const CalculationReport& report) {
+  ReportLayoutInput layout;
+  layout.dc = in.dc;
+  layout.results = in.results;
+  layout.report = &report;
+  layout.dateText = in.date.toString("dd-MM-yyyy").toStdString();
+  layout.version = kVersionText;
+  return ComposeReport(layout, QtTextMeasure());
+}
+
+bool PrintReportToPdf(const QString& path, const ReportPrintInput& in, QString* error) {
+  std::vector<Figure> pages;
+  if (!PagesOf(in, pages, error)) return false;
+  return WritePdfFile(path, [&pages](QPdfWriter& writer) {
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setCreator(QStringLiteral("Tolver ") + QString::fromLatin1(kVersionText));
+    QPainter painter;
+    if (!painter.begin(&writer)) return false;
+    painter.setWindow(0, 0, 2100, 2970);
+    PaintPages(painter, pages);
+    return painter.end();
+  }, error);
+}
+
+bool PrintReportToPrinter(QPrinter& printer, const ReportPrintInput& in, QString* error) {
+  // A file chosen in the print dialog is written as any PDF file is.
+  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+    return PrintReportToPdf(printer.outputFileName(), in, error);
+  std::vector<Figure> pages;
+  if (!PagesOf(in, pages, error)) return false;
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  printer.setPageOrientation(QPageLayout::Portrait);
+  printer.setFullPage(true);
+  QPainter painter;
+  if (!painter.begin(&printer)) {
+    if (error) *error = QStringLiteral("Tulostus ei onnistunut.");
+    return false;
+  }
+  painter.setWindow(0, 0, 2100, 2970);
+  PaintPages(painter, pages);
+  return painter.end();
+}
+
+bool PrintReportWithNotice(QWidget* window, const ReportPrintInput& in,
+                           const std::function<QString()>& askPdfPath, QString* error) {
+  const CalculationReport report = ReportOf(in);
+  if (!report.refusal.empty()) {
+    if (error) *error = QString::fromStdString(report.refusal);
+    return false;
+  }
+  PrintingNotice notice(window);
+  bool ok = true;
+  if (QPrinterInfo::defaultPrinter().isNull()) {
+    const QString path = askPdfPath ? askPdfPath() : QString();
+    if (path.isEmpty()) return true;
+    notice.ShowOver(window);
+    ok = PrintReportToPdf(path, in, error);
+  } else {
+    QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, window);
+    if (dialog.exec() != QDialog::Accepted) return true;
+    notice.ShowOver(window);
+    ok = PrintReportToPrinter(printer, in, error);
+  }
+  notice.hide();
+  return ok;
+}
+
+}  // namespace tolver
