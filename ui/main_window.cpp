@@ -307,7 +307,9 @@ void MainWindow::PrintGraphic() {
   if (!session_.dialogs.Ask("Tulostus oletuskirjoittimella", "Kirjoitintulostus",
                             Dialogs::Buttons::OkCancel))
     return;
-  if (session_.dc.AnalysisDone)
+  // An analysis older than its inputs (another consequence class, say) would
+  // print old forces under the new inputs.
+  if (session_.dc.AnalysisDone && session_.AnalysisCurrent())
     PrintNow();
   else
     session_.dialogs.Ask("Laske palkki ensin", "Tolver", Dialogs::Buttons::OkCancel);

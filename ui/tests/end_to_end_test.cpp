@@ -167,6 +167,25 @@ class EndToEndTest : public QObject {
     QCOMPARE(asked, 0);
   }
 
+  // Another consequence class after the analysis: the old forces are not
+  // printed under the new factors.
+  void PrintingRefusesAnAnalysisOlderThanItsInputs() {
+    Program p;
+    int asked = 0;
+    p.main.setAskPdfPath([&] {
+      ++asked;
+      return QString();
+    });
+    EnterSnowBeam(p);
+    QVERIFY(p.dc.AnalysisDone);
+    p.Click(p.main.member()->classOption(2));  // CC3
+    p.dialogs.asked.clear();
+    p.dialogs.answers = {true, true};
+    p.main.action("&Graafinen")->trigger();
+    QCOMPARE(p.dialogs.asked, QStringList({"Tulostus oletuskirjoittimella", "Laske palkki ensin"}));
+    QCOMPARE(asked, 0);
+  }
+
   // A PDF that cannot be written is told in Finnish, from the printout and
   // from the results text, and leaves no temporary file behind.
   void UnwritablePdfIsTold() {
