@@ -1,28 +1,15 @@
 #include "cli/print_command.h"
 
-#include <QGuiApplication>
 #include <memory>
 #include <ostream>
 
+#include "cli/gui_application.h"
 #include "design/design_run.h"
 #include "design/section_codes.h"
 #include "print/printout.h"
 
 namespace tolver::cli {
 namespace {
-
-// The printout needs a GUI application for its fonts; without a display it
-// runs on the offscreen platform.
-std::unique_ptr<QGuiApplication> EnsureGuiApplication() {
-  if (QGuiApplication::instance()) return nullptr;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-      qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "tolver-cli";
-  static char* argv[] = {name, nullptr};
-  return std::make_unique<QGuiApplication>(argc, argv);
-}
 
 bool WantsDesign(const PrintOptions& o, const DesignCase& dc) {
   return o.design.material.has_value() || !dc.MaterialSelection.empty();

@@ -1,30 +1,14 @@
 #include "cli/report_command.h"
 
-#include <QGuiApplication>
 #include <memory>
 #include <ostream>
 
+#include "cli/gui_application.h"
 #include "design/design_run.h"
 #include "design/section_codes.h"
 #include "print/report_printout.h"
 
 namespace tolver::cli {
-namespace {
-
-// The report needs a GUI application for its fonts; without a display it
-// runs on the offscreen platform.
-std::unique_ptr<QGuiApplication> EnsureGuiApplication() {
-  if (QGuiApplication::instance()) return nullptr;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-      qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "tolver-cli";
-  static char* argv[] = {name, nullptr};
-  return std::make_unique<QGuiApplication>(argc, argv);
-}
-
-}  // namespace
 
 int RunReportCommand(const PrintOptions& o, std::ostream& out, std::ostream& err) {
   DesignCase dc;

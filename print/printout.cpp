@@ -2,13 +2,12 @@
 
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPrinter>
 
+#include "print/a4_output.h"
 #include "print/page_compose.h"
 #include "print/page_painter.h"
 #include "tolver_version.h"
-#include "print/pdf_file.h"
 
 namespace tolver {
 namespace {
@@ -51,33 +50,11 @@ void PrintCalculation(QPainter& painter, const PrintInput& in) {
 }
 
 bool PrintCalculationToPdf(const QString& path, const PrintInput& in, QString* error) {
-  return WritePdfFile(path, [&in](QPdfWriter& writer) {
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setCreator(QStringLiteral("Tolver ") + kVersion);
-    QPainter painter;
-    if (!painter.begin(&writer)) return false;
-    painter.setWindow(0, 0, 2100, 2970);
-    PrintCalculation(painter, in);
-    return painter.end();
-  }, error);
+  return WriteA4Pdf(path, [&in](QPainter& painter) { PrintCalculation(painter, in); }, error);
 }
 
 bool PrintCalculationToPrinter(QPrinter& printer, const PrintInput& in, QString* error) {
-  // A file chosen in the print dialog is written as any PDF file is.
-  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
-    return PrintCalculationToPdf(printer.outputFileName(), in, error);
-  printer.setPageSize(QPageSize(QPageSize::A4));
-  printer.setPageOrientation(QPageLayout::Portrait);
-  printer.setFullPage(true);
-  QPainter painter;
-  if (!painter.begin(&printer)) {
-    if (error) *error = QStringLiteral("Tulostus ei onnistunut.");
-    return false;
-  }
-  painter.setWindow(0, 0, 2100, 2970);
-  PrintCalculation(painter, in);
-  return painter.end();
+  return PrintA4(printer, [&in](QPainter& painter) { PrintCalculation(painter, in); }, error);
 }
 
 }  // namespace tolver

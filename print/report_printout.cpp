@@ -2,14 +2,13 @@
 
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "print/a4_output.h"
 #include "print/figure.h"
 #include "print/page_painter.h"
-#include "print/pdf_file.h"
 #include "print/print_job.h"
 #include "print/report_pages.h"
 #include "tolver_version.h"
@@ -64,35 +63,13 @@ std::vector<Figure> ReportPages(const ReportPrintInput& in, const CalculationRep
 bool PrintReportToPdf(const QString& path, const ReportPrintInput& in, QString* error) {
   std::vector<Figure> pages;
   if (!PagesOf(in, pages, error)) return false;
-  return WritePdfFile(path, [&pages](QPdfWriter& writer) {
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setCreator(QStringLiteral("Tolver ") + QString::fromLatin1(kVersionText));
-    QPainter painter;
-    if (!painter.begin(&writer)) return false;
-    painter.setWindow(0, 0, 2100, 2970);
-    PaintPages(painter, pages);
-    return painter.end();
-  }, error);
+  return WriteA4Pdf(path, [&pages](QPainter& painter) { PaintPages(painter, pages); }, error);
 }
 
 bool PrintReportToPrinter(QPrinter& printer, const ReportPrintInput& in, QString* error) {
-  // A file chosen in the print dialog is written as any PDF file is.
-  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
-    return PrintReportToPdf(printer.outputFileName(), in, error);
   std::vector<Figure> pages;
   if (!PagesOf(in, pages, error)) return false;
-  printer.setPageSize(QPageSize(QPageSize::A4));
-  printer.setPageOrientation(QPageLayout::Portrait);
-  printer.setFullPage(true);
-  QPainter painter;
-  if (!painter.begin(&printer)) {
-    if (error) *error = QStringLiteral("Tulostus ei onnistunut.");
-    return false;
-  }
-  painter.setWindow(0, 0, 2100, 2970);
-  PaintPages(painter, pages);
-  return painter.end();
+  return PrintA4(printer, [&pages](QPainter& painter) { PaintPages(painter, pages); }, error);
 }
 
 bool PrintReportWithNotice(QWidget* window, const ReportPrintInput& in,
