@@ -317,6 +317,15 @@ double GridLabelWidth(const DiagramData& d, const TextMeasure& m) {
   return w + 10;
 }
 
+MemberPlace PlaceOfMember(const DesignCase& dc, const DiagramData& moment, const DiagramData& shear,
+                          const TextMeasure& m, double textLeft, double right) {
+  MemberPlace p;
+  p.left = std::max(p.left, textLeft + std::max(GridLabelWidth(moment, m), GridLabelWidth(shear, m)));
+  const bool column = dc.MemberKind == "Pilari";
+  p.length = std::min(column ? kColumnDrawnLength : kBeamDrawnLength, right - 150 - p.left);
+  return p;
+}
+
 Figure DiagramFigure(const DiagramData& d, const Box& area, const TextMeasure& m) {
   Figure out;
   const MemberMap map = MapOf(area, d.memberLength);

@@ -60,6 +60,16 @@ double HalfHeightFor(const DiagramData& d, double height, const TextMeasure& m);
 // The room the grid values need left of the member's start.
 double GridLabelWidth(const DiagramData& d, const TextMeasure& m);
 
+// Where the member and the diagrams under it start and how long the member is
+// drawn: from x 200 (further right when the grid values, set from textLeft,
+// need the room), a beam 1600 and a column 1200 units long, shorter where the
+// page's right edge `right` (less 150 for the texts beyond the end) demands.
+struct MemberPlace {
+  double left = 200, length = 1600;
+};
+MemberPlace PlaceOfMember(const DesignCase& dc, const DiagramData& moment, const DiagramData& shear,
+                          const TextMeasure& m, double textLeft, double right);
+
 // The title, grid with its values (left of area.x), the curves and the
 // extreme values with their x. The member runs over the width of `area`.
 Figure DiagramFigure(const DiagramData& d, const Box& area, const TextMeasure& m);

@@ -16,7 +16,6 @@ constexpr double kRight = kPrintableArea.x + kPrintableArea.w - 10;
 constexpr double kTop = kPrintableArea.y;
 constexpr double kBottom = kPrintableArea.y + kPrintableArea.h;
 constexpr double kWidth = kRight - kLeft;
-constexpr double kMemberLeft = 200;  // the member's start, or further right for wide grid values
 constexpr double kCellGap = 24, kChunkGap = 50;
 constexpr int kFewestRows = 10, kMostRows = 22;
 constexpr double kSmallestHalfHeight = 120, kLargestHalfHeight = 250;
@@ -293,21 +292,6 @@ std::vector<std::string> WrapLine(const std::string& line, double width, double 
 
 namespace {
 
-// The member and the diagrams share their x: the member's start leaves room
-// for the grid values, a beam is drawn 1600 and a column 1200 units long.
-struct MemberPlace {
-  double left = kMemberLeft, length = kBeamDrawnLength;
-};
-
-MemberPlace PlaceOfMember(const DesignCase& dc, const DiagramData& moment, const DiagramData& shear,
-                          const TextMeasure& m) {
-  MemberPlace p;
-  p.left = std::max(kMemberLeft, kLeft + std::max(GridLabelWidth(moment, m), GridLabelWidth(shear, m)));
-  const bool column = dc.MemberKind == "Pilari";
-  p.length = std::min(column ? kColumnDrawnLength : kBeamDrawnLength, kRight - 150 - p.left);
-  return p;
-}
-
 // The member figure and the text lines under it.
 void MemberAndFactors(Pages& pages, const DesignCase& dc, const AnalysisResults& r, const MemberPlace& at) {
   const TextMeasure& m = pages.m();
@@ -428,7 +412,7 @@ std::vector<Figure> ComposePrintout(const PrintContent& c, const TextMeasure& m)
 
   const DiagramData moment = DiagramDataOf(dc, r, DiagramKind::Moment);
   const DiagramData shear = DiagramDataOf(dc, r, DiagramKind::Shear);
-  const MemberPlace at = PlaceOfMember(dc, moment, shear, m);
+  const MemberPlace at = PlaceOfMember(dc, moment, shear, m, kLeft, kRight);
   MemberAndFactors(pages, dc, r, at);
   const Results results = ResultsOf(c);
   if (dc.MemberLength > 0) Diagrams(pages, moment, shear, DiagramLegendItems(dc, r), at, results.Height(m));

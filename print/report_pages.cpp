@@ -20,7 +20,6 @@ constexpr double kIndent = 40;
 constexpr double kCellGap = 36;
 constexpr double kSketchW = 80, kSketchH = 128;
 constexpr double kHalfHeight = 170;  // of the diagrams, units per largest value
-constexpr double kMemberLeft = 200;
 
 // The measure of bold text: WrapLine breaks lines by it.
 TextMeasure BoldMeasure(const TextMeasure& m) {
@@ -87,20 +86,6 @@ class Flow {
   Box keepOut_;
 };
 
-// The member and the diagrams share their x, as on the one-page printout.
-struct MemberPlace {
-  double left = kMemberLeft, length = kBeamDrawnLength;
-};
-
-MemberPlace PlaceOfMember(const DesignCase& dc, const DiagramData& moment, const DiagramData& shear,
-                          const TextMeasure& m) {
-  MemberPlace p;
-  p.left = std::max(kMemberLeft, kLeft + std::max(GridLabelWidth(moment, m), GridLabelWidth(shear, m)));
-  const bool column = dc.MemberKind == "Pilari";
-  p.length = std::min(column ? kColumnDrawnLength : kBeamDrawnLength, kRight - 150 - p.left);
-  return p;
-}
-
 class Renderer {
  public:
   Renderer(const ReportLayoutInput& in, const TextMeasure& m)
@@ -110,7 +95,7 @@ class Renderer {
         flow_(m),
         moment_(DiagramDataOf(dc_, r_, DiagramKind::Moment)),
         shear_(DiagramDataOf(dc_, r_, DiagramKind::Shear)),
-        at_(PlaceOfMember(dc_, moment_, shear_, m)) {}
+        at_(PlaceOfMember(dc_, moment_, shear_, m, kLeft, kRight)) {}
 
   std::vector<Figure> Run() {
     flow_.Text(in_.report->title, kLeft, true);
