@@ -187,13 +187,19 @@ DesignChoices ChoicesFor(const DesignOptions& o, const DesignCase& dc) {
   return c;
 }
 
-bool CheckWidthOption(const DesignOptions& o, const std::string& code, std::ostream& err) {
-  if (!o.width) return true;
+int CheckDesignChoices(const DesignOptions& o, const DesignChoices& choices, std::ostream& err) {
+  const std::string code = SectionCodeOf(choices.Material);
+  if (!IsTimberCode(code) && !IsRolledCode(code) && !IsTubeCode(code)) {
+    err << "tolver-cli: Palkkivalinta ei kelvollinen. valitse uudelleen. (" << choices.Material
+        << ")\n";
+    return o.material ? kExitUsage : kExitFailure;
+  }
+  if (!o.width) return kExitOk;
   const std::optional<MemberWidth> width = WidthEntryOf(*o.width, code);
-  if (width && width->total() >= 0) return true;
+  if (width && width->total() >= 0) return kExitOk;
   err << "tolver-cli: --width on leveys millimetreinä, puulle myös n x b (esim. 2x50): "
       << NotANumberMessage("b", *o.width) << "\n";
-  return false;
+  return kExitUsage;
 }
 
 int RunDesignCommand(const DesignOptions& o, std::ostream& out, std::ostream& err) {
@@ -210,13 +216,7 @@ int RunDesignCommand(const DesignOptions& o, std::ostream& out, std::ostream& er
     return kExitFailure;
   }
   const DesignChoices choices = ChoicesFor(o, dc);
-  const std::string code = SectionCodeOf(choices.Material);
-  if (!IsTimberCode(code) && !IsRolledCode(code) && !IsTubeCode(code)) {
-    err << "tolver-cli: Palkkivalinta ei kelvollinen. valitse uudelleen. (" << choices.Material
-        << ")\n";
-    return o.material ? kExitUsage : kExitFailure;
-  }
-  if (!CheckWidthOption(o, code, err)) return kExitUsage;
+  if (const int refused = CheckDesignChoices(o, choices, err); refused != kExitOk) return refused;
   DesignDetails details;
   const DesignOutcome outcome = DesignRun(dc, results, choices, &details);
   messages.insert(messages.end(), outcome.messages.begin(), outcome.messages.end());

@@ -33,9 +33,12 @@ struct DesignOptions {
 // The width must have been checked with WidthEntryOf.
 DesignChoices ChoicesFor(const DesignOptions& options, const DesignCase& dc);
 
-// False, with the message on err, when --width is neither a width in mm nor,
-// for timber (code), "n x b".
-bool CheckWidthOption(const DesignOptions& options, const std::string& code, std::ostream& err);
+// kExitOk when the material names a section family and --width is a width in
+// mm (for timber also "n x b"); otherwise the reason on err and the exit
+// status: kExitUsage for an option, kExitFailure for a material stored in the
+// file.
+int CheckDesignChoices(const DesignOptions& options, const DesignChoices& choices,
+                       std::ostream& err);
 
 int RunDesignCommand(const DesignOptions& options, std::ostream& out, std::ostream& err);
 

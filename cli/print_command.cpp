@@ -33,13 +33,8 @@ int RunPrintCommand(const PrintOptions& o, std::ostream& out, std::ostream& err)
     out << "Ei mitoitusta tällä tavoin lasketuille voimasuureille!\n";
   } else if (WantsDesign(o, dc)) {
     const DesignChoices choices = ChoicesFor(o.design, dc);
-    const std::string code = SectionCodeOf(choices.Material);
-    if (!IsTimberCode(code) && !IsRolledCode(code) && !IsTubeCode(code)) {
-      err << "tolver-cli: Palkkivalinta ei kelvollinen. valitse uudelleen. (" << choices.Material
-          << ")\n";
-      return kExitUsage;
-    }
-    if (!CheckWidthOption(o.design, code, err)) return kExitUsage;
+    if (const int refused = CheckDesignChoices(o.design, choices, err); refused != kExitOk)
+      return refused;
     outcome = DesignRun(dc, results, choices);
     for (const Message& m : outcome.messages) out << m.text << "\n";
     in.designDone = outcome.ran;

@@ -22,12 +22,8 @@ int RunReportCommand(const PrintOptions& o, std::ostream& out, std::ostream& err
   DesignDetails details;
   if (!dc.IsStatics()) {
     const DesignChoices choices = ChoicesFor(o.design, dc);
-    const std::string code = SectionCodeOf(choices.Material);
-    if (!IsTimberCode(code) && !IsRolledCode(code) && !IsTubeCode(code)) {
-      err << "tolver-cli: Palkkivalinta ei kelvollinen. valitse uudelleen. (" << choices.Material << ")\n";
-      return o.design.material ? kExitUsage : kExitFailure;
-    }
-    if (!CheckWidthOption(o.design, code, err)) return kExitUsage;
+    if (const int refused = CheckDesignChoices(o.design, choices, err); refused != kExitOk)
+      return refused;
     outcome = DesignRun(dc, results, choices, &details);
     for (const Message& m : outcome.messages) out << m.text << "\n";
   }
