@@ -17,14 +17,20 @@ bool WantsDesign(const PrintOptions& o, const DesignCase& dc) {
 
 }  // namespace
 
-int RunPrintCommand(const PrintOptions& o, std::ostream& out, std::ostream& err) {
-  DesignCase dc;
-  AnalysisResults results;
+int AnalyseForDocument(const PrintOptions& o, DesignCase& dc, AnalysisResults& results,
+                       std::ostream& out, std::ostream& err) {
   Messages messages;
   const int status = AnalyseFile(o.design.analysis, dc, results, messages, err);
   for (const Message& m : messages) out << m.text << "\n";
-  if (status != kExitOk) return status;
-  if (o.english) dc.OutputLanguage = "englanti";
+  if (status == kExitOk && o.english) dc.OutputLanguage = "englanti";
+  return status;
+}
+
+int RunPrintCommand(const PrintOptions& o, std::ostream& out, std::ostream& err) {
+  DesignCase dc;
+  AnalysisResults results;
+  if (const int status = AnalyseForDocument(o, dc, results, out, err); status != kExitOk)
+    return status;
   PrintInput in;
   in.dc = &dc;
   in.results = &results;

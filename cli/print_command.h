@@ -15,6 +15,12 @@ struct PrintOptions {
   bool english = false;  // OutputLanguage "englanti"
 };
 
+// What "print" and "report" do first: the file analysed as "analyse" does,
+// its messages on out, and the output language of --english. kExitOk or
+// the exit status of the refusal.
+int AnalyseForDocument(const PrintOptions& options, DesignCase& dc, AnalysisResults& results,
+                       std::ostream& out, std::ostream& err);
+
 int RunPrintCommand(const PrintOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace tolver::cli

@@ -13,11 +13,8 @@ namespace tolver::cli {
 int RunReportCommand(const PrintOptions& o, std::ostream& out, std::ostream& err) {
   DesignCase dc;
   AnalysisResults results;
-  Messages messages;
-  const int status = AnalyseFile(o.design.analysis, dc, results, messages, err);
-  for (const Message& m : messages) out << m.text << "\n";
-  if (status != kExitOk) return status;
-  if (o.english) dc.OutputLanguage = "englanti";
+  if (const int status = AnalyseForDocument(o, dc, results, out, err); status != kExitOk)
+    return status;
   DesignOutcome outcome;
   DesignDetails details;
   if (!dc.IsStatics()) {

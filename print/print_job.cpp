@@ -36,24 +36,32 @@ PrintingNotice& NoticeOf(QWidget* window) {
 
 }  // namespace
 
-bool PrintWithNotice(QWidget* window, const PrintInput& in, const AskPdfPath& askPdfPath,
-                     QString* error) {
+bool PrintPagesWithNotice(QWidget* window, const AskPdfPath& askPdfPath,
+                          const std::function<bool(const QString& path)>& toPdf,
+                          const std::function<bool(QPrinter& printer)>& toPrinter) {
   PrintingNotice& notice = NoticeOf(window);
   bool ok = true;
   if (QPrinterInfo::defaultPrinter().isNull()) {
     const QString path = askPdfPath ? askPdfPath() : QString();
     if (path.isEmpty()) return true;
     notice.ShowOver(window);
-    ok = PrintCalculationToPdf(path, in, error);
+    ok = toPdf(path);
   } else {
     QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
     QPrintDialog dialog(&printer, window);
     if (dialog.exec() != QDialog::Accepted) return true;
     notice.ShowOver(window);
-    ok = PrintCalculationToPrinter(printer, in, error);
+    ok = toPrinter(printer);
   }
   notice.hide();
   return ok;
+}
+
+bool PrintWithNotice(QWidget* window, const PrintInput& in, const AskPdfPath& askPdfPath,
+                     QString* error) {
+  return PrintPagesWithNotice(
+      window, askPdfPath, [&](const QString& path) { return PrintCalculationToPdf(path, in, error); },
+      [&](QPrinter& printer) { return PrintCalculationToPrinter(printer, in, error); });
 }
 
 }  // namespace tolver

@@ -22,6 +22,14 @@ class PrintingNotice : public QWidget {
 using AskPdfPath = std::function<QString()>;
 
 // With a default printer: the print dialog (the user may choose a file
+// there), then `toPrinter`. Without one: `toPdf` with the file that
+// askPdfPath names. The notice is shown over `window` meanwhile. True also
+// when the user cancels.
+bool PrintPagesWithNotice(QWidget* window, const AskPdfPath& askPdfPath,
+                          const std::function<bool(const QString& path)>& toPdf,
+                          const std::function<bool(QPrinter& printer)>& toPrinter);
+
+// With a default printer: the print dialog (the user may choose a file
 // there), then the page to the printer. Without one: the page to the PDF
 // file that askPdfPath names. The notice is shown over `window` while the
 // page is drawn. False with the platform's reason on failure; true also

@@ -2,9 +2,7 @@
 
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 
 #include "print/a4_output.h"
 #include "print/figure.h"
@@ -79,22 +77,9 @@ bool PrintReportWithNotice(QWidget* window, const ReportPrintInput& in,
     if (error) *error = QString::fromStdString(report.refusal);
     return false;
   }
-  PrintingNotice notice(window);
-  bool ok = true;
-  if (QPrinterInfo::defaultPrinter().isNull()) {
-    const QString path = askPdfPath ? askPdfPath() : QString();
-    if (path.isEmpty()) return true;
-    notice.ShowOver(window);
-    ok = PrintReportToPdf(path, in, error);
-  } else {
-    QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, window);
-    if (dialog.exec() != QDialog::Accepted) return true;
-    notice.ShowOver(window);
-    ok = PrintReportToPrinter(printer, in, error);
-  }
-  notice.hide();
-  return ok;
+  return PrintPagesWithNotice(
+      window, askPdfPath, [&](const QString& path) { return PrintReportToPdf(path, in, error); },
+      [&](QPrinter& printer) { return PrintReportToPrinter(printer, in, error); });
 }
 
 }  // namespace tolver
