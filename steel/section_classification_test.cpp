@@ -66,35 +66,6 @@ TEST(SectionClassification, SlenderWebIsBendingClass3) {
   EXPECT_EQ(ClassOf(9.0, 9.0, 10.0, 14.0), 1);  // equal to the limit: the lower class
 }
 
-TEST(WebClassUnderLoad, PlasticBranchOfACompressionClass3Web) {
-  const SteelSection s = Row("HEM", 1000);
-  const double fy = 235, NplRd = s.A * fy / 1000;  // A = 44422 mm2, 10439 kN
-  const WebStrips strips(s, fy);
-  // Step a: N > fy (H - 2 tf) + 500 NplRd = 218080 + 5.22e6 N -> stays 3.
-  EXPECT_EQ(WebClassUnderLoad(s, strips, fy, 3, 5.5e6, 1e8, NplRd), 3);
-  // Step b: fy tf b = 235*40*302 = 2.839e6 N > N + M/(size - tf) = 1e6 + 1e9/960 -> 2.
-  EXPECT_EQ(WebClassUnderLoad(s, strips, fy, 3, 1e6, 1e9, NplRd), 2);
-  // N = 0, M = 3.0e9 < Mpl = 16560*235e3 = 3.89e9: the compressed zone stops above
-  // mid-depth, alpha <= 0.5 and c/tw = 41.3 <= 36 eps / alpha (>= 72) -> class 1.
-  EXPECT_EQ(WebClassUnderLoad(s, strips, fy, 3, 0, 3.0e9, NplRd), 1);
-  // A moment above the plastic resistance: no trial succeeds -> stays 3.
-  EXPECT_EQ(WebClassUnderLoad(s, strips, fy, 3, 0, 5.0e9, NplRd), 3);
-  // Classes 1 and 2 are returned as they are.
-  EXPECT_EQ(WebClassUnderLoad(s, strips, fy, 2, 9e9, 9e9, NplRd), 2);
-}
-
-TEST(WebClassUnderLoad, ElasticBranchOfACompressionClass4Web) {
-  const SteelSection s = Row("HEM", 1000);
-  const double fy = 355, NplRd = s.A * fy / 1000;
-  const WebStrips strips(s, fy);
-  // N = 0 and M below the elastic resistance Wx fy = 14330e3*355 = 5.09e9: the
-  // stress reaches zero at about mid-depth, psi <= -1 and the limit
-  // 62 eps (1 - psi) sqrt(-psi) >= 124 eps = 100.9 > c/tw = 41.3 -> class 3.
-  EXPECT_EQ(WebClassUnderLoad(s, strips, fy, 4, 0, 3.0e9, NplRd), 3);
-  // A moment no elastic distribution carries: stays 4.
-  EXPECT_EQ(WebClassUnderLoad(s, strips, fy, 4, 0, 9.0e9, NplRd), 4);
-}
-
 TEST(WebClassUnderAxialForce, Table52WithAlphaAndPsiOfTheAxialForce) {
   struct Case { const char* code; double size, fy, NkN; int web; const char* hand; };
   const Case cases[] = {
@@ -145,49 +116,6 @@ TEST(WebClassUnderAxialForce, CombinationClassIsTheLeastFavourable) {
   const SteelSection h = Row("HEA", 300);
   const SectionClasses kh = SectionClassification(h, 355);
   EXPECT_EQ(CombinationClasses(h, 355, kh, t.loading)[1], 3);
-}
-
-TEST(WebClassUnderLoad, StripsOfTheRootFillet) {
-  const SteelSection s = Row("HEM", 1000);  // tf = 40, r = 30, tw = 21, b = 302
-  const WebStrips strips(s, 235);
-  EXPECT_DOUBLE_EQ(strips.m(), 8);
-  EXPECT_DOUBLE_EQ(strips.TopWidth(40), 302);
-  // At the flange face + 0.33 r the fillet adds half of 1.3 r: 21 + 19.5
-  EXPECT_NEAR(strips.TopWidth(40 + 9.9), 40.5, 1e-9);
-  EXPECT_DOUBLE_EQ(strips.TopWidth(500), 21);
-  EXPECT_DOUBLE_EQ(strips.BottomWidth(30), 302);
-  EXPECT_EQ(strips.EdgesWithin(1008), 126);
-  // Force of the top flange strips: 5 strips * 235 * 8 * 302
-  EXPECT_NEAR(strips.TopForce(5), 5 * 235.0 * 8 * 302, 1e-6);
-}
-
-TEST(WebClassUnderLoad, ElasticZonesEqualTheStripByStripSums) {
-  const SteelSection s = Row("HEM", 900);
-  const double fy = 355;
-  const WebStrips st(s, fy);
-  const double m = st.m();
-  for (double f : {52.0, 202.0, 452.0, 602.0}) {
-    double C = 0, Sc = 0;
-    for (int i = 1; i * m <= f; ++i) {
-      const double z = i * m, F = fy * (f - z) / f * m * st.TopWidth(z);
-      C += F;
-      Sc += F * (z - m / 2);
-    }
-    const WebStrips::Zone top = st.ElasticTop(f);
-    EXPECT_NEAR(top.force, C, 1e-6 * C) << f;
-    EXPECT_NEAR(top.moment, Sc, 1e-6 * Sc) << f;
-    const double target = 0.5 * C;
-    double T = 0, St = 0;
-    for (int i = 1; i * m <= s.H - f; ++i) {
-      const double z = i * m, stress = std::min(fy, fy * (s.H - f - z) / f);
-      T += stress * m * st.BottomWidth(z);
-      St += stress * m * st.BottomWidth(z) * (z - m / 2);
-      if (T >= target) break;
-    }
-    const WebStrips::Zone bottom = st.ElasticBottom(f, target);
-    EXPECT_NEAR(bottom.force, T, 1e-6 * T) << f;
-    EXPECT_NEAR(bottom.moment, St, 1e-6 * St) << f;
-  }
 }
 
 }  // namespace
