@@ -233,6 +233,7 @@ DesignChoices ChoicesFor(const DesignOptions& o, const DesignCase& dc) {
   c.SteelGrade = o.grade ? GradeOf(*o.grade) : dc.SteelGradeFy;
   c.DeflectionLimit = o.deflectionLimit ? *o.deflectionLimit : dc.DeflectionLimit;
   c.SupportLength = o.supportLength ? *o.supportLength : dc.SupportLength;
+  TakeFloorAndLtbChoices(dc, c);
   if (o.floor) c.FloorType = std::string(kFloorTypeResidential);
   if (o.floorWidth) c.FloorWidth = *o.floorWidth;
   if (o.deckEI) c.DeckEI = *o.deckEI;

@@ -8,6 +8,7 @@
 #include "analysis/finite_results.h"
 #include "member/section_codes.h"
 #include "member/verdict.h"
+#include "timber/floor_vibration.h"
 #include "model/analysis_checks.h"
 
 namespace tolver {
@@ -107,6 +108,28 @@ void KeepDesignChoices(DesignCase& dc, const DesignChoices& choices) {
   dc.SupportLength = choices.SupportLength;
   dc.SteelGradeFy = choices.SteelGrade;
   dc.MemberCount = static_cast<std::int16_t>(std::max(1, choices.MemberCount));
+  dc.FloorChecked = FloorTypeOf(choices.FloorType) == FloorType::Residential ? 1 : 0;
+  dc.FloorWidth = choices.FloorWidth;
+  dc.DeckEI = choices.DeckEI;
+  dc.DeckThickness = choices.DeckThickness;
+  dc.FloorMass = choices.FloorMass;
+  dc.McrByTable = choices.Mcr == McrMethod::Table ? 1 : 0;
+  dc.LtbLoadLevel = static_cast<std::int16_t>(choices.LoadLevel);
+  dc.LtbSupportFlange = static_cast<std::int16_t>(choices.SupportFlange);
+}
+
+void TakeFloorAndLtbChoices(const DesignCase& dc, DesignChoices& c) {
+  c.FloorType = std::string(dc.FloorChecked != 0 ? kFloorTypeResidential : kFloorTypeNotChecked);
+  c.FloorWidth = dc.FloorWidth;
+  c.DeckEI = dc.DeckEI;
+  c.DeckThickness = dc.DeckThickness;
+  c.FloorMass = dc.FloorMass;
+  c.Mcr = dc.McrByTable != 0 ? McrMethod::Table : McrMethod::Eigen;
+  const auto height = [](int stored) {
+    return stored == 1 ? LtbHeight::Centre : stored == 2 ? LtbHeight::Bottom : LtbHeight::Top;
+  };
+  c.LoadLevel = height(dc.LtbLoadLevel);
+  c.SupportFlange = height(dc.LtbSupportFlange);
 }
 
 void KeepFireChoices(DesignCase& dc, const FireChoices& f) {

@@ -24,12 +24,15 @@ extern const std::string_view kSteelFireMessage;
 
 // The choices of a run kept in the design case, so that its file carries
 // them: material, lateral supports, service class, leading duration class,
-// deflection limit, support length, steel fy and the members side by side.
+// deflection limit, support length, steel fy, the members side by side and
+// the floor and lateral-torsional buckling choices.
 void KeepDesignChoices(DesignCase& dc, const DesignChoices& choices);
 // The fire choices kept in the design case (its file carries them), and
 // back. A design run leaves them as they are: the caller keeps the choices
 // it shows.
 void KeepFireChoices(DesignCase& dc, const FireChoices& choices);
+// The floor and lateral-torsional buckling choices stored in the case.
+void TakeFloorAndLtbChoices(const DesignCase& dc, DesignChoices& choices);
 FireChoices FireChoicesOfCase(const DesignCase& dc);
 // After a run that searched the height ("?"): the section found; after a run
 // on a given height: none.

@@ -40,6 +40,14 @@ void ResetExtraLineFields(DesignCase& dc) {
   dc.FireBoard = defaults.FireBoard;
   dc.FireBoardMm = defaults.FireBoardMm;
   dc.FireBoardTf = defaults.FireBoardTf;
+  dc.FloorChecked = defaults.FloorChecked;
+  dc.FloorWidth = defaults.FloorWidth;
+  dc.DeckEI = defaults.DeckEI;
+  dc.DeckThickness = defaults.DeckThickness;
+  dc.FloorMass = defaults.FloorMass;
+  dc.McrByTable = defaults.McrByTable;
+  dc.LtbLoadLevel = defaults.LtbLoadLevel;
+  dc.LtbSupportFlange = defaults.LtbSupportFlange;
 }
 
 void ClearSpanTable(DesignCase& dc) {

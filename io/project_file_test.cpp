@@ -1037,6 +1037,37 @@ TEST_F(ProjectFileTest, ExtraLineKeepsTheFireChoices) {
   EXPECT_EQ(read.FireBoardTf, 42.5);
 }
 
+// The floor and buckling choices follow the fire group, which is then
+// written too (a reader takes the groups in order).
+TEST_F(ProjectFileTest, ExtraLineKeepsTheFloorAndBucklingChoices) {
+  DesignCase dc = SimpleBeam();
+  const std::string withoutFire = Lines(ProjectFileText(dc))[11];
+  dc.FloorChecked = 1;
+  dc.FloorWidth = 4200;
+  dc.DeckThickness = 22;
+  dc.FloorMass = 45.5;
+  dc.LtbLoadLevel = 2;
+  const std::vector<std::string> lines = Lines(ProjectFileText(dc));
+  ASSERT_EQ(lines.size(), 12u);
+  EXPECT_EQ(lines[11], withoutFire + ",0,0,0,0,0" + ",1,4200,0,22,45.5,0,2,0");
+  const DesignCase read = WriteAndRead(dc);
+  EXPECT_EQ(read.FireMinutes, 0);
+  EXPECT_EQ(read.FloorChecked, 1);
+  EXPECT_EQ(read.FloorWidth, 4200);
+  EXPECT_EQ(read.DeckEI, 0);
+  EXPECT_EQ(read.DeckThickness, 22);
+  EXPECT_EQ(read.FloorMass, 45.5);
+  EXPECT_EQ(read.McrByTable, 0);
+  EXPECT_EQ(read.LtbLoadLevel, 2);
+  EXPECT_EQ(read.LtbSupportFlange, 0);
+  // A later file without them reads the defaults, whatever the case held.
+  DesignCase again = read;
+  ASSERT_TRUE(ReadProjectBytes(ProjectFileText(SimpleBeam()), again).ok);
+  EXPECT_EQ(again.FloorChecked, 0);
+  EXPECT_EQ(again.FloorWidth, 0);
+  EXPECT_EQ(again.LtbLoadLevel, 0);
+}
+
 TEST(ReadProjectBytes, ExtraLineWithAndWithoutTheFireChoices) {
   struct Case {
     std::string tail;
@@ -1050,7 +1081,7 @@ TEST(ReadProjectBytes, ExtraLineWithAndWithoutTheFireChoices) {
       {",30,3", 0, "Projektitiedoston rivi 12: odotettiin 17 kenttää, löytyi 14."},
       {",150,3,0,0,0", 0, "Virheellinen projektitiedosto: Palonkestoaika R = 150 min ei ole sallitulla "
                           "välillä 0 … 120 min."},
-      {",30,3,0,0,0,1", 0, "Projektitiedoston rivi 12: odotettiin 17 kenttää, löytyi 18."},
+      {",30,3,0,0,0,1", 0, "Projektitiedoston rivi 12: odotettiin 25 kenttää, löytyi 18."},
   };
   for (const Case& c : cases) {
     DesignCase dc = NewDesignCase();

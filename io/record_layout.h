@@ -136,6 +136,14 @@ bool Records(Archive& ar, Case& dc) {
 
 // The extra last line, which older versions neither write nor read: they
 // stop after the record layout.
+// The floor and buckling choices differ from their defaults.
+template <class Case>
+bool FloorAndLtbStored(const Case& dc) {
+  return dc.FloorChecked != 0 || dc.FloorWidth != 0 || dc.DeckEI != 0 || dc.DeckThickness != 0 ||
+         dc.FloorMass != 0 || dc.McrByTable != 0 || dc.LtbLoadLevel != 0 ||
+         dc.LtbSupportFlange != 0;
+}
+
 template <class Archive, class Case>
 void ExtraLine(Archive& ar, Case& dc) {
   std::string tag(kExtraLineTag);
@@ -151,12 +159,23 @@ void ExtraLine(Archive& ar, Case& dc) {
   ar.Number(dc.FoundT);
   ar.OptionalInt(dc.MemberCount, 1);
   ar.OptionalInt(dc.MastTopFree, 0);
-  if (ar.OptionalGroup(dc.FireMinutes != 0)) {
+  const bool floorGroup = FloorAndLtbStored(dc);
+  if (ar.OptionalGroup(dc.FireMinutes != 0 || floorGroup)) {
     ar.Int(dc.FireMinutes);
     ar.Int(dc.FireSides);
     ar.Int(dc.FireBoard);
     ar.Number(dc.FireBoardMm);
     ar.Number(dc.FireBoardTf);
+  }
+  if (ar.OptionalGroup(floorGroup)) {
+    ar.Int(dc.FloorChecked);
+    ar.Number(dc.FloorWidth);
+    ar.Number(dc.DeckEI);
+    ar.Number(dc.DeckThickness);
+    ar.Number(dc.FloorMass);
+    ar.Int(dc.McrByTable);
+    ar.Int(dc.LtbLoadLevel);
+    ar.Int(dc.LtbSupportFlange);
   }
   ar.EndLine();
 }

@@ -65,6 +65,19 @@ DesignCase AnalysisInputsOf(const DesignCase& dc) {
   in.FoundT = blank.FoundT;
   in.MemberCount = blank.MemberCount;
   in.MastTopFree = blank.MastTopFree;  // read by the design only
+  in.FireMinutes = blank.FireMinutes;
+  in.FireSides = blank.FireSides;
+  in.FireBoard = blank.FireBoard;
+  in.FireBoardMm = blank.FireBoardMm;
+  in.FireBoardTf = blank.FireBoardTf;
+  in.FloorChecked = blank.FloorChecked;
+  in.FloorWidth = blank.FloorWidth;
+  in.DeckEI = blank.DeckEI;
+  in.DeckThickness = blank.DeckThickness;
+  in.FloorMass = blank.FloorMass;
+  in.McrByTable = blank.McrByTable;
+  in.LtbLoadLevel = blank.LtbLoadLevel;
+  in.LtbSupportFlange = blank.LtbSupportFlange;
   // Set by the analysis and the design run, or only by the windows.
   in.DesignCodeName = blank.DesignCodeName;
   in.MemberKind = blank.MemberKind;

@@ -158,6 +158,20 @@ struct DesignCase {
   std::int16_t FireBoard = 0;
   double FireBoardMm = 0;
   double FireBoardTf = 0;
+  // The floor vibration check of a timber joist (1: "Asuinhuoneiston
+  // välipohja"), B (mm), the deck's (EI)B (kNm²/m) or thickness (mm) and the
+  // mass (kg/m²); 0: not given.
+  std::int16_t FloorChecked = 0;
+  double FloorWidth = 0;
+  double DeckEI = 0;
+  double DeckThickness = 0;
+  double FloorMass = 0;
+  // Steel lateral-torsional buckling: Mcr from the tables (1) or the solver
+  // (0); the height of the loads and of the lateral supports (0 top flange,
+  // 1 shear centre, 2 bottom flange).
+  std::int16_t McrByTable = 0;
+  std::int16_t LtbLoadLevel = 0;
+  std::int16_t LtbSupportFlange = 0;
 
   KnownForces Known;
 

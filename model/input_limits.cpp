@@ -161,6 +161,14 @@ void CheckFactorsAndSelections(const DesignCase& dc, LimitCheck& check) {
   check("Kipsilevyn tyyppi", dc.FireBoard, kFireBoardLimit);
   check("Kipsilevyn paksuus hp", dc.FireBoardMm, kFireBoardMmLimit);
   check("Kipsilevyn murtumisaika tf", dc.FireBoardTf, kFireBoardTfLimit);
+  check("Lattian värähtelytarkastelu", dc.FloorChecked, kFlagLimit);
+  check("Lattian leveys B", dc.FloorWidth, kFloorLengthLimit);
+  check("Kannen taivutusjäykkyys (EI)b", dc.DeckEI, kDeckStiffnessLimit);
+  check("Kansilevyn paksuus", dc.DeckThickness, kFloorLengthLimit);
+  check("Lattian massa", dc.FloorMass, kFloorMassLimit);
+  check("Mcr taulukoista", dc.McrByTable, kFlagLimit);
+  check("Kuormien taso", dc.LtbLoadLevel, kLtbHeightLimit);
+  check("Sivutukien laippa", dc.LtbSupportFlange, kLtbHeightLimit);
 }
 
 void CheckTexts(const DesignCase& dc, LimitCheck& check) {

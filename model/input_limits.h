@@ -57,6 +57,10 @@ constexpr InputLimit kFireSidesLimit{0, 4, ""};
 constexpr InputLimit kFireBoardLimit{0, 3, ""};  // 0 none, 1 A, 2 H, 3 F
 constexpr InputLimit kFireBoardMmLimit{0, 100, "mm"};
 constexpr InputLimit kFireBoardTfLimit{0, 240, "min"};
+// The floor check's flag, B and deck thickness; the Mcr method and heights.
+constexpr InputLimit kFlagLimit{0, 1, ""};
+constexpr InputLimit kFloorLengthLimit{0, 100000, "mm"};
+constexpr InputLimit kLtbHeightLimit{0, 2, ""};  // 0 top, 1 centre, 2 bottom
 
 // Free texts (member ID, designer, category and material texts): at most
 // this many characters.

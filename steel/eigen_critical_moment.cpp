@@ -90,4 +90,12 @@ double PatternEigenMcr(const CriticalMomentSection& s, const SteelMember& member
   return PatternEigenMcr(MemberLtbProblem(s, member, loading), member, loading, k, alphaCr);
 }
 
+LtbShape PatternLtbShape(const CriticalMomentSection& s, const SteelMember& member,
+                         const SteelLoading& loading, int k) {
+  LtbShape shape;
+  shape.model = PatternLtbModel(s, member, loading, k);
+  if (loading.n >= 2) shape.result = SolveLtbEigen(shape.model, true);
+  return shape;
+}
+
 }  // namespace tolver

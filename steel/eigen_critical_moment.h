@@ -34,4 +34,13 @@ double PatternEigenMcr(const LtbEigenProblem& problem, const SteelMember& member
 double PatternEigenMcr(const CriticalMomentSection& s, const SteelMember& member,
                        const SteelLoading& loading, int k, double* alphaCr = nullptr);
 
+// A pattern's member and its eigen solution with the buckled shape: what the
+// Mcr window draws (the diagram, the restraints, v and theta).
+struct LtbShape {
+  LtbMemberModel model;
+  LtbEigenResult result;
+};
+LtbShape PatternLtbShape(const CriticalMomentSection& s, const SteelMember& member,
+                         const SteelLoading& loading, int k);
+
 }  // namespace tolver

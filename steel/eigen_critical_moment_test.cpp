@@ -109,6 +109,44 @@ TEST(EigenCriticalMoment, MastTopSetsTheEnds) {
   EXPECT_NEAR(held.loading.MomentAt(3000) / held.loading.LargestMoment(), 1.0, 1e-3);
 }
 
+// The picture's shape: the design run keeps the governing pattern's member
+// and solution. Under the symmetric uniform load on forks the lowest mode is
+// one half-wave: v and θ vanish at the forks, peak at midspan and are
+// symmetric; Mcr is the run's own.
+TEST(EigenCriticalMoment, RunKeepsTheBuckledShapeOfItsGoverningPattern) {
+  const SteelRun r = DesignIpe300(LtbHeight::Top);
+  ASSERT_TRUE(r.details.ltbShape);
+  const LtbShape& shape = *r.details.ltbShape;
+  const LtbEigenResult& e = shape.result;
+  ASSERT_TRUE(e.ok);
+  EXPECT_NEAR(e.Mcr / 1e6, r.details.ltbSegment.Mcr, 1e-6 * r.details.ltbSegment.Mcr);
+  ASSERT_GE(e.x.size(), 3u);
+  const std::size_t n = e.x.size() - 1;
+  EXPECT_NEAR(e.v.front(), 0, 1e-9);
+  EXPECT_NEAR(e.theta.back(), 0, 1e-9);
+  double largest = 0, largestV = 0;
+  for (std::size_t i = 0; i <= n; ++i) {
+    EXPECT_NEAR(std::abs(e.v[i]), std::abs(e.v[n - i]), 1e-6) << i;
+    largest = std::max({largest, std::abs(e.v[i]), 150 * std::abs(e.theta[i])});
+    largestV = std::max(largestV, std::abs(e.v[i]));
+  }
+  EXPECT_NEAR(largest, 1.0, 1e-9);
+  EXPECT_NEAR(e.x[n / 2], 3000, 1e-9);
+  EXPECT_NEAR(std::abs(e.v[n / 2]), largestV, 1e-9);
+  EXPECT_EQ(shape.model.length, 6000);
+  // The table method keeps none.
+  DesignCase dc = test::LoadedBeam();
+  AnalysisResults results;
+  RunAnalysis(dc, results);
+  DesignChoices c;
+  c.Material = "Valssattu palkki IPE";
+  c.GivenHeight = 300;
+  c.Mcr = McrMethod::Table;
+  SteelDesignDetails table;
+  RunSteelDesign(dc, results, c, "IPE", &table);
+  EXPECT_FALSE(table.ltbShape);
+}
+
 // Mcr by the tables (C1 = 1.13, C2 = 0.46, the program's simple-span factors,
 // load on the top flange) and by the solver for ten sections and spans, a
 // uniform load on a fork-supported span. Printed for the comparison; the two

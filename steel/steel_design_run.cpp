@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "member/section_codes.h"
+#include "steel/eigen_critical_moment.h"
 #include "member/section_deflections.h"
 #include "member/verdict.h"
 #include "steel/governing_check.h"
@@ -154,6 +155,11 @@ void RolledDesign(RunContext& c, const std::string& code, DesignOutcome& o, Stee
   d.graph = r.graph;
   d.calculator = CalculatorInput(c, r.ltb);
   d.ltbSegment = SegmentSummary(r.ltb);
+  if (r.ltb.eigen && r.ltb.u > 0) {
+    const SteelSection& s = r.section;
+    d.ltbShape = std::make_shared<const LtbShape>(
+        PatternLtbShape({s.Iz, s.It, s.Iw, s.H}, c.member, c.loading, r.ltb.governing));
+  }
   d.information = RolledInformationListing(r.section);
   SecondOrderMessage(r.secondOrder.warning, o, d);
   o.b = r.section.b;

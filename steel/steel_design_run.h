@@ -17,6 +17,8 @@
 
 namespace tolver {
 
+struct LtbShape;  // steel/eigen_critical_moment.h
+
 inline constexpr const char* kCircularTubeDimensionsMessage =
     "Anna putken ulkohalkaisija ja seinämävahvuus(t)";
 inline constexpr const char* kRectangularTubeDimensionsMessage =
@@ -60,6 +62,9 @@ struct SteelDesignDetails {
   BucklingCurveGraphData graph;
   LtbCalculatorInput calculator;  // Lc, C1, C2 of the governing lateral-torsional buckling
   LtbSegmentSummary ltbSegment;
+  // The eigenvalue Mcr's governing pattern with its buckled shape (rolled
+  // sections with the eigenvalue method; else none).
+  std::shared_ptr<const LtbShape> ltbShape;
   // Hollow sections: Mc,Rd > MEd,max and Vc,Rd > VEd,max. Kept per run; the
   // rolled beam's line on the reduced bending resistance does not depend on it.
   bool hollowSectionMarker = false;

@@ -21,6 +21,9 @@
 #include "design/design_window_lists.h"
 #include "member/section_codes.h"
 #include "entry_box.h"
+#include "fire_choices_box.h"
+#include "floor_choices_box.h"
+#include "ltb_choices_box.h"
 #include "fixed_pitch_font.h"
 #include "window_host.h"
 #include "results_printer.h"
@@ -28,6 +31,7 @@
 #include "print/page_texts.h"
 #include "print/report_printout.h"
 #include "section_sketch.h"
+#include "timber/floor_vibration.h"
 #include "timber/timber_materials.h"
 #include "user_picture.h"
 #include "window_keys.h"
@@ -148,6 +152,9 @@ void DesignWindow::ReportEdits() {
   for (QLineEdit* box : {height_->lineEdit(), width_->lineEdit(), limit_->lineEdit(), thickness_,
                          supportLength_})
     connect(box, &QLineEdit::textEdited, this, edited);
+  connect(fire_, &FireChoicesBox::edited, this, edited);
+  connect(floorBox_, &FloorChoicesBox::edited, this, edited);
+  connect(ltb_, &LtbChoicesBox::edited, this, edited);
 }
 
 // A whole report line in view at the window's size.
@@ -201,8 +208,9 @@ QWidget* DesignWindow::BuildChoices() {
   deflectionIndicator_->setAutoFillBackground(true);
   deflectionIndicator_->setToolTip("Taipuma");
   deflectionIndicator_->hide();
-  floor_ = List(box, "lattialok");
-  floor_->addItem("Lattia");
+  fire_ = new FireChoicesBox(box);
+  floorBox_ = new FloorChoicesBox(box);
+  ltb_ = new LtbChoicesBox(box);
   supportsTitle_ = new QLabel("Poikittaisia välitukia kpl (ks. aloituskaavio)", box);
   supportsTitle_->setObjectName("Poikkituentaotsikko");
   supports_ = List(box, "Tukivälicombo");
@@ -254,11 +262,13 @@ QWidget* DesignWindow::BuildChoices() {
   limitRow->addWidget(limit_, 1);
   limitRow->addWidget(deflectionIndicator_);
   g->addLayout(limitRow, row++, 2, 1, 2);
-  g->addWidget(floor_, row++, 0, 1, 4);
   g->addWidget(supportsTitle_, row++, 0, 1, 4);
   g->addWidget(supports_, row++, 0, 1, 2);
   g->addWidget(supportLengthTitle_, row, 0, 1, 2);
   g->addWidget(supportLength_, row++, 2, 1, 2);
+  g->addWidget(fire_, row++, 0, 1, 4);
+  g->addWidget(floorBox_, row++, 0, 1, 4);
+  g->addWidget(ltb_, row++, 0, 1, 4);
   g->setRowStretch(row, 1);
   return box;
 }
@@ -343,7 +353,8 @@ void DesignWindow::ShowFamilyControls(const std::string& code) {
   width_->setVisible(!IsRolledCode(code));  // a rolled row fixes b
   widthLabel_->setVisible(!IsRolledCode(code));
   height_->setVisible(code != "PPU");
-  floor_->setVisible(false);
+  floorBox_->setVisible(timber && ShowsFloor());
+  ltb_->setVisible(IsRolledCode(code));
   // Steel members have no bearing check.
   supportLength_->setVisible(timber);
   supportLengthTitle_->setVisible(timber);
@@ -398,6 +409,11 @@ void DesignWindow::ShowCaseChoices() {
   supportLengthTyped_ = dc.SupportLength > 0;
   supportLength_->setText(supportLengthTyped_ ? Qs(FormatGeneral(dc.SupportLength)) : QString());
   ShowSupportLengthDefault();
+  choices_.fire = FireChoicesOfCase(dc);
+  TakeFloorAndLtbChoices(dc, choices_);
+  fire_->Show(choices_.fire);
+  floorBox_->Show(choices_);
+  ltb_->Show(choices_);
   // The family's lists and the stored sizes.
   shownFamily_.clear();
   const bool fromFile = fileRead_;
@@ -533,6 +549,28 @@ bool DesignWindow::DeflectionLimitHoldsANumber() {
   return false;
 }
 
+QComboBox* DesignWindow::floorList() const { return floorBox_->typeList(); }
+
+bool DesignWindow::ShowsFloor() const {
+  const bool column = s_.dc.MemberKind == "Pilari" || s_.dc.Known.Mode;
+  return !column && s_.dc.TributaryWidth > 0 && s_.dc.TributaryWidth <= 600;
+}
+
+bool DesignWindow::ReadGroupChoices() {
+  const std::optional<FireChoices> fire = fire_->Read(s_.dialogs);
+  if (!fire) return false;
+  DesignChoices read = choices_;
+  read.fire = *fire;
+  if (floorBox_->isVisibleTo(this)) {
+    if (!floorBox_->Read(s_.dialogs, read)) return false;
+  } else {
+    read.FloorType = std::string(kFloorTypeNotChecked);
+  }
+  if (ltb_->isVisibleTo(this)) ltb_->Read(read);
+  choices_ = read;
+  return true;
+}
+
 void DesignWindow::ShowSupportLengthDefault() {
   const bool column = s_.dc.MemberKind == "Pilari" || s_.dc.Known.Mode;
   supportLength_->setPlaceholderText(column ? "ei tarkastella" : "");
@@ -566,6 +604,7 @@ DesignChoices DesignWindow::ReadChoices() {
 void DesignWindow::Laske() {
   const bool unchanged = !s_.ChangedSinceSaved();
   if (!SizeBoxesHoldNumbers(SectionCodeOf(Std(material_->currentText())))) return;
+  if (!ReadGroupChoices()) return;
   // An analysis older than its inputs, or one without any force: no verdict.
   if (const Messages refusal = s_.DesignRefusal(); !refusal.empty()) {
     ClearVerdict();
@@ -573,6 +612,7 @@ void DesignWindow::Laske() {
     return;
   }
   const DesignChoices choices = ReadChoices();
+  KeepFireChoices(s_.dc, choices.fire);
   PalkkivalinnanToimenpiteet();
   const std::string code = SectionCodeOf(choices.Material);
   if (IsTubeCode(code)) thickness_->setFocus(Qt::OtherFocusReason);
@@ -644,6 +684,7 @@ void DesignWindow::ShowResultsText() {
 void DesignWindow::OpenFromDiagrams() {
   ShowResultsText();
   ShowSupportLengthDefault();
+  ShowFamilyControls(SectionCodeOf(Std(material_->currentText())));
   host_.SetChildEnabled(this, true);
   host_.ShowChild(this);
   if (fileRead_ && !s_.dc.MaterialSelection.empty()) {

@@ -18,6 +18,10 @@ class QPushButton;
 class WindowHost;
 class UserPicture;
 
+class FireChoicesBox;
+class FloorChoicesBox;
+class LtbChoicesBox;
+
 class DesignWindow : public QWidget {
   Q_OBJECT
 
@@ -38,6 +42,9 @@ class DesignWindow : public QWidget {
   // search of the material shown, else the sizes given.
   void TarkistaLuettu();
   void ShowResultsText();
+  // The calculation report of the last run ("&Laskelma"), or a refusal
+  // that says why there is none.
+  void PrintReport();
 
   // Where "&Tulosta" writes when no printer is set up (tests name a file).
   void setPdfNameAsker(std::function<QString()> ask) { askPdfName_ = std::move(ask); }
@@ -52,7 +59,10 @@ class DesignWindow : public QWidget {
   QComboBox* kcrList() const { return kcr_; }
   QComboBox* deflectionLimitList() const { return limit_; }
   QLineEdit* deflectionLimitTitle() const { return limitTitle_; }
-  QComboBox* floorList() const { return floor_; }
+  QComboBox* floorList() const;
+  FireChoicesBox* fireBox() const { return fire_; }
+  FloorChoicesBox* floorBox() const { return floorBox_; }
+  LtbChoicesBox* ltbBox() const { return ltb_; }
   QComboBox* supportCountList() const { return supports_; }
   QLineEdit* supportLengthBox() const { return supportLength_; }
   QPlainTextEdit* resultsBox() const { return results_; }
@@ -109,18 +119,23 @@ class DesignWindow : public QWidget {
   bool SupportLengthHoldsANumber();
   // "Kokonaistaipuma sall L/": a positive number or empty (L/200).
   bool DeflectionLimitHoldsANumber();
+  // The floor group for a timber beam whose load width is at most 600 mm.
+  bool ShowsFloor() const;
+  // The fire, floor and buckling groups' choices; false after a message.
+  bool ReadGroupChoices();
   // "&Tulosta": the results text, the graphical printout or the calculation report.
   void Print();
   void PrintResults();
-  void PrintReport();
   // The file dialog, or the tests' asker.
   std::function<QString()> PdfNameAsker();
   void ShowInformationListing();
 
   Session& s_;
   WindowHost& host_;
-  QComboBox *material_, *height_, *width_, *service_, *duration_, *kcr_, *limit_, *floor_,
-      *supports_;
+  QComboBox *material_, *height_, *width_, *service_, *duration_, *kcr_, *limit_, *supports_;
+  FireChoicesBox* fire_;
+  FloorChoicesBox* floorBox_;
+  LtbChoicesBox* ltb_;
   QLineEdit *thickness_, *finalHeight_, *limitTitle_, *supportLength_;
   QPlainTextEdit* hint_;
   QLabel *thicknessLabel_, *widthLabel_, *supportsTitle_, *supportLengthTitle_;

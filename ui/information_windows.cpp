@@ -14,7 +14,9 @@
 #include "dialogs.h"
 #include "entry_box.h"
 #include "model/numbers.h"
+#include "ltb_shape_drawing.h"
 #include "text_windows.h"
+#include "user_picture.h"
 #include "timber/kcrit_calculator.h"
 
 using namespace tolver;
@@ -90,6 +92,23 @@ LtbCalculatorPanel::LtbCalculatorPanel(Dialogs& dialogs, QWidget* parent)
   g->addWidget(mcr_, 2, 2, 1, 2);
   g->addWidget(new QLabel("Mb,Rd [kNm]=", this), 2, 4, 1, 2);
   g->addWidget(mbRd_, 2, 6, 1, 2);
+  shapePicture_ = new UserPicture(this);
+  shapePicture_->setObjectName("Kiepahdusmuoto");
+  shapePicture_->setMinimumSize(560, 240);
+  shapePicture_->setToolTip(QString::fromUtf8(
+      "Määräävän kuormitusyhdistelmän momentti, sivutuet ja kiepahdusmuoto: sivusiirtymä v ja "
+      "kiertymä θ·h/2 (ominaisvektori, suurin arvo 1)."));
+  shapePicture_->setPainter([this](UserCanvas& c) {
+    if (shape_) DrawLtbShape(c, *shape_);
+  });
+  shapePicture_->hide();
+  g->addWidget(shapePicture_, 3, 0, 1, 10);
+}
+
+void LtbCalculatorPanel::SetShape(std::shared_ptr<const LtbShape> shape) {
+  shape_ = std::move(shape);
+  shapePicture_->setVisible(shape_ != nullptr);
+  shapePicture_->update();
 }
 
 void LtbCalculatorPanel::SetSection(const LtbCalculatorSection& section,
@@ -200,6 +219,7 @@ void ShowSteelInformation(InformationWindow& window, Dialogs& dialogs,
   panel->setVisible(IsRolledCode(d.code));
   const SteelSectionSummary& s = d.section;
   panel->SetSection({s.Iz, s.It, s.Iw, s.h, s.b, s.Wpl, d.fy}, d.calculator);
+  panel->SetShape(d.ltbShape);
   window.show();
   window.raise();
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QDialog>
+#include <memory>
 
 #include "steel/critical_moment.h"
 #include "steel/steel_design_run.h"
@@ -16,6 +17,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class InformationWindow;
+class UserPicture;
 
 extern const char kSteelInformationCaption[];
 
@@ -34,6 +36,9 @@ class LtbCalculatorPanel : public QWidget {
   void SetSection(const tolver::LtbCalculatorSection& section,
                   const tolver::LtbCalculatorInput& input);
   void Calculate();
+  // The eigenvalue Mcr's picture of the design (hidden without one).
+  void SetShape(std::shared_ptr<const tolver::LtbShape> shape);
+  UserPicture* shapePicture() const { return shapePicture_; }
   // LcLok, C1lok, C2lok, Kzlok, Kwlok
   QLineEdit* input(int i) const { return inputs_[i]; }
   QLineEdit* mcrBox() const { return mcr_; }
@@ -46,6 +51,8 @@ class LtbCalculatorPanel : public QWidget {
   QLineEdit* inputs_[5];
   QLineEdit *mcr_, *mbRd_;
   FormulaWindow* formulas_;
+  UserPicture* shapePicture_;
+  std::shared_ptr<const tolver::LtbShape> shape_;
 };
 
 // Ohjeitapuu

@@ -174,6 +174,7 @@ void MainWindow::BuildMenus() {
   QMenu* print = file->addMenu("Tulosta");
   add(print, "&Graafinen", &MainWindow::PrintGraphic, QKeySequence::Print);
   add(print, "&Esikatselu", &MainWindow::PreviewGraphic);
+  add(print, "&Laskelma", [this] { design_->PrintReport(); });
   add(file, "&Tallenna", [this] { SaveCase(); }, QKeySequence::Save);
   add(file, "T&alletus Tiedostoon", [this] { fileWindow_->Open(FileWindow::Mode::Save); });
   file->addSeparator();

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -28,6 +29,9 @@
 #include "design_window.h"
 #include "diagram_window.h"
 #include "entry_box.h"
+#include "fire_choices_box.h"
+#include "floor_choices_box.h"
+#include "ltb_choices_box.h"
 #include "fixed_pitch_font.h"
 #include "information_windows.h"
 #include "known_forces_window.h"
@@ -622,6 +626,36 @@ class DesignWindowTest : public QObject {
     QVERIFY(!calc->isVisible());
   }
 
+  // The calculator shows the eigenvalue Mcr's picture of the run: the
+  // diagram, the member and the buckled shape with αcr and Mcr as the run
+  // found them; with the table method there is none.
+  void SteelCalculatorShowsTheBuckledShape() {
+    DesignProgram p;
+    p.Pick(p.w->materialList(), "Valssattu palkki IPE");
+    p.Laske();
+    p.Click(p.w->button("Lisätietoa "));
+    auto* calc = p.main.information()->findChild<LtbCalculatorPanel*>();
+    QVERIFY(calc && calc->isVisible());
+    UserPicture* picture = calc->shapePicture();
+    QVERIFY(picture->isVisible());
+    picture->grab();
+    const tolver::LtbSegmentSummary& g = p.w->lastDetails().steelDetails.ltbSegment;
+    const QString expected = QString::fromUtf8("αcr = ") + QString::number(g.alphaCr, 'f', 2) +
+                             "   Mcr = " + QString::number(g.Mcr, 'f', 1) + " kNm";
+    QVERIFY2(picture->drawnTexts().join("|").contains(expected),
+             qPrintable(picture->drawnTexts().join("|") + " / " + expected));
+    QVERIFY(picture->drawnTexts().contains(QString::fromUtf8("kuormat: yläpaarre")));
+    DesignProgram table;
+    table.Pick(table.w->materialList(), "Valssattu palkki IPE");
+    table.Pick(table.w->ltbBox()->methodList(), "Mcr C1/C2-taulukoista");
+    table.Laske();
+    table.Click(table.w->button("Lisätietoa "));
+    calc = table.main.information()->findChild<LtbCalculatorPanel*>();
+    QVERIFY(calc && calc->isVisible());
+    picture = calc->shapePicture();
+    QVERIFY(!picture->isVisible());
+  }
+
   void TimberInformationListingHasTwoColumns() {
     DesignProgram p;
     p.Focus(p.w->heightList());
@@ -736,6 +770,128 @@ class DesignWindowTest : public QObject {
     }
   }
 
+  // "Palo": R60 on a glulam beam, 3 sides by default (EN 1995-1-2 Table 3.1
+  // glulam βn = 0.7 mm/min, 4.2.2: d0 = 7 mm, k0 = 1 for t ≥ 20 min): dchar =
+  // 0.7·60 = 42 mm, def = 49 mm, residual 115 − 2·49 = 17 by 315 − 49 = 266.
+  // The choice is kept in the case, so a saved file carries it.
+  void FireGroupReachesTheRunAndTheCase() {
+    DesignProgram p;
+    FireChoicesBox* fire = p.w->fireBox();
+    QVERIFY(fire->isVisible());
+    QVERIFY(!fire->boardList()->isEnabled());
+    QCOMPARE(Items(fire->minutesList()),
+             (QStringList{"ei", "R15", "R30", "R45", "R60", "R90", "R120"}));
+    p.Pick(p.w->materialList(), "Liimapuu GL30c");
+    p.Focus(p.w->widthList());
+    QTest::keyClicks(p.w->widthList(), "115");
+    p.Focus(p.w->heightList());
+    QTest::keyClicks(p.w->heightList(), "315");
+    p.Pick(fire->minutesList(), "R60");
+    QVERIFY(fire->boardList()->isEnabled());
+    QVERIFY(!fire->boardThicknessBox()->isVisible());
+    p.Laske();
+    const tolver::FireOutcome& f = p.w->lastOutcome().fire;
+    QVERIFY(f.checked);
+    QCOMPARE(f.requiredMinutes, 60);
+    QCOMPARE(f.exposedSides, 3);
+    QCOMPARE(f.charringDepth, 42.0);
+    QCOMPARE(f.effectiveDepth, 49.0);
+    QCOMPARE(f.residualB, 17.0);
+    QCOMPARE(f.residualH, 266.0);
+    QVERIFY2(p.w->resultsBox()->toPlainText().contains("Palo R60"),
+             qPrintable(p.w->resultsBox()->toPlainText()));
+    QCOMPARE(p.session.dc.FireMinutes, 60);
+    p.Pick(fire->minutesList(), "ei");
+    p.Laske();
+    QVERIFY(!p.w->lastOutcome().fire.checked);
+    QCOMPARE(p.session.dc.FireMinutes, 0);
+  }
+
+  // A board thickness or failure time that cannot be used: a message naming
+  // the box, the focus there and no run.
+  void FireBoardBoxesRefuseWhatCannotBeUsed() {
+    const struct {
+      const char* board;
+      const char* hp;
+      const char* tf;
+      const char* message;
+    } cases[] = {
+        {"levy A", "abc", "", "Ruudun \"hp [mm]\" arvo \"abc\" ei ole luku."},
+        {"levy H", "0", "", "Kipsilevyn paksuus hp on annettava väliltä 0...100 mm."},
+        {"levy F", "15", "x", "Ruudun \"tf [min]\" arvo \"x\" ei ole luku."},
+        {"levy F", "15", "-3",
+         "F-tyypin kipsilevyn murtumisaika tf on annettava väliltä 0...240 min (valmistajan arvo)."},
+    };
+    for (const auto& c : cases) {
+      DesignProgram p;
+      FireChoicesBox* fire = p.w->fireBox();
+      p.Pick(fire->minutesList(), "R30");
+      p.Pick(fire->boardList(), c.board);
+      p.Type(fire->boardThicknessBox(), c.hp);
+      if (fire->failureTimeBox()->isVisible()) p.Type(fire->failureTimeBox(), c.tf);
+      p.dialogs.informed.clear();
+      p.Laske();
+      QCOMPARE(p.dialogs.informed, QStringList{QString::fromUtf8(c.message)});
+      QVERIFY(!p.w->lastOutcome().ran);
+      QVERIFY(fire->boardThicknessBox()->hasFocus() || fire->failureTimeBox()->hasFocus());
+    }
+  }
+
+  // The floor group is there for a timber beam on a load width of at most
+  // 600 mm (a joist), its boxes only for a floor that is checked; the check
+  // then runs and its choices stay with the case.
+  void FloorGroupForATimberJoist() {
+    {
+      DesignProgram wide;  // load width 1000 mm
+      QVERIFY(!wide.w->floorBox()->isVisible());
+    }
+    Program p;
+    EnterSnowBeam(p, QString(), "600");
+    p.Click(p.main.diagrams()->button(kDesignButtonText));
+    DesignWindow* w = p.main.design();
+    FloorChoicesBox* floor = w->floorBox();
+    QVERIFY(floor->isVisible());
+    QCOMPARE(Items(floor->typeList()),
+             (QStringList{"Muu lattia, ei tarkastella", "Asuinhuoneiston välipohja"}));
+    QVERIFY(!floor->widthBox()->isVisible());
+    p.Pick(floor->typeList(), "Asuinhuoneiston välipohja");
+    QVERIFY(floor->widthBox()->isVisible());
+    p.Type(floor->widthBox(), "-1");
+    p.dialogs.informed.clear();
+    p.Click(w->button("&LASKE"));
+    QCOMPARE(p.dialogs.informed, QStringList{"B [mm] ei voi olla negatiivinen."});
+    QVERIFY(floor->widthBox()->hasFocus());
+    QVERIFY(!w->lastOutcome().ran);
+    p.Type(floor->widthBox(), "4000");
+    p.Click(w->button("&LASKE"));
+    QVERIFY(w->lastOutcome().ran);
+    const tolver::FloorVibrationCheck& check = w->lastDetails().timberDetails.check.floor;
+    QVERIFY(check.checked);
+    QCOMPARE(check.B, 4.0);
+    QCOMPARE(check.s, 0.6);
+    QCOMPARE(p.session.dc.FloorChecked, 1);
+    QCOMPARE(p.session.dc.FloorWidth, 4000.0);
+  }
+
+  // The buckling group belongs to rolled sections; the table method chosen
+  // there is the one the run uses.
+  void LtbGroupChoosesTheMcrMethod() {
+    DesignProgram p;
+    QVERIFY(!p.w->ltbBox()->isVisible());
+    p.Pick(p.w->materialList(), "Valssattu palkki IPE");
+    QVERIFY(p.w->ltbBox()->isVisible());
+    QVERIFY(p.w->ltbBox()->loadLevelList()->isEnabled());
+    p.Laske();
+    QVERIFY(p.w->lastDetails().steelDetails.ltbSegment.eigen);
+    p.Pick(p.w->ltbBox()->methodList(), "Mcr C1/C2-taulukoista");
+    QVERIFY(!p.w->ltbBox()->loadLevelList()->isEnabled());
+    p.Laske();
+    QVERIFY(!p.w->lastDetails().steelDetails.ltbSegment.eigen);
+    QCOMPARE(p.session.dc.McrByTable, 1);
+    p.Pick(p.w->materialList(), "Pyöreä putkipalkki ");
+    QVERIFY(!p.w->ltbBox()->isVisible());
+  }
+
   void ReadFileShowsItsSelections() {
     QTemporaryDir dir;
     const QString path = dir.filePath("pilari.TVR");
@@ -818,6 +974,23 @@ class DesignWindowTest : public QObject {
     const QString printed = QString::fromUtf8(text.readAllStandardOutput()).simplified();
     QVERIFY2(printed.contains("Sivu 1/"), qPrintable(printed.left(300)));
     QVERIFY2(printed.contains("Määräävä yhdistelmä n:o 1, aikaluokka Keskipitkä (KP)"), qPrintable(printed));
+    QVERIFY(printed.contains(Qs(tolver::VerdictSentence(p.w->lastOutcome(), false))));
+  }
+
+  // "Tiedosto → Tulosta → &Laskelma" prints the same report from the main
+  // window's menu.
+  void MainMenuPrintsTheCalculationReport() {
+    DesignProgram p;
+    p.Laske();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("valikosta.pdf");
+    p.w->setPdfNameAsker([&] { return pdf; });
+    p.main.action("&Laskelma")->trigger();
+    QVERIFY(QFileInfo(pdf).size() > 1000);
+    QProcess text;
+    text.start("pdftotext", {pdf, "-"});
+    if (!text.waitForFinished(20000)) QSKIP("pdftotext is not installed");
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput()).simplified();
     QVERIFY(printed.contains(Qs(tolver::VerdictSentence(p.w->lastOutcome(), false))));
   }
 

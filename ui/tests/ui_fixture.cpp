@@ -98,10 +98,10 @@ QStringList Program::MenuItemsEnabled(QMenu* menu) {
   return enabled;
 }
 
-void EnterSnowBeam(Program& p, const QString& topForce) {
+void EnterSnowBeam(Program& p, const QString& topForce, const QString& loadWidth) {
   p.OpenMemberWindow();
   MemberWindow* m = p.main.member();
-  p.Type(m->tributaryBox(), "1000");
+  p.Type(m->tributaryBox(), loadWidth);
   p.Type(m->spanBox(), "6000");
   if (!topForce.isEmpty()) p.Type(m->forceBox(0), topForce);
   p.Click(m->button(" Rakennepituus ja normaalikuormat     &Valmis"));

@@ -81,4 +81,5 @@ QPalette DarkPalette();
 
 // A 6000 mm pinned beam, load width 1000, gk 2 and qk1 3 kN/m of snow; a
 // top force NG (kN) makes it a column.
-void EnterSnowBeam(Program& p, const QString& topForce = QString());
+void EnterSnowBeam(Program& p, const QString& topForce = QString(),
+                   const QString& loadWidth = "1000");

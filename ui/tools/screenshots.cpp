@@ -32,6 +32,8 @@
 #include "buckling_curve_window.h"
 #include "deflection_window.h"
 #include "design_window.h"
+#include "fire_choices_box.h"
+#include "floor_choices_box.h"
 #include "diagram_window.h"
 #include "text_windows.h"
 #include "entry_box.h"
@@ -258,6 +260,8 @@ int main(int argc, char** argv) {
   Save(main.deflections()->parentWidget(), folder, "7g-deflections-steel");
   QTest::mouseClick(w->button("Lisätietoa "), Qt::LeftButton);
   Save(main.information(), folder, "7h-information-steel");
+  main.information()->resize(main.information()->sizeHint());
+  Save(main.information(), folder, "7h2-information-steel-buckled-shape");
   Save(&main, folder, "7i-main-design");
   // Two sawn members side by side, two lateral supports: "2x50" stays as typed.
   main.information()->hide();
@@ -290,6 +294,21 @@ int main(int argc, char** argv) {
   Type(w->supportLengthBox(), "120");
   QTest::mouseClick(w->button("&LASKE"), Qt::LeftButton);
   Save(w->parentWidget(), folder, "7l-design-joist-search-275");
+  // The same joist as a residential floor with R30 and a type A board.
+  const auto pick = [](QComboBox* list, int index) {
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+  };
+  pick(w->floorBox()->typeList(), 1);
+  Type(w->floorBox()->widthBox(), "4000");
+  pick(w->fireBox()->minutesList(), 2);
+  pick(w->fireBox()->boardList(), 1);
+  Type(w->fireBox()->boardThicknessBox(), "12.5");
+  w->heightList()->setFocus();
+  QApplication::processEvents();
+  QTest::keyClicks(w->heightList(), "250");
+  QTest::mouseClick(w->button("&LASKE"), Qt::LeftButton);
+  Save(w->parentWidget(), folder, "7m-design-joist-floor-fire");
 
   const QString heavy = folder + "/heavy.TVR";
   if (!tolver::WriteProjectFile(heavy.toStdString(), tolver::HeavyCase()).ok) return 1;

@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ltb_choices_box.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+
+using namespace tolver;
+
+namespace {
+
+const char* const kMethods[] = {"Mcr ominaisarvotehtävänä", "Mcr C1/C2-taulukoista"};
+const char* const kLoadLevels[] = {"yläpaarre", "vääntökeskiö", "alapaarre"};
+const char* const kSupportFlanges[] = {"yläpaarre", "alapaarre"};
+const char kMethodTip[] =
+    "Kiepahduksen kriittinen momentti: ohutseinäisen palkin elementtimallin ominaisarvo "
+    "todellisesta momenttipinnasta, tai C1/C2-kertoimet taulukoista.";
+const char kLoadLevelTip[] =
+    "Poikittaisten kuormien korkeus poikkileikkauksessa; painovoimakuormat yleensä yläpaarteella.";
+const char kSupportFlangeTip[] = "Sivutukien (poikittaistukien) paikka: kumpaa laippaa ne pitävät.";
+
+QComboBox* List(QWidget* parent, const char* name, const char* tip) {
+  auto* list = new QComboBox(parent);
+  list->setObjectName(name);
+  list->setToolTip(QString::fromUtf8(tip));
+  return list;
+}
+
+}  // namespace
+
+LtbChoicesBox::LtbChoicesBox(QWidget* parent) : QWidget(parent) {
+  setObjectName("Kiepahdus");
+  method_ = List(this, "Mcrmenetelmä", kMethodTip);
+  for (const char* m : kMethods) method_->addItem(QString::fromUtf8(m));
+  loadLevel_ = List(this, "Kuormataso", kLoadLevelTip);
+  for (const char* h : kLoadLevels) loadLevel_->addItem(QString::fromUtf8(h));
+  supportFlange_ = List(this, "Tukilaippa", kSupportFlangeTip);
+  for (const char* h : kSupportFlanges) supportFlange_->addItem(QString::fromUtf8(h));
+  auto* g = new QGridLayout(this);
+  g->setContentsMargins(0, 0, 0, 0);
+  g->setVerticalSpacing(3);
+  g->addWidget(method_, 0, 0, 1, 4);
+  g->addWidget(new QLabel("Kuormat", this), 1, 0);
+  g->addWidget(loadLevel_, 1, 1);
+  g->addWidget(new QLabel("Sivutuet", this), 1, 2);
+  g->addWidget(supportFlange_, 1, 3);
+  for (QComboBox* list : {method_, loadLevel_, supportFlange_})
+    connect(list, &QComboBox::activated, this, [this] {
+      ShowHeights();
+      emit edited();
+    });
+  ShowHeights();
+}
+
+void LtbChoicesBox::Show(const DesignChoices& c) {
+  method_->setCurrentIndex(c.Mcr == McrMethod::Table ? 1 : 0);
+  loadLevel_->setCurrentIndex(static_cast<int>(c.LoadLevel));
+  supportFlange_->setCurrentIndex(c.SupportFlange == LtbHeight::Bottom ? 1 : 0);
+  ShowHeights();
+}
+
+void LtbChoicesBox::Read(DesignChoices& c) const {
+  c.Mcr = method_->currentIndex() == 1 ? McrMethod::Table : McrMethod::Eigen;
+  c.LoadLevel = static_cast<LtbHeight>(loadLevel_->currentIndex());
+  c.SupportFlange = supportFlange_->currentIndex() == 1 ? LtbHeight::Bottom : LtbHeight::Top;
+}
+
+void LtbChoicesBox::ShowHeights() {
+  const bool eigen = method_->currentIndex() == 0;
+  loadLevel_->setEnabled(eigen);
+  supportFlange_->setEnabled(eigen);
+}

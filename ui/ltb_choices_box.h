@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The lateral-torsional buckling rows of the design window (steel): how Mcr
+// is found, the height of the loads and the flange the lateral supports hold.
+#pragma once
+
+#include <QWidget>
+
+#include "member/design_choices.h"
+
+class QComboBox;
+
+class LtbChoicesBox : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit LtbChoicesBox(QWidget* parent);
+
+  void Show(const tolver::DesignChoices& c);
+  void Read(tolver::DesignChoices& c) const;
+
+  QComboBox* methodList() const { return method_; }
+  QComboBox* loadLevelList() const { return loadLevel_; }
+  QComboBox* supportFlangeList() const { return supportFlange_; }
+
+ signals:
+  void edited();
+
+ private:
+  // The heights matter to the eigenvalue solver only.
+  void ShowHeights();
+
+  QComboBox *method_, *loadLevel_, *supportFlange_;
+};
