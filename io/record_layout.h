@@ -134,6 +134,16 @@ bool Records(Archive& ar, Case& dc) {
   return true;
 }
 
+// A group is written when it or a later one holds anything.
+template <class Case>
+bool SteelProtectionGroupPresent(const Case& dc) {
+  return dc.FireProtection != 0;
+}
+template <class Case>
+bool FireGroupPresent(const Case& dc) {
+  return dc.FireMinutes != 0 || SteelProtectionGroupPresent(dc);
+}
+
 // The extra last line, which older versions neither write nor read: they
 // stop after the record layout.
 template <class Archive, class Case>
@@ -151,12 +161,19 @@ void ExtraLine(Archive& ar, Case& dc) {
   ar.Number(dc.FoundT);
   ar.OptionalInt(dc.MemberCount, 1);
   ar.OptionalInt(dc.MastTopFree, 0);
-  if (ar.OptionalGroup(dc.FireMinutes != 0)) {
+  if (ar.OptionalGroup(FireGroupPresent(dc))) {
     ar.Int(dc.FireMinutes);
     ar.Int(dc.FireSides);
     ar.Int(dc.FireBoard);
     ar.Number(dc.FireBoardMm);
     ar.Number(dc.FireBoardTf);
+  }
+  if (ar.OptionalGroup(SteelProtectionGroupPresent(dc))) {
+    ar.Int(dc.FireProtection);
+    ar.Number(dc.FireLambdaP);
+    ar.Number(dc.FireCpP);
+    ar.Number(dc.FireRhoP);
+    ar.Number(dc.FireProtectionMm);
   }
   ar.EndLine();
 }
