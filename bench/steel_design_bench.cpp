@@ -4,6 +4,7 @@
 #include "analysis/analysis_driver.h"
 #include "bench/heavy_case.h"
 #include "design/design_run.h"
+#include "member/section_codes.h"
 #include "steel/steel_design_run.h"
 
 namespace tolver {
@@ -46,6 +47,46 @@ void BM_SteelDesignRunHemAllRows(benchmark::State& state) {
   state.counters["eigen_solves"] = details.rolled ? details.rolled->ltb.eigenSolves : 0;
 }
 BENCHMARK(BM_SteelDesignRunHemAllRows)->Unit(benchmark::kMillisecond)->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The same runs with the fire check (argument: R in minutes, 0 none) and a
+// board whose thickness is searched: the HEM case checks the fire of its
+// last row only (no row passes cold), the HEA search (the heavy case's own
+// loads) checks each row that passes cold until one passes in fire.
+DesignChoices FireChoicesFor(const char* material, int minutes) {
+  DesignChoices choices;
+  choices.Material = material;
+  choices.SteelGrade = 355;
+  choices.fire.requiredMinutes = minutes;
+  if (minutes > 0) choices.fire.protection = {SteelProtectionKind::Board, 0.174, 1700, 800, 0};
+  return choices;
+}
+
+void RunWithFire(benchmark::State& state, const DesignCase& given, const char* material) {
+  DesignCase dc = given;
+  AnalysisResults results;
+  RunAnalysis(dc, results);
+  const DesignChoices choices = FireChoicesFor(material, static_cast<int>(state.range(0)));
+  SteelDesignDetails details;
+  const DesignOutcome first = RunSteelDesign(dc, results, choices, SectionCodeOf(material), &details);
+  for (auto _ : state) {
+    DesignOutcome o = DesignRun(dc, results, choices);
+    benchmark::DoNotOptimize(o.GoverningUtilisation);
+  }
+  state.counters["rows"] = details.rowsChecked;
+  state.counters["protection_mm"] = first.fire.protectionMm;
+}
+
+void BM_SteelDesignRunHemFire(benchmark::State& state) {
+  RunWithFire(state, HeavySteelCase(), "Valssattu palkki HEM");
+}
+BENCHMARK(BM_SteelDesignRunHemFire)->Arg(0)->Arg(60)->Unit(benchmark::kMillisecond)->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+void BM_SteelDesignRunHeaSearchFire(benchmark::State& state) {
+  RunWithFire(state, HeavyCase(), "Valssattu palkki HEA");
+}
+BENCHMARK(BM_SteelDesignRunHeaSearchFire)->Arg(0)->Arg(60)->Unit(benchmark::kMillisecond)->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 }  // namespace

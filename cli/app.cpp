@@ -108,6 +108,14 @@ void AddDesignOptions(CLI::App* cmd, DesignOptions& o) {
   cmd->add_option("--board", o.fire.board, "Suojaava kipsilevy A, H tai F (yksi kerros)");
   cmd->add_option("--board-mm", o.fire.boardMm, "Kipsilevyn paksuus hp [mm]");
   cmd->add_option("--board-tf", o.fire.boardTf, "F-tyypin kipsilevyn murtumisaika tf [min]");
+  cmd->add_option("--protection", o.fire.protection,
+                  "Teräksen palosuojaus levy (kotelo), ruisku tai maali (paisuva maali) (muotoa myötäilevä)");
+  cmd->add_option("--lambda-p", o.fire.lambdaP, "Palosuojauksen lämmönjohtavuus λp [W/mK]");
+  cmd->add_option("--c-p", o.fire.cP, "Palosuojauksen ominaislämpö cp [J/kgK]");
+  cmd->add_option("--rho-p", o.fire.rhoP, "Palosuojauksen tiheys ρp [kg/m³]");
+  cmd->add_option("--protection-mm", o.fire.protectionMm,
+                  "Palosuojauksen paksuus dp [mm] (oletus: ohuin riittävä, levy ja ruisku 10…100 mm "
+                  "5 mm:n välein, maali 0.5…10 mm 0.5 mm:n välein)");
 }
 
 // A height in mm as the height box reads it, or "?".

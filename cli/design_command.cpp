@@ -161,8 +161,29 @@ ordered_json SteelJson(const SteelDesignDetails& s) {
   return j;
 }
 
+// The steel fire check: protection_mm null when none is needed (or none is
+// enough); a section the check could not read has no numbers.
+ordered_json SteelFireJson(const FireOutcome& f) {
+  ordered_json j;
+  const auto number = [&f](double x) { return f.sectionFactor > 0 ? ordered_json(x) : ordered_json(nullptr); };
+  j["required_minutes"] = f.requiredMinutes;
+  j["exposed_sides"] = f.exposedSides;
+  j["utilisation"] = number(f.utilisation);
+  j["ok"] = f.ok;
+  j["section_factor_per_m"] = number(f.sectionFactor);
+  j["steel_temperature_C"] = number(f.steelTemperature);
+  j["critical_temperature_C"] = number(f.criticalTemperature);
+  j["protection_mm"] = f.protectionMm > 0 ? ordered_json(f.protectionMm) : ordered_json(nullptr);
+  j["protection"] = f.protectionText;
+  j["eta_fi"] = f.etaFi;
+  j["governing_check"] = f.governingCheck;
+  j["combination"] = f.combinationText;
+  return j;
+}
+
 // The fire check; with nothing left of the section no utilisation is a number.
 ordered_json FireJson(const FireOutcome& f) {
+  if (f.steel) return SteelFireJson(f);
   ordered_json j;
   j["required_minutes"] = f.requiredMinutes;
   j["exposed_sides"] = f.exposedSides;
@@ -243,8 +264,7 @@ DesignChoices ChoicesFor(const DesignOptions& o, const DesignCase& dc) {
   if (o.loadLevel) c.LoadLevel = HeightOfText(*o.loadLevel);
   if (o.supportFlange) c.SupportFlange = HeightOfText(*o.supportFlange);
   const FireOptions& f = o.fire;
-  const bool fireGiven = f.fire || f.sides || f.board || f.boardMm || f.boardTf;
-  c.fire = fireGiven ? FireChoicesOf(f) : FireChoicesOfCase(dc);
+  c.fire = f.any() ? FireChoicesOf(f) : FireChoicesOfCase(dc);
   return c;
 }
 

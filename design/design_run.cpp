@@ -13,7 +13,6 @@
 
 namespace tolver {
 
-const std::string_view kSteelFireMessage = "Teräsrakenteen palotarkastelua ei vielä tehdä.";
 const std::string_view kNonFiniteResultMessage =
     "Käyttöaste ei ole äärellinen luku: tarkista kuormat ja poikkileikkauksen mitat.";
 
@@ -41,7 +40,8 @@ bool OutcomeFinite(const DesignOutcome& o) {
                  d.largestChar, o.deflectionCheck.utilisation,
                  o.instantDeflectionCheck.utilisation, o.fire.utilisation, o.fire.etaFi,
                  o.fire.charringDepth, o.fire.effectiveDepth, o.fire.residualB,
-                 o.fire.residualH}) &&
+                 o.fire.residualH, o.fire.sectionFactor, o.fire.steelTemperature,
+                 o.fire.criticalTemperature, o.fire.protectionMm}) &&
          Finite(d.winstMax) && Finite(d.winstMin) && Finite(d.charMax) && Finite(d.charMin) &&
          Finite(d.wfinMax) && Finite(d.wfinMin);
 }
@@ -68,9 +68,7 @@ DesignOutcome Dispatch(DesignCase& dc, const AnalysisResults& results, const Des
   }
   if (IsRolledCode(code) || IsTubeCode(code)) {
     if (details) details->steel = true;
-    DesignOutcome o = RunSteelDesign(dc, results, choices, code, details ? &details->steelDetails : nullptr);
-    if (choices.fire.checked()) o.messages.push_back({std::string(kSteelFireMessage), MessageKind::Notice});
-    return o;
+    return RunSteelDesign(dc, results, choices, code, details ? &details->steelDetails : nullptr);
   }
   DesignOutcome nothing;
   nothing.SectionCode = code;
@@ -139,6 +137,13 @@ void KeepFireChoices(DesignCase& dc, const FireChoices& f) {
   dc.FireBoard = static_cast<std::int16_t>(fire ? static_cast<int>(f.board) : 0);
   dc.FireBoardMm = fire && f.board != BoardType::None ? f.boardThickness : 0;
   dc.FireBoardTf = fire && f.board == BoardType::F ? f.boardFailureTime : 0;
+  const SteelProtectionChoice none;
+  const SteelProtectionChoice& p = fire ? f.protection : none;
+  dc.FireProtection = static_cast<std::int16_t>(p.kind);
+  dc.FireLambdaP = p.given() ? p.lambdaP : 0;
+  dc.FireCpP = p.given() ? p.cp : 0;
+  dc.FireRhoP = p.given() ? p.rhoP : 0;
+  dc.FireProtectionMm = p.given() ? p.thickness : 0;
 }
 
 FireChoices FireChoicesOfCase(const DesignCase& dc) {
@@ -148,6 +153,9 @@ FireChoices FireChoicesOfCase(const DesignCase& dc) {
   f.board = dc.FireBoard >= 0 && dc.FireBoard <= 3 ? static_cast<BoardType>(dc.FireBoard) : BoardType::None;
   f.boardThickness = dc.FireBoardMm;
   f.boardFailureTime = dc.FireBoardTf;
+  if (dc.FireProtection >= 1 && dc.FireProtection <= 3)
+    f.protection = {static_cast<SteelProtectionKind>(dc.FireProtection), dc.FireLambdaP, dc.FireCpP, dc.FireRhoP,
+                    dc.FireProtectionMm};
   return f;
 }
 

@@ -20,7 +20,6 @@ struct DesignDetails {
 };
 
 extern const std::string_view kNonFiniteResultMessage;
-extern const std::string_view kSteelFireMessage;
 
 // The choices of a run kept in the design case, so that its file carries
 // them: material, lateral supports, service class, leading duration class,

@@ -244,8 +244,10 @@ TEST(DesignRun, UnusableFireChoicesAreRefused) {
   EXPECT_NE(o.CheckVerdict, "ok");
 }
 
-// Steel has no fire check in the run yet: said, not passed over in silence.
-TEST(DesignRun, SteelWithFireSaysItIsNotChecked) {
+// A steel member with R is checked in fire: no notice that it is not, and
+// the fire check stands in the outcome. gk = 2 kN/m on 6 m gives Mfi = 9 kNm
+// (G at 1.0) against 1.35·9 = 12.15 kNm cold: ηfi = 1/1.35 = 0.74.
+TEST(DesignRun, SteelWithFireIsChecked) {
   DesignCase dc = test::LoadedBeam();
   AnalysisResults r;
   RunAnalysis(dc, r);
@@ -253,9 +255,31 @@ TEST(DesignRun, SteelWithFireSaysItIsNotChecked) {
   c.fire.requiredMinutes = 30;
   const DesignOutcome o = DesignRun(dc, r, c, nullptr);
   ASSERT_TRUE(o.ran);
-  EXPECT_FALSE(o.fire.checked);
-  ASSERT_FALSE(o.messages.empty());
-  EXPECT_EQ(o.messages.back().text, "Teräsrakenteen palotarkastelua ei vielä tehdä.");
+  EXPECT_TRUE(o.fire.checked);
+  EXPECT_TRUE(o.fire.steel);
+  EXPECT_NEAR(o.fire.etaFi, 1 / 1.35, 0.005);
+  for (const Message& m : o.messages) EXPECT_EQ(m.text.find("palotarkastelua ei"), std::string::npos) << m.text;
+}
+
+// The product is kept in the case with the other fire choices, and back.
+TEST(DesignRun, SteelProtectionKeptInTheCase) {
+  FireChoices f;
+  f.requiredMinutes = 60;
+  f.protection = {SteelProtectionKind::Spray, 0.12, 1200, 310, 25};
+  DesignCase dc = test::LoadedBeam();
+  KeepFireChoices(dc, f);
+  EXPECT_EQ(dc.FireProtection, 2);
+  const FireChoices back = FireChoicesOfCase(dc);
+  EXPECT_EQ(back.protection.kind, SteelProtectionKind::Spray);
+  EXPECT_EQ(back.protection.lambdaP, 0.12);
+  EXPECT_EQ(back.protection.cp, 1200);
+  EXPECT_EQ(back.protection.rhoP, 310);
+  EXPECT_EQ(back.protection.thickness, 25);
+  f.requiredMinutes = 0;  // no fire check: nothing of the product is kept
+  KeepFireChoices(dc, f);
+  EXPECT_EQ(dc.FireProtection, 0);
+  EXPECT_EQ(dc.FireLambdaP, 0);
+  EXPECT_EQ(dc.FireProtectionMm, 0);
 }
 
 }  // namespace

@@ -40,6 +40,11 @@ void ResetExtraLineFields(DesignCase& dc) {
   dc.FireBoard = defaults.FireBoard;
   dc.FireBoardMm = defaults.FireBoardMm;
   dc.FireBoardTf = defaults.FireBoardTf;
+  dc.FireProtection = defaults.FireProtection;
+  dc.FireLambdaP = defaults.FireLambdaP;
+  dc.FireCpP = defaults.FireCpP;
+  dc.FireRhoP = defaults.FireRhoP;
+  dc.FireProtectionMm = defaults.FireProtectionMm;
   dc.FloorChecked = defaults.FloorChecked;
   dc.FloorWidth = defaults.FloorWidth;
   dc.DeckEI = defaults.DeckEI;

@@ -1049,7 +1049,7 @@ TEST_F(ProjectFileTest, ExtraLineKeepsTheFloorAndBucklingChoices) {
   dc.LtbLoadLevel = 2;
   const std::vector<std::string> lines = Lines(ProjectFileText(dc));
   ASSERT_EQ(lines.size(), 12u);
-  EXPECT_EQ(lines[11], withoutFire + ",0,0,0,0,0" + ",1,4200,0,22,45.5,0,2,0");
+  EXPECT_EQ(lines[11], withoutFire + ",0,0,0,0,0" + ",0,0,0,0,0" + ",1,4200,0,22,45.5,0,2,0");
   const DesignCase read = WriteAndRead(dc);
   EXPECT_EQ(read.FireMinutes, 0);
   EXPECT_EQ(read.FloorChecked, 1);
@@ -1081,7 +1081,10 @@ TEST(ReadProjectBytes, ExtraLineWithAndWithoutTheFireChoices) {
       {",30,3", 0, "Projektitiedoston rivi 12: odotettiin 17 kenttää, löytyi 14."},
       {",150,3,0,0,0", 0, "Virheellinen projektitiedosto: Palonkestoaika R = 150 min ei ole sallitulla "
                           "välillä 0 … 120 min."},
-      {",30,3,0,0,0,1", 0, "Projektitiedoston rivi 12: odotettiin 25 kenttää, löytyi 18."},
+      // A field after the fire group begins the steel protection group,
+      // one after that the floor and buckling group.
+      {",30,3,0,0,0,1", 0, "Projektitiedoston rivi 12: odotettiin 22 kenttää, löytyi 18."},
+      {",30,3,0,0,0,1,0.1,1000,1000,0,7", 0, "Projektitiedoston rivi 12: odotettiin 30 kenttää, löytyi 23."},
   };
   for (const Case& c : cases) {
     DesignCase dc = NewDesignCase();
@@ -1091,6 +1094,56 @@ TEST(ReadProjectBytes, ExtraLineWithAndWithoutTheFireChoices) {
     EXPECT_EQ(result.error, c.error) << c.tail;
     if (result.ok) {
       EXPECT_EQ(dc.FireMinutes, c.minutes) << c.tail;
+    }
+  }
+}
+
+// The protection of a steel member follows the fire group; writing it
+// writes the fire group too. A file without it reads with none, whatever the
+// case held before.
+TEST_F(ProjectFileTest, ExtraLineKeepsTheSteelProtection) {
+  DesignCase dc = SimpleBeam();
+  const std::string withoutFire = Lines(ProjectFileText(dc))[11];
+  dc.FireMinutes = 60;
+  const std::string fireOnly = Lines(ProjectFileText(dc))[11];
+  EXPECT_EQ(fireOnly, withoutFire + ",60,0,0,0,0");
+  dc.FireProtection = 1;  // board
+  dc.FireLambdaP = 0.174;
+  dc.FireCpP = 1700;
+  dc.FireRhoP = 800;
+  dc.FireProtectionMm = 12.5;
+  EXPECT_EQ(Lines(ProjectFileText(dc))[11], fireOnly + ",1,.174,1700,800,12.5");  // the file's own number form
+  const DesignCase read = WriteAndRead(dc);
+  EXPECT_EQ(read.FireMinutes, 60);
+  EXPECT_EQ(read.FireProtection, 1);
+  EXPECT_EQ(read.FireLambdaP, 0.174);
+  EXPECT_EQ(read.FireCpP, 1700);
+  EXPECT_EQ(read.FireRhoP, 800);
+  EXPECT_EQ(read.FireProtectionMm, 12.5);
+  // A protection alone still writes the fire group before it.
+  dc.FireMinutes = 0;
+  EXPECT_EQ(Lines(ProjectFileText(dc))[11], withoutFire + ",0,0,0,0,0,1,.174,1700,800,12.5");
+}
+
+TEST(ReadProjectBytes, ExtraLineWithAndWithoutTheSteelProtection) {
+  const std::string line = "\"TOLVER-LISA1\",1,\"Pitkäaikainen\",200,0,235,\"IPE\",150,300,0,1,0,30,3,0,0,0";
+  struct Case {
+    std::string tail;
+    int kind;
+    bool ok;
+  };
+  const Case cases[] = {{"", 0, true}, {",3,0.1,1000,1000,0", 3, true}, {",4,0.1,1000,1000,0", 0, false},
+                        {",1,0.174,1700", 0, false}};
+  for (const Case& c : cases) {
+    DesignCase dc = NewDesignCase();
+    dc.FireProtection = 2;  // what the case held before
+    dc.FireLambdaP = 9;
+    const FileResult result = ReadProjectBytes(kSimpleBeamText + line + c.tail + "\r\n", dc);
+    EXPECT_EQ(result.ok, c.ok) << c.tail << " " << result.error;
+    if (result.ok) {
+      EXPECT_EQ(dc.FireProtection, c.kind) << c.tail;
+      EXPECT_EQ(dc.FireLambdaP, c.kind ? 0.1 : 0.0) << c.tail;
+      EXPECT_EQ(dc.FireMinutes, 30);
     }
   }
 }

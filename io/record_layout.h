@@ -134,16 +134,24 @@ bool Records(Archive& ar, Case& dc) {
   return true;
 }
 
-// The extra last line, which older versions neither write nor read: they
-// stop after the record layout.
-// The floor and buckling choices differ from their defaults.
+// A group is written when it or a later one holds anything.
 template <class Case>
-bool FloorAndLtbStored(const Case& dc) {
+bool FloorAndLtbGroupPresent(const Case& dc) {
   return dc.FloorChecked != 0 || dc.FloorWidth != 0 || dc.DeckEI != 0 || dc.DeckThickness != 0 ||
          dc.FloorMass != 0 || dc.McrByTable != 0 || dc.LtbLoadLevel != 0 ||
          dc.LtbSupportFlange != 0;
 }
+template <class Case>
+bool SteelProtectionGroupPresent(const Case& dc) {
+  return dc.FireProtection != 0 || FloorAndLtbGroupPresent(dc);
+}
+template <class Case>
+bool FireGroupPresent(const Case& dc) {
+  return dc.FireMinutes != 0 || SteelProtectionGroupPresent(dc);
+}
 
+// The extra last line, which older versions neither write nor read: they
+// stop after the record layout.
 template <class Archive, class Case>
 void ExtraLine(Archive& ar, Case& dc) {
   std::string tag(kExtraLineTag);
@@ -159,15 +167,21 @@ void ExtraLine(Archive& ar, Case& dc) {
   ar.Number(dc.FoundT);
   ar.OptionalInt(dc.MemberCount, 1);
   ar.OptionalInt(dc.MastTopFree, 0);
-  const bool floorGroup = FloorAndLtbStored(dc);
-  if (ar.OptionalGroup(dc.FireMinutes != 0 || floorGroup)) {
+  if (ar.OptionalGroup(FireGroupPresent(dc))) {
     ar.Int(dc.FireMinutes);
     ar.Int(dc.FireSides);
     ar.Int(dc.FireBoard);
     ar.Number(dc.FireBoardMm);
     ar.Number(dc.FireBoardTf);
   }
-  if (ar.OptionalGroup(floorGroup)) {
+  if (ar.OptionalGroup(SteelProtectionGroupPresent(dc))) {
+    ar.Int(dc.FireProtection);
+    ar.Number(dc.FireLambdaP);
+    ar.Number(dc.FireCpP);
+    ar.Number(dc.FireRhoP);
+    ar.Number(dc.FireProtectionMm);
+  }
+  if (ar.OptionalGroup(FloorAndLtbGroupPresent(dc))) {
     ar.Int(dc.FloorChecked);
     ar.Number(dc.FloorWidth);
     ar.Number(dc.DeckEI);

@@ -37,5 +37,37 @@ TEST(FireChoices, Faults) {
   EXPECT_EQ(ExposedSidesOf(Fire(60), true), 4);
 }
 
+FireChoices Protected(double lambdaP, double cp, double rhoP, double dp) {
+  FireChoices c = Fire(60);
+  c.protection = {SteelProtectionKind::Board, lambdaP, cp, rhoP, dp};
+  return c;
+}
+
+// The protection data of a steel member: each value above 0 and within its
+// limit; a thickness of 0 asks for the least that is enough.
+TEST(FireChoices, ProtectionFaults) {
+  struct Case { FireChoices c; FireChoiceFault fault; };
+  const double nan = std::nan("");
+  const Case cases[] = {
+      {Protected(0.174, 1700, 800, 0), FireChoiceFault::None},
+      {Protected(0.174, 1700, 800, 12.5), FireChoiceFault::None},
+      {Protected(0, 1700, 800, 0), FireChoiceFault::ProtectionLambda},
+      {Protected(nan, 1700, 800, 0), FireChoiceFault::ProtectionLambda},
+      {Protected(5.5, 1700, 800, 0), FireChoiceFault::ProtectionLambda},
+      {Protected(0.174, -1, 800, 0), FireChoiceFault::ProtectionHeat},
+      {Protected(0.174, 1700, 0, 0), FireChoiceFault::ProtectionDensity},
+      {Protected(0.174, 1700, 800, -15), FireChoiceFault::ProtectionThickness},
+      {Protected(0.174, 1700, 800, 250), FireChoiceFault::ProtectionThickness},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FireChoicesFault(c.c), c.fault);
+  // Without a kind the data is not read.
+  FireChoices none = Protected(0, 0, 0, -1);
+  none.protection.kind = SteelProtectionKind::None;
+  EXPECT_EQ(FireChoicesFault(none), FireChoiceFault::None);
+  EXPECT_NE(FireChoiceFaultText(FireChoiceFault::ProtectionLambda).find("λp"), std::string::npos);
+  EXPECT_EQ(FireChoiceFaultText(FireChoiceFault::None), "");
+  EXPECT_EQ(ProtectionKindText(SteelProtectionKind::Intumescent), "paisuva maali");
+}
+
 }  // namespace
 }  // namespace tolver

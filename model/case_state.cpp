@@ -70,6 +70,11 @@ DesignCase AnalysisInputsOf(const DesignCase& dc) {
   in.FireBoard = blank.FireBoard;
   in.FireBoardMm = blank.FireBoardMm;
   in.FireBoardTf = blank.FireBoardTf;
+  in.FireProtection = blank.FireProtection;
+  in.FireLambdaP = blank.FireLambdaP;
+  in.FireCpP = blank.FireCpP;
+  in.FireRhoP = blank.FireRhoP;
+  in.FireProtectionMm = blank.FireProtectionMm;
   in.FloorChecked = blank.FloorChecked;
   in.FloorWidth = blank.FloorWidth;
   in.DeckEI = blank.DeckEI;

@@ -158,6 +158,14 @@ struct DesignCase {
   std::int16_t FireBoard = 0;
   double FireBoardMm = 0;
   double FireBoardTf = 0;
+  // The fire protection of a steel member (EN 1993-1-2 4.2.5.2): 0 none,
+  // 1 board, 2 spray, 3 intumescent coating; λp (W/mK), cp (J/kgK), ρp
+  // (kg/m3) and the thickness dp (mm; 0: the least that is enough).
+  std::int16_t FireProtection = 0;
+  double FireLambdaP = 0;
+  double FireCpP = 0;
+  double FireRhoP = 0;
+  double FireProtectionMm = 0;
   // The floor vibration check of a timber joist (1: "Asuinhuoneiston
   // välipohja"), B (mm), the deck's (EI)B (kNm²/m) or thickness (mm) and the
   // mass (kg/m²); 0: not given.

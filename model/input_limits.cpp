@@ -161,6 +161,11 @@ void CheckFactorsAndSelections(const DesignCase& dc, LimitCheck& check) {
   check("Kipsilevyn tyyppi", dc.FireBoard, kFireBoardLimit);
   check("Kipsilevyn paksuus hp", dc.FireBoardMm, kFireBoardMmLimit);
   check("Kipsilevyn murtumisaika tf", dc.FireBoardTf, kFireBoardTfLimit);
+  check("Palosuojauksen tyyppi", dc.FireProtection, kFireProtectionLimit);
+  check("Palosuojauksen lämmönjohtavuus λp", dc.FireLambdaP, kProtectionLambdaLimit);
+  check("Palosuojauksen ominaislämpö cp", dc.FireCpP, kProtectionHeatLimit);
+  check("Palosuojauksen tiheys ρp", dc.FireRhoP, kProtectionDensityLimit);
+  check("Palosuojauksen paksuus dp", dc.FireProtectionMm, kProtectionThicknessLimit);
   check("Lattian värähtelytarkastelu", dc.FloorChecked, kFlagLimit);
   check("Lattian leveys B", dc.FloorWidth, kFloorLengthLimit);
   check("Kannen taivutusjäykkyys (EI)b", dc.DeckEI, kDeckStiffnessLimit);

@@ -57,6 +57,12 @@ constexpr InputLimit kFireSidesLimit{0, 4, ""};
 constexpr InputLimit kFireBoardLimit{0, 3, ""};  // 0 none, 1 A, 2 H, 3 F
 constexpr InputLimit kFireBoardMmLimit{0, 100, "mm"};
 constexpr InputLimit kFireBoardTfLimit{0, 240, "min"};
+// The fire protection of a steel member (kind, λp, cp, ρp, dp; 0: none or searched).
+constexpr InputLimit kFireProtectionLimit{0, 3, ""};  // 0 none, 1 board, 2 spray, 3 intumescent
+constexpr InputLimit kProtectionLambdaLimit{0, 5, "W/mK"};
+constexpr InputLimit kProtectionHeatLimit{0, 10000, "J/kgK"};
+constexpr InputLimit kProtectionDensityLimit{0, 5000, "kg/m3"};
+constexpr InputLimit kProtectionThicknessLimit{0, 200, "mm"};
 // The floor check's flag, B and deck thickness; the Mcr method and heights.
 constexpr InputLimit kFlagLimit{0, 1, ""};
 constexpr InputLimit kFloorLengthLimit{0, 100000, "mm"};

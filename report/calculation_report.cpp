@@ -394,6 +394,7 @@ CalculationReport BuildCalculationReport(const DesignCase& dc, const AnalysisRes
   if (details.timber) report::AddTimberChecks(w, dc, r, o, details.timberDetails);
   if (details.timber) report::AddTimberFireChecks(w, dc, r, o, details.timberDetails);
   else report::AddSteelChecks(w, dc, r, o, details.steelDetails);
+  if (details.steel) report::AddSteelFireChecks(w, o, details.steelDetails);
   out.governingCheck = out.english ? o.GoverningCheck.english : o.GoverningCheck.finnish;
   out.verdict = VerdictSentence(o, out.english);
   report::Conclusion(w, out, o);

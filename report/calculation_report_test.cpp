@@ -441,5 +441,51 @@ TEST(CalculationReport, FireSectionWithNothingLeft) {
   EXPECT_EQ(run.o.CheckVerdict, "yli");
 }
 
+// A pinned HEA 200 S235 column of 4000 mm, NG = 400 kN, R60 on four sides
+// with a board λp = 0.174, cp = 1700, ρp = 800 whose thickness is searched:
+// A = 2·200·10 + 6.5·170 + 0.86·18² = 5383.64 mm²; Am = 4·200 + 2·190 −
+// 2·6.5 + (2π − 8)·18 = 1136.10 mm: Am/V = 211.0 1/m; box 2·(190 + 200) =
+// 780 mm: 144.9 1/m, ksh = 0.9·144.9/211.0 = 0.618. 20 mm heats it to 434.8 °C
+// (an independent 1 s loop of (4.27)), where Nb,fi,Rd = 528.5 kN: 400/528.5 = 0.76.
+TEST(CalculationReport, FireDesignOfAProtectedSteelColumn) {
+  DesignCase dc = NewDesignCase();
+  MemberEntries e;
+  e.SpanLength = "4000";
+  e.TributaryWidth = "1000";
+  e.NG = "400";
+  ConfirmGeometry(dc, e);
+  ChooseSupportType(dc, 1);
+  DesignChoices c;
+  c.Mcr = McrMethod::Table;
+  c.Material = "Valssattu palkki HEA";
+  c.SteelGrade = 235;
+  c.GivenHeight = 200;
+  c.fire.requiredMinutes = 60;
+  c.fire.protection = {SteelProtectionKind::Board, 0.174, 1700, 800, 0};
+  const ReportRun run(dc, c);
+  ASSERT_TRUE(run.o.fire.checked);
+  const std::vector<std::string> titles = Titles(run.report);
+  EXPECT_NE(std::find(titles.begin(), titles.end(), "4.1 Palomitoitus R60 (EN 1993-1-2, standardipalo)"),
+            titles.end()) << run.text;
+  for (const char* line :
+       {"Palolle alttiina 4 sivua",
+        "Am/V = Am / A, Am = 4·b + 2·h − 2·tw + (2π − 8)·r = 1136.1 mm, A = 5383.64 mm²: Am/V = 211.0 1/m "
+        "(EN 1993-1-2 taulukko 4.2)",
+        "ksh = 0.9·[Am/V]b / [Am/V] = 0.9 · 144.9 / 211.0 = 0.618 (EN 1993-1-2 (4.26a))",
+        "Suojattu: levy, Ap/V = Ap / A, Ap = 2·(h + b) = 780.0 mm, A = 5383.64 mm²: Ap/V = 144.9 1/m "
+        "(EN 1993-1-2 taulukko 4.3, kotelo)",
+        "λp = 0.174 W/mK, cp = 1700 J/kgK, ρp = 800 kg/m³, dp = 20 mm: θa(60 min) = 435 °C",
+        "Nfi,Ed = 400.0 kN",
+        "Tilattava palosuojaus: levy 20 mm (λp = 0.174 W/mK, cp = 1700 J/kgK, ρp = 800 kg/m³)"})
+    EXPECT_NE(run.text.find(line), std::string::npos) << line << "\n" << run.text;
+  const ReportCheck* fire = run.Check("Kestävyys lämpötilassa θa = 435 °C: normaalivoima palossa");
+  ASSERT_NE(fire, nullptr) << run.text;
+  ASSERT_EQ(fire->formulas.size(), 1u);
+  EXPECT_EQ(fire->formulas[0], run.details.steelDetails.fire->result.governing.text);
+  EXPECT_EQ(fire->formulas[0].rfind("Palo, nurjahdus:   Nfi,Ed / Nb,fi,t,Rd   400 / 52", 0), 0u) << fire->formulas[0];
+  EXPECT_NEAR(fire->utilisation, 0.76, 0.011);
+  EXPECT_NE(run.text.find("(lämpötila, jossa käyttöaste on 1.00)"), std::string::npos) << run.text;
+}
+
 }  // namespace
 }  // namespace tolver

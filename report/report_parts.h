@@ -73,6 +73,8 @@ void AddTimberFireChecks(Writer& w, const DesignCase& dc, const AnalysisResults&
 void AddSteelBasis(Writer& w, const DesignCase& dc, const SteelDesignDetails& d);
 void AddSteelChecks(Writer& w, const DesignCase& dc, const AnalysisResults& r,
                     const DesignOutcome& o, const SteelDesignDetails& d);
+// The fire design of the chosen steel section (EN 1993-1-2 4.2), when R was asked.
+void AddSteelFireChecks(Writer& w, const DesignOutcome& o, const SteelDesignDetails& d);
 
 // The deflection check of the verdict (EN 1990 A1.4, EN 1995-1-1 7.2).
 ReportCheck DeflectionReportCheck(const DesignCase& dc, const AnalysisResults& r,

@@ -31,6 +31,7 @@ target_sources(tolver_core PRIVATE
   steel/fire_critical_temperature.cpp
   steel/fire_protection.cpp
   steel/fire_design.cpp
+  steel/steel_fire_run.cpp
 )
 tolver_test(steel_tests
   steel/section_catalogue_test.cpp
@@ -53,6 +54,7 @@ tolver_test(steel_tests
   steel/fire_critical_temperature_test.cpp
   steel/fire_protection_test.cpp
   steel/fire_design_test.cpp
+  steel/steel_fire_run_test.cpp
 )
 target_compile_definitions(steel_tests PRIVATE TOLVER_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
 if(TOLVER_BUILD_BENCH)

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "member/fire_verdict.h"
 #include "member/section_codes.h"
 #include "steel/eigen_critical_moment.h"
 #include "member/section_deflections.h"
@@ -26,6 +27,7 @@ struct RunContext {
   SteelLoading loading;
   SteelMember member;
   double fy = 235;
+  const SteelFireContext* fire = nullptr;  // R asked
 };
 
 // Steel verdict and strength indicator. A design moment or shear above its
@@ -134,6 +136,24 @@ RolledRowResult RowChecks(const RunContext& c, const SteelSection& s, bool repor
   return r;
 }
 
+template <class Section, class Result>
+SteelFireRun FireCheckOf(const RunContext& c, const Section& s, const Result& r) {
+  return SteelFireCheck(*c.fire, FireSectionOf(s, c.fy), c.fy, FireMemberOf(r.buckling, r.ltb, c.member.isColumn, c.fire->heldBySlab));
+}
+
+// The fire check of the chosen section joins its verdict and results.
+void JoinFire(const RunContext& c, const SteelFireRun& run, DesignOutcome& o, SteelDesignDetails& d) {
+  d.fire = std::make_shared<const SteelFireRun>(run);
+  JoinFireOutcome(SteelFireOutcome(*c.fire, run, c.dc), c.dc.OutputLanguage == "englanti", o);
+}
+
+// A row passes the search when its checks pass cold and, with R asked, in
+// fire as well (unprotected, or with the least thickness of the product).
+bool RowPasses(const RunContext& c, const RolledRowResult& r, double governing) {
+  if (!UtilisationPasses(governing)) return false;
+  return !c.fire || FireCheckOf(c, r.section, r).result.ok;
+}
+
 void RolledDesign(RunContext& c, const std::string& code, DesignOutcome& o, SteelDesignDetails& d) {
   const SectionTable table = LoadSectionTable(code);
   if (table.RowCount() == 0) return;
@@ -144,7 +164,7 @@ void RolledDesign(RunContext& c, const std::string& code, DesignOutcome& o, Stee
     r = RowChecks(c, ReadSectionRow(table, row), given || row == table.RowCount());
     ++d.rowsChecked;
     const double g = Governing(r.u, c.member.isColumn, SteelDeflectionCheck(c, r.section.Ix));
-    if (given || UtilisationPasses(g) || row == table.RowCount()) break;
+    if (given || row == table.RowCount() || RowPasses(c, r, g)) break;
   }
   d.row = row;
   d.rolled = std::make_shared<const RolledRowResult>(r);
@@ -169,6 +189,7 @@ void RolledDesign(RunContext& c, const std::string& code, DesignOutcome& o, Stee
   Verdict(o, g);
   o.GoverningCheck = SteelGoverningCheck(r.u, c.member.isColumn, o.deflectionCheck);
   o.reportBlock = RolledReportBlock(r, c.loading, ReportContext(c, g, o));
+  if (c.fire) JoinFire(c, FireCheckOf(c, r.section, r), o, d);
 }
 
 // What both tubes do after their checks: the second-order message, the graph,
@@ -202,12 +223,17 @@ void RectangularDesign(RunContext& c, double t, DesignOutcome& o, SteelDesignDet
     Verdict(o, kInvalidUtilisation);
     o.GoverningCheck = {"putken mitat", "tube dimensions"};
     o.reportBlock = InvalidTubeReportBlock(s, ReportContext(c, kInvalidUtilisation, o));
+    if (c.fire)
+      JoinFireOutcome(SteelFireRefused(*c.fire, {kFireInvalidTubeText, "no fire check: the tube dimensions are not valid"},
+                                       c.dc.OutputLanguage == "englanti"),
+                      c.dc.OutputLanguage == "englanti", o);
     return;
   }
   d.information = RectangularInformationListing(s, r.checks);
   d.ltbSegment = SegmentSummary(r.ltb);
   const double g = FinishTube(c, r, s.Ix, r.checks.McRd, r.checks.VcRd, o, d);
   o.reportBlock = RectangularReportBlock(r, c.loading, ReportContext(c, g, o));
+  if (c.fire) JoinFire(c, FireCheckOf(c, s, r), o, d);
 }
 
 void CircularDesign(RunContext& c, double t, DesignOutcome& o, SteelDesignDetails& d) {
@@ -222,6 +248,7 @@ void CircularDesign(RunContext& c, double t, DesignOutcome& o, SteelDesignDetail
   d.information = CircularInformationListing(s, r.checks);
   const double g = FinishTube(c, r, s.I, r.checks.McRd, r.checks.VbRd, o, d);
   o.reportBlock = CircularReportBlock(r, c.loading, ReportContext(c, g, o));
+  if (c.fire) JoinFire(c, FireCheckOf(c, s, r), o, d);
 }
 
 }  // namespace
@@ -254,6 +281,18 @@ DesignOutcome RunSteelDesign(DesignCase& dc, const AnalysisResults& results,
   c.member.supportFlange = choices.SupportFlange;
   c.loading.segments = SegmentPatterns(c.loading, c.member.lateralSupportCount);
   d.fy = c.fy;
+  if (FireChoicesFault(choices.fire) != FireChoiceFault::None) {
+    o.messages.push_back({std::string(kFireChoicesMessage) + " " + FireChoiceFaultText(FireChoicesFault(choices.fire)),
+                          MessageKind::Refusal});
+    return o;
+  }
+  if (choices.fire.checked() && dc.Known.Mode)
+    o.messages.push_back({std::string(kFireKnownForcesMessage), MessageKind::Notice});
+  if (choices.fire.checked() && !dc.Known.Mode) {
+    auto fire = std::make_shared<SteelFireContext>(PrepareSteelFire(choices.fire, results, c.member.isColumn));
+    c.fire = fire.get();
+    d.fireContext = fire;
+  }
   if (code == "PPU" || code == "SPU") {
     const bool circular = code == "PPU";
     const double width = choices.Width, t = Smaller(choices.Thickness, width / 2);

@@ -14,6 +14,7 @@
 #include "steel/critical_moment.h"
 #include "steel/hollow_section_checks.h"
 #include "steel/rolled_section_checks.h"
+#include "steel/steel_fire_run.h"
 
 namespace tolver {
 
@@ -23,6 +24,7 @@ inline constexpr const char* kCircularTubeDimensionsMessage =
     "Anna putken ulkohalkaisija ja seinämävahvuus(t)";
 inline constexpr const char* kRectangularTubeDimensionsMessage =
     " Anna putkipalkin ulkomitat ja seinämävahvuus(t)";
+inline constexpr const char* kFireInvalidTubeText = "palotarkastelua ei voi tehdä: putken mitat eivät kelpaa";
 
 // The section in hand, in the units of the tables: mm, mm2, cm3, cm4, cm6.
 struct SteelSectionSummary {
@@ -74,6 +76,9 @@ struct SteelDesignDetails {
   std::shared_ptr<const RolledRowResult> rolled;
   std::shared_ptr<const RhsResult> rectangular;
   std::shared_ptr<const ChsResult> circular;
+  // The fire check of the chosen section, when R was asked.
+  std::shared_ptr<const SteelFireContext> fireContext;
+  std::shared_ptr<const SteelFireRun> fire;
 };
 
 DesignOutcome RunSteelDesign(DesignCase& dc, const AnalysisResults& results,

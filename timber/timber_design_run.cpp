@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "member/fire_verdict.h"
 #include "member/section_deflections.h"
 #include "member/verdict.h"
 #include "model/numbers.h"
@@ -16,9 +17,6 @@ namespace tolver {
 const std::string_view kKertoQHeightMessage =
     "Kerto-Q:lle ei tehdä korkeushakua. Anna palkin korkeus ja laske uudelleen.";
 const std::string_view kNoWidthMessage = "Anna poikkileikkauksen leveys.";
-const std::string_view kFireChoicesMessage = "Palotarkastelun valinnat eivät kelpaa.";
-const std::string_view kFireKnownForcesMessage =
-    "Palotarkastelua ei tehdä tunnetuilla voimasuureilla.";
 
 namespace {
 
@@ -48,24 +46,6 @@ double FinalHeight(const DesignChoices& choices, TimberDesignValues& v,
   if (choices.GivenHeight > 0) return choices.GivenHeight;
   d.search = SectionSearch(v, ctx, b, o.messages);
   return d.search.h;
-}
-
-// The fire check joins the verdict: a failing one fails the member.
-void JoinFire(const FireOutcome& f, bool english, DesignOutcome& o) {
-  o.fire = f;
-  if (!f.ok) o.CheckVerdict = std::string(kVerdictOver);
-  if (f.utilisation > o.GoverningUtilisation || !f.ok) {
-    const std::string r = "R" + std::to_string(f.requiredMinutes);
-    o.GoverningCheck = {"palo " + r + ": " + f.governingCheck,
-                        "fire " + r + ": " + f.governingCheckEnglish};
-  }
-  o.GoverningUtilisation = WorseUtilisation(o.GoverningUtilisation, f.utilisation);
-  o.StrengthIndicator = IndicatorColourOf(o.CheckVerdict);
-  o.reportBlock += f.line;
-  if (!f.combinationText.empty())
-    o.reportBlock += (english ? "Combination in fire (EN 1990 6.11b): "
-                              : "Palotilanteen yhdistelmä (EN 1990 6.11b): ") +
-                     f.combinationText + "\r\n";
 }
 
 }  // namespace
@@ -143,7 +123,7 @@ DesignOutcome RunTimberDesign(DesignCase& dc, const AnalysisResults& results,
   o.reportBlock = TimberReportBlock(dc, d.values, d.check, in, d.bracing.text, widthText);
   if (fireChecked) {
     d.fireResult = TimberFireCheck(*fire, b, h);
-    JoinFire(TimberFireOutcome(*fire, d.fireResult, dc), dc.OutputLanguage == "englanti", o);
+    JoinFireOutcome(TimberFireOutcome(*fire, d.fireResult, dc), dc.OutputLanguage == "englanti", o);
   }
   dc.SectionB = static_cast<float>(b);
   dc.SectionH = h;

@@ -9,6 +9,7 @@
 #include "analysis/results.h"
 #include "member/design_choices.h"
 #include "member/design_outcome.h"
+#include "member/fire_verdict.h"
 #include "model/design_case.h"
 #include "timber/bracing_forces.h"
 #include "timber/fire_check.h"
@@ -20,8 +21,6 @@ namespace tolver {
 
 extern const std::string_view kKertoQHeightMessage;
 extern const std::string_view kNoWidthMessage;
-extern const std::string_view kFireKnownForcesMessage;
-extern const std::string_view kFireChoicesMessage;
 
 // Everything a timber run found, for the windows, the printout and the
 // command-line tool.
