@@ -354,6 +354,7 @@ void DesignWindow::ShowFamilyControls(const std::string& code) {
   widthLabel_->setVisible(!IsRolledCode(code));
   height_->setVisible(code != "PPU");
   floorBox_->setVisible(timber && ShowsFloor());
+  fire_->SetSteel(!timber);
   ltb_->setVisible(IsRolledCode(code));
   // Steel members have no bearing check.
   supportLength_->setVisible(timber);

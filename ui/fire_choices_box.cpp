@@ -21,6 +21,12 @@ const char* const kSides[] = {"sivut: oletus", "3 sivua", "4 sivua"};
 const char* const kBoards[] = {"ei suojaa", "levy A", "levy H", "levy F"};
 const char kMinutesTip[] =
     "Vaadittu palonkestoaika R (EN 1995-1-2 puu, EN 1993-1-2 teräs); ei: palotarkastelua ei tehdä.";
+const char* const kProtections[] = {"ei suojaa", "levy", "ruisku", "paisuva maali"};
+const char* const kProductLabels[] = {"λp [W/mK]", "cp [J/kgK]", "ρp [kg/m³]", "dp [mm]"};
+const char* const kProductNames[] = {"Suojanlambda", "Suojancp", "Suojanrho", "Suojanpaksuus"};
+const char kProtectionTip[] =
+    "Teräksen palosuojaus tuotteen lämpöteknisin arvoin (EN 1993-1-2 4.2.5.2): levy kotelona, "
+    "ruisku ja paisuva maali profiilin mukaan. dp tyhjä: etsitään pienin riittävä paksuus.";
 const char kThicknessLabel[] = "hp [mm]";
 const char kFailureTimeLabel[] = "tf [min]";
 const char kSidesTip[] =
@@ -29,9 +35,6 @@ const char kSidesTip[] =
 const char kBoardTip[] =
     "Palolle alttiiden pintojen kipsilevysuojaus (EN 520), yksi kerros. Hiiltyminen alkaa "
     "hetkellä tch ja levy putoaa hetkellä tf (EN 1995-1-2 3.4.3). F-levyn tf tuotteen mukaan.";
-const char kThicknessMessage[] = "Kipsilevyn paksuus hp on annettava väliltä 0...100 mm.";
-const char kFailureTimeMessage[] =
-    "F-tyypin kipsilevyn murtumisaika tf on annettava väliltä 0...240 min (valmistajan arvo).";
 
 QComboBox* List(QWidget* parent, const char* name) {
   auto* list = new QComboBox(parent);
@@ -60,6 +63,10 @@ FireChoicesBox::FireChoicesBox(QWidget* parent) : QWidget(parent) {
   board_ = List(this, "Palosuoja");
   for (const char* b : kBoards) board_->addItem(b);
   board_->setToolTip(QString::fromUtf8(kBoardTip));
+  protection_ = List(this, "Teräksen palosuoja");
+  for (const char* p : kProtections) protection_->addItem(QString::fromUtf8(p));
+  protection_->setToolTip(QString::fromUtf8(kProtectionTip));
+  productRow_ = BuildProductRow();
   boardRow_ = new QWidget(this);
   thickness_ = Box(boardRow_, "Kipsilevypaksuus");
   failureTime_ = Box(boardRow_, "Kipsilevyn murtumisaika");
@@ -80,14 +87,36 @@ FireChoicesBox::FireChoicesBox(QWidget* parent) : QWidget(parent) {
   g->addWidget(minutes_, 0, 1);
   g->addWidget(sides_, 0, 2);
   g->addWidget(board_, 0, 3);
+  g->addWidget(protection_, 0, 3);
   g->addWidget(boardRow_, 1, 1, 1, 3);
-  for (QComboBox* list : {minutes_, sides_, board_})
+  g->addWidget(productRow_, 2, 1, 1, 3);
+  for (QComboBox* list : {minutes_, sides_, board_, protection_})
     connect(list, &QComboBox::activated, this, [this] {
       ShowBoardBoxes();
       emit edited();
     });
-  for (QLineEdit* box : {thickness_, failureTime_})
+  for (QLineEdit* box : {thickness_, failureTime_, productBoxes_[0], productBoxes_[1],
+                         productBoxes_[2], productBoxes_[3]})
     connect(box, &QLineEdit::textEdited, this, &FireChoicesBox::edited);
+  ShowBoardBoxes();
+}
+
+QWidget* FireChoicesBox::BuildProductRow() {
+  auto* row = new QWidget(this);
+  auto* g = new QGridLayout(row);
+  g->setContentsMargins(0, 0, 0, 0);
+  g->setVerticalSpacing(3);
+  for (int i = 0; i < 4; ++i) {
+    productBoxes_[i] = Box(row, kProductNames[i]);
+    productBoxes_[i]->setToolTip(protection_->toolTip());
+    g->addWidget(new QLabel(QString::fromUtf8(kProductLabels[i]), row), i / 2, 2 * (i % 2));
+    g->addWidget(productBoxes_[i], i / 2, 2 * (i % 2) + 1);
+  }
+  return row;
+}
+
+void FireChoicesBox::SetSteel(bool steel) {
+  steel_ = steel;
   ShowBoardBoxes();
 }
 
@@ -97,6 +126,11 @@ void FireChoicesBox::Show(const FireChoices& c) {
   sides_->setCurrentIndex(c.exposedSides == 3 ? 1 : c.exposedSides == 4 ? 2 : 0);
   board_->setCurrentIndex(std::clamp(static_cast<int>(c.board), 0, 3));
   thickness_->setText(c.boardThickness > 0 ? Qs(FormatGeneral(c.boardThickness)) : QString());
+  const SteelProtectionChoice& p = c.protection;
+  protection_->setCurrentIndex(std::clamp(static_cast<int>(p.kind), 0, 3));
+  const double product[] = {p.lambdaP, p.cp, p.rhoP, p.thickness};
+  for (int i = 0; i < 4; ++i)
+    productBoxes_[i]->setText(product[i] > 0 ? Qs(FormatGeneral(product[i])) : QString());
   failureTime_->setText(c.boardFailureTime > 0 ? Qs(FormatGeneral(c.boardFailureTime)) : QString());
   ShowBoardBoxes();
 }
@@ -105,7 +139,11 @@ void FireChoicesBox::ShowBoardBoxes() {
   const bool fire = minutes_->currentData().toInt() > 0;
   sides_->setEnabled(fire);
   board_->setEnabled(fire);
-  const bool board = fire && board_->currentIndex() > 0;
+  protection_->setEnabled(fire);
+  board_->setVisible(!steel_);
+  protection_->setVisible(steel_);
+  productRow_->setVisible(steel_ && fire && protection_->currentIndex() > 0);
+  const bool board = !steel_ && fire && board_->currentIndex() > 0;
   boardRow_->setVisible(board);
   const bool typeF = board && board_->currentIndex() == 3;
   failureTime_->setVisible(typeF);
@@ -123,23 +161,53 @@ bool FireChoicesBox::ReadBox(Dialogs& dialogs, QLineEdit* box, const char* label
   return true;
 }
 
+void FireChoicesBox::FocusBox(QLineEdit* box) {
+  box->setFocus(Qt::ActiveWindowFocusReason);
+  box->selectAll();
+}
+
+bool FireChoicesBox::ReadBoard(Dialogs& dialogs, FireChoices& c) {
+  c.board = static_cast<BoardType>(board_->currentIndex());
+  if (c.board == BoardType::None) return true;
+  if (!ReadBox(dialogs, thickness_, kThicknessLabel, c.boardThickness)) return false;
+  if (c.board == BoardType::F &&
+      !ReadBox(dialogs, failureTime_, kFailureTimeLabel, c.boardFailureTime))
+    return false;
+  const FireChoiceFault fault = FireChoicesFault(c);
+  if (fault == FireChoiceFault::None) return true;
+  dialogs.Inform(Qs(FireChoiceFaultText(fault)));
+  FocusBox(fault == FireChoiceFault::Thickness ? thickness_ : failureTime_);
+  return false;
+}
+
+// dp may be left empty: the least thickness that is enough is searched.
+bool FireChoicesBox::ReadProtection(Dialogs& dialogs, FireChoices& c) {
+  SteelProtectionChoice& p = c.protection;
+  p.kind = static_cast<SteelProtectionKind>(protection_->currentIndex());
+  if (!p.given()) return true;
+  double* values[] = {&p.lambdaP, &p.cp, &p.rhoP, &p.thickness};
+  for (int i = 0; i < 4; ++i) {
+    *values[i] = 0;
+    if (i == 3 && productBoxes_[i]->text().trimmed().isEmpty()) continue;
+    if (!ReadBox(dialogs, productBoxes_[i], kProductLabels[i], *values[i])) return false;
+  }
+  const FireChoiceFault fault = FireChoicesFault(c);
+  if (fault == FireChoiceFault::None) return true;
+  dialogs.Inform(Qs(FireChoiceFaultText(fault)));
+  const int box = fault == FireChoiceFault::ProtectionLambda  ? 0
+                  : fault == FireChoiceFault::ProtectionHeat  ? 1
+                  : fault == FireChoiceFault::ProtectionDensity ? 2
+                                                                : 3;
+  FocusBox(productBoxes_[box]);
+  return false;
+}
+
 std::optional<FireChoices> FireChoicesBox::Read(Dialogs& dialogs) {
   FireChoices c;
   c.requiredMinutes = minutes_->currentData().toInt();
   if (!c.checked()) return c;
   c.exposedSides = sides_->currentIndex() == 1 ? 3 : sides_->currentIndex() == 2 ? 4 : 0;
-  c.board = static_cast<BoardType>(board_->currentIndex());
-  if (c.board == BoardType::None) return c;
-  if (!ReadBox(dialogs, thickness_, kThicknessLabel, c.boardThickness)) return std::nullopt;
-  if (c.board == BoardType::F &&
-      !ReadBox(dialogs, failureTime_, kFailureTimeLabel, c.boardFailureTime))
-    return std::nullopt;
-  const FireChoiceFault fault = FireChoicesFault(c);
-  if (fault == FireChoiceFault::None) return c;
-  const bool thickness = fault == FireChoiceFault::Thickness;
-  dialogs.Inform(QString::fromUtf8(thickness ? kThicknessMessage : kFailureTimeMessage));
-  QLineEdit* box = thickness ? thickness_ : failureTime_;
-  box->setFocus(Qt::ActiveWindowFocusReason);
-  box->selectAll();
-  return std::nullopt;
+  const bool read = steel_ ? ReadProtection(dialogs, c) : ReadBoard(dialogs, c);
+  if (!read) return std::nullopt;
+  return c;
 }

@@ -817,10 +817,9 @@ class DesignWindowTest : public QObject {
       const char* message;
     } cases[] = {
         {"levy A", "abc", "", "Ruudun \"hp [mm]\" arvo \"abc\" ei ole luku."},
-        {"levy H", "0", "", "Kipsilevyn paksuus hp on annettava väliltä 0...100 mm."},
+        {"levy H", "0", "", "Kipsilevyn paksuus hp on positiivinen luku enintään 100 mm."},
         {"levy F", "15", "x", "Ruudun \"tf [min]\" arvo \"x\" ei ole luku."},
-        {"levy F", "15", "-3",
-         "F-tyypin kipsilevyn murtumisaika tf on annettava väliltä 0...240 min (valmistajan arvo)."},
+        {"levy F", "15", "-3", "F-tyypin kipsilevyn murtumisaika tf on positiivinen luku minuutteina."},
     };
     for (const auto& c : cases) {
       DesignProgram p;
@@ -835,6 +834,40 @@ class DesignWindowTest : public QObject {
       QVERIFY(!p.w->lastOutcome().ran);
       QVERIFY(fire->boardThicknessBox()->hasFocus() || fire->failureTimeBox()->hasFocus());
     }
+  }
+
+  // Steel takes a protection product instead of a board: its data typed,
+  // dp left empty for the search; a value that cannot be used is refused by
+  // name. The product stays with the case.
+  void SteelFireProtectionProduct() {
+    DesignProgram p;
+    FireChoicesBox* fire = p.w->fireBox();
+    p.Pick(p.w->materialList(), "Valssattu palkki HEA");
+    QVERIFY(!fire->boardList()->isVisible());
+    QVERIFY(fire->protectionList()->isVisible());
+    p.Pick(fire->minutesList(), "R60");
+    QVERIFY(!fire->protectionBox(0)->isVisible());
+    p.Pick(fire->protectionList(), "levy");
+    QVERIFY(fire->protectionBox(0)->isVisible());
+    p.Type(fire->protectionBox(0), "0");
+    p.Type(fire->protectionBox(1), "1700");
+    p.Type(fire->protectionBox(2), "800");
+    p.dialogs.informed.clear();
+    p.Laske();
+    QCOMPARE(p.dialogs.informed,
+             QStringList{"Palosuojauksen lämmönjohtavuus λp on positiivinen luku enintään 5 W/mK."});
+    QVERIFY(fire->protectionBox(0)->hasFocus());
+    QVERIFY(!p.w->lastOutcome().ran);
+    p.Type(fire->protectionBox(0), "0.174");
+    p.Laske();
+    const tolver::FireOutcome& f = p.w->lastOutcome().fire;
+    QVERIFY(f.checked && f.steel);
+    QCOMPARE(f.requiredMinutes, 60);
+    QVERIFY(f.steelTemperature > 20 && f.criticalTemperature > 20);
+    QVERIFY(p.w->resultsBox()->toPlainText().contains("Palo R60"));
+    QCOMPARE(p.session.dc.FireProtection, 1);
+    QCOMPARE(p.session.dc.FireLambdaP, 0.174);
+    QCOMPARE(p.session.dc.FireProtectionMm, 0.0);
   }
 
   // The floor group is there for a timber beam on a load width of at most
