@@ -22,13 +22,16 @@ struct PlacedText {
 bool IsEnglish(const DesignCase& dc);
 
 // The header: the date ("dd-mm-yyyy" + " Pvm "), the member's identity and
-// the designer, each label written once.
+// the designer (after the program and its version), each label written once.
 struct HeaderText {
   std::string date;
   std::string identity;
   std::string author;
 };
 HeaderText HeaderTexts(const DesignCase& dc, const std::string& dateText, const std::string& version);
+// The report's header: the date after its label ("Pvm 13.12.2026", "Date
+// 13.12.2026"), the identity and the program with its version and the designer.
+HeaderText ReportHeaderTexts(const DesignCase& dc, const std::string& dateText, const std::string& version);
 
 // The member identity and the designer as entered, without the member
 // window's prompt (" Pilarin (palkin) tunnus: ") that the boxes start with.

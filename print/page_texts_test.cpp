@@ -50,11 +50,24 @@ TEST(PageTexts, HeaderInBothLanguages) {
   const HeaderText en = HeaderTexts(dc, "12-12-2026", "1.0");
   EXPECT_EQ(en.date, "12-12-2026 Date ");
   EXPECT_EQ(en.identity, "Beam Id: P1");
-  EXPECT_EQ(en.author, "Structural Engineer: M. Insinööri");
+  EXPECT_EQ(en.author, "Tolver v.1.0   Structural Engineer: M. Insinööri");
   DesignCase column = test::Column();
   test::Analysed(column);  // the analysis names the member a column
   column.OutputLanguage = "englanti";
   EXPECT_EQ(HeaderTexts(column, "1", "1.0").identity, "Column Id: ");
+}
+
+// The report's date comes after its label, as a Finnish date reads.
+TEST(PageTexts, ReportHeaderPutsTheLabelBeforeTheDate) {
+  DesignCase dc = test::SnowBeam();
+  dc.DesignerName = "M. Insinööri";
+  const HeaderText fi = ReportHeaderTexts(dc, "13.12.2026", "1.0");
+  EXPECT_EQ(fi.date, "Pvm 13.12.2026");
+  EXPECT_EQ(fi.author, "Tolver v.1.0   Laskennan suoritti: M. Insinööri");
+  dc.OutputLanguage = "englanti";
+  const HeaderText en = ReportHeaderTexts(dc, "13.12.2026", "1.0");
+  EXPECT_EQ(en.date, "Date 13.12.2026");
+  EXPECT_EQ(en.author, "Tolver v.1.0   Structural Engineer: M. Insinööri");
 }
 
 // The member window's boxes start with their prompts; the header writes

@@ -54,7 +54,7 @@ std::vector<Figure> ReportPages(const ReportPrintInput& in, const CalculationRep
   layout.dc = in.dc;
   layout.results = in.results;
   layout.report = &report;
-  layout.dateText = in.date.toString("dd-MM-yyyy").toStdString();
+  layout.dateText = in.date.toString("dd.MM.yyyy").toStdString();
   layout.version = kVersionText;
   return ComposeReport(layout, QtTextMeasure());
 }
