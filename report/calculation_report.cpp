@@ -396,6 +396,7 @@ CalculationReport BuildCalculationReport(const DesignCase& dc, const AnalysisRes
                                                                               : w.T("palkki, ", "beam, ")) +
               report::MaterialName(o.SectionCode, out.english) + " " + report::SectionText(o, details);
   report::Basis(w, dc, r, details);
+  report::AddAssumptions(w, dc, o, details);
   report::Input(w, dc);
   report::Analysis(w, dc, r);
   if (details.timber) report::AddTimberChecks(w, dc, r, o, details.timberDetails);
