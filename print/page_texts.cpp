@@ -79,7 +79,7 @@ std::vector<std::string> LoadWidthLines(const DesignCase& dc) {
   std::vector<std::string> lines;
   if (IsEnglish(dc))
     lines.push_back("Load width " + width +
-                    " [m], by which the loads [kN/m2] has been multiplied during calculation.");
+                    " [m], by which the given loads [kN/m2] have been multiplied in the calculation.");
   else
     lines.push_back("Kuormitusleveys " + width +
                     " [m], jolla annetut neliökuormat [kN/m2] on laskennassa kerrottu. ");
@@ -106,9 +106,9 @@ std::vector<std::string> ReactionLines(const DesignCase& dc, const AnalysisResul
 
 std::vector<std::string> ColumnSchemeTexts(const DesignCase& dc) {
   if (IsEnglish(dc))
-    return {"  Lcr=" + G(dc.BucklingLength) + "  c/c " + G(dc.TributaryWidth),
-            G(dc.LateralSupportCount) + " supports in y direction (e.g. wall girts)  "};
-  return {"  Lcr=" + G(dc.BucklingLength) + "  k/k " + G(dc.TributaryWidth),
+    return {"  Lcr=" + G(dc.BucklingLength),
+            G(dc.LateralSupportCount) + " lateral supports in the y direction (e.g. wall girts)  "};
+  return {"  Lcr=" + G(dc.BucklingLength),
           G(dc.LateralSupportCount) + " Y-suunnan tukia (esim. seinäorret)  "};
 }
 

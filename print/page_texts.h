@@ -51,7 +51,8 @@ std::vector<std::string> LoadWidthLines(const DesignCase& dc);
 // support; none for a column or before an analysis.
 std::vector<std::string> ReactionLines(const DesignCase& dc, const AnalysisResults& r);
 
-// A column's span: "  Lcr=… k/k …" and the lateral-support count.
+// A column's span: "  Lcr=…" (the load width has a line of its own; a
+// column has no spacing "k/k") and the lateral-support count.
 std::vector<std::string> ColumnSchemeTexts(const DesignCase& dc);
 
 // Whether any breakpoint or point load carries a transverse load.

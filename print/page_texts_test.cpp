@@ -94,8 +94,8 @@ TEST(PageTexts, LoadWidthLinesAndTheMastLine) {
   dc.TributaryWidth = 600;
   dc.OutputLanguage = "englanti";
   EXPECT_EQ(LoadWidthLines(dc),
-            (std::vector<std::string>{"Load width 0.6 [m], by which the loads [kN/m2] has been "
-                                      "multiplied during calculation."}));
+            (std::vector<std::string>{"Load width 0.6 [m], by which the given loads [kN/m2] have been "
+                                      "multiplied in the calculation."}));
   DesignCase mast = test::Member(6000, 3, 40);
   ASSERT_EQ(LoadWidthLines(mast).size(), 2u);
   EXPECT_EQ(LoadWidthLines(mast)[1], "                              Peräkkäisiä mastopilareita  1");
@@ -189,12 +189,13 @@ TEST(PageTexts, ForcesOfAColumnWithoutTransverseLoads) {
                                       "Poikittaisia välituentoja 2 kpl"}));
   dc.BucklingLength = 4200;
   EXPECT_EQ(ColumnSchemeTexts(dc),
-            (std::vector<std::string>{"  Lcr=4200  k/k 1000",
+            (std::vector<std::string>{"  Lcr=4200",
                                       "2 Y-suunnan tukia (esim. seinäorret)  "}));
   dc.OutputLanguage = "englanti";
   EXPECT_EQ(NoTransverseLoadText(dc), "No transverse loads");
   EXPECT_EQ(ColumnForceLines(dc)[2], "Bracket loads");
-  EXPECT_EQ(ColumnSchemeTexts(dc)[1], "2 supports in y direction (e.g. wall girts)  ");
+  EXPECT_EQ(ColumnSchemeTexts(dc),
+            (std::vector<std::string>{"  Lcr=4200", "2 lateral supports in the y direction (e.g. wall girts)  "}));
 }
 
 struct VerdictCase {

@@ -176,7 +176,16 @@ class Renderer {
         flow_.Text(item.text, kLeft, item.bold);
         break;
       }
-      case ReportItem::Kind::Table: Table(item.table); break;
+      case ReportItem::Kind::Table: {
+        // A section's closing line (the verdict under the conclusion) stays with its table.
+        if (i + 2 == items.size() && items[i + 1].kind == ReportItem::Kind::Line) {
+          const double h = static_cast<double>(1 + item.table.rows.size()) * m().LineStep() + 12 +
+                           flow_.TextHeight(items[i + 1].text, kLeft, items[i + 1].bold);
+          if (h <= flow_.Usable()) flow_.Ensure(h);
+        }
+        Table(item.table);
+        break;
+      }
       case ReportItem::Kind::Check: Check(item.check); break;
       case ReportItem::Kind::Figure: Drawing(item.figure, items, i); break;
     }

@@ -65,6 +65,15 @@ bool PrintReportToPdf(const QString& path, const ReportPrintInput& in, QString* 
   return WriteA4Pdf(path, [&pages](QPainter& painter) { PaintPages(painter, pages); }, error);
 }
 
+bool PrintPackageToPdf(const QString& path, const std::vector<Figure>& printoutPages,
+                       const ReportPrintInput& in, QString* error) {
+  std::vector<Figure> pages = printoutPages;
+  std::vector<Figure> report;
+  if (!PagesOf(in, report, error)) return false;
+  pages.insert(pages.end(), report.begin(), report.end());
+  return WriteA4Pdf(path, [&pages](QPainter& painter) { PaintPages(painter, pages); }, error);
+}
+
 bool PrintReportToPrinter(QPrinter& printer, const ReportPrintInput& in, QString* error) {
   std::vector<Figure> pages;
   if (!PagesOf(in, pages, error)) return false;
