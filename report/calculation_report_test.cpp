@@ -411,6 +411,32 @@ TEST(CalculationReport, AssumptionsAreStated) {
   const ReportRun rhs(HeaColumn(), tube);
   EXPECT_NE(rhs.text.find("– Putket kylmämuovattuja (EN 10219): nurjahduskäyrä c, α = 0.49"), std::string::npos)
       << rhs.text;
+
+  // A column 40 mm wide with no lateral support over 3000 mm: λz = 3000 / (0.29·40) = 259 > 200,
+  // widened to Int(3000 / 58) + 1 = 52 mm.
+  DesignCase slender = NewDesignCase();
+  MemberEntries e;
+  e.SpanLength = "3000";
+  e.TributaryWidth = "1000";
+  e.NG = "20";
+  ConfirmGeometry(slender, e);
+  ChooseSupportType(slender, 1);
+  DesignChoices narrow;
+  narrow.Material = "GL30c";
+  narrow.Width = 40;
+  narrow.GivenHeight = 200;
+  const ReportRun widened(slender, narrow);
+  EXPECT_NE(widened.text.find("– Leveys levennetty hoikkuusrajan λz = a / (0.29·b) ≤ 200 vuoksi: b = 52 mm"),
+            std::string::npos)
+      << widened.text;
+  // A mast column's top, held or free.
+  DesignCase mast = HeaColumn();
+  ChooseSupportType(mast, 3);
+  EXPECT_NE(ReportRun(mast, Hea200()).text.find("– Mastopilarin yläpää tuettu sivusuunnassa ja kiertymää vastaan."),
+            std::string::npos);
+  mast.MastTopFree = 1;
+  EXPECT_NE(ReportRun(mast, Hea200()).text.find("– Mastopilarin yläpää vapaa: Lcr,z = 2L ja kiepahdus ulokkeena."),
+            std::string::npos);
 }
 
 // In English every line is English: no Finnish word of the report is left.

@@ -205,7 +205,7 @@ TEST(ColumnBearing, SillLineInTheResults) {
             std::string::npos)
       << o.reportBlock;
   EXPECT_EQ(BearingLine(d.check.bearing, true),
-            "Bearing: Fd / (kc,90·fc,90,d·Aef)  PY: 13.50 / (1.25·1.15·13230) = 13.50 / 19.02 kN   "
+            "Bearing: Fd / (kc,90·fc,90,d·Aef)  PE: 13.50 / (1.25·1.15·13230) = 13.50 / 19.02 kN   "
             "sill under the column, Aef = b·(h + 60)  UR= 0.71");
 }
 
