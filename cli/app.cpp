@@ -11,6 +11,7 @@
 #include "model/numbers.h"
 #include "tolver_version.h"
 #ifdef TOLVER_HAS_PRINT
+#include "cli/package_command.h"
 #include "cli/print_command.h"
 #include "cli/report_command.h"
 #endif
@@ -118,6 +119,24 @@ void AddDesignOptions(CLI::App* cmd, DesignOptions& o) {
                   "5 mm:n välein, maali 0.5…10 mm 0.5 mm:n välein)");
 }
 
+#ifdef TOLVER_HAS_PRINT
+// The title block of the report (and the header of the printout).
+void AddTitleBlockOptions(CLI::App* cmd, TitleBlockOptions& o) {
+  cmd->add_option("--project", o.project, "Hanke (laskelman nimiö)")->check(FreeText("Hanke"));
+  cmd->add_option("--site", o.site, "Kohde / rakennusosa")->check(FreeText("Kohde / rakennusosa"));
+  cmd->add_option("--member-id", o.memberId, "Rakenneosan tunnus (tiedoston tunnuksen sijaan)")
+      ->check(FreeText("Tunnus"));
+  cmd->add_option("--designer", o.designer, "Suunnittelija (tiedoston suunnittelijan sijaan)")
+      ->check(FreeText("Suunnittelija"));
+  cmd->add_option("--qualification", o.qualification, "Suunnittelijan pätevyys, esim. \"AA\"")
+      ->check(FreeText("Suunnittelijan pätevyys"));
+  cmd->add_option("--checker", o.checker, "Tarkastaja")->check(FreeText("Tarkastaja"));
+  cmd->add_option("--revision", o.revision, "Muutos, esim. A")->check(FreeText("Muutos"));
+  cmd->add_option("--revision-date", o.revisionDate, "Muutoksen päiväys, esim. 13.12.2026")
+      ->check(FreeText("Muutoksen päiväys"));
+}
+#endif
+
 // A height in mm as the height box reads it, or "?".
 bool HeightIsValid(const std::optional<std::string>& height) {
   if (!height || *height == "?") return true;
@@ -148,12 +167,22 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
   AddDesignOptions(printCmd, print.design);
   printCmd->add_option("--pdf", print.pdf, "Kirjoitettava PDF-tiedosto")->required();
   printCmd->add_flag("--english", print.english, "Tulostuskieli englanti");
+  AddTitleBlockOptions(printCmd, print.titleBlock);
   PrintOptions report;
   CLI::App* reportCmd = app.add_subcommand(
       "report", "Kirjoittaa mitoituksen laskelman (monisivuinen A4) PDF-tiedostoksi");
   AddDesignOptions(reportCmd, report.design);
   reportCmd->add_option("--pdf", report.pdf, "Kirjoitettava PDF-tiedosto")->required();
   reportCmd->add_flag("--english", report.english, "Tulostuskieli englanti");
+  AddTitleBlockOptions(reportCmd, report.titleBlock);
+  PackageOptions package;
+  CLI::App* packageCmd = app.add_subcommand(
+      "package", "Kirjoittaa tulosteen, laskelman ja projektitiedoston kansioon tai yhdeksi PDF-tiedostoksi");
+  AddDesignOptions(packageCmd, package.print.design);
+  packageCmd->add_option("--out", package.out, "Kansio (luodaan tarvittaessa) tai PDF-tiedosto (.pdf)")
+      ->required();
+  packageCmd->add_flag("--english", package.print.english, "Tulostuskieli englanti");
+  AddTitleBlockOptions(packageCmd, package.print.titleBlock);
 #endif
   try {
     app.parse(argc, argv);
@@ -190,6 +219,13 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
       return kExitUsage;
     }
     return RunReportCommand(report, out, err);
+  }
+  if (packageCmd->parsed()) {
+    if (!HeightIsValid(package.print.design.height)) {
+      err << "tolver-cli: --height on korkeus millimetreinä tai ?\n";
+      return kExitUsage;
+    }
+    return RunPackageCommand(package, out, err);
   }
 #endif
   return RunAnalyseCommand(analyse, out, err);

@@ -38,4 +38,8 @@ CLI::Validator OneOf(const std::string& quantity, const std::vector<std::string>
       "", "");
 }
 
+CLI::Validator FreeText(const std::string& field) {
+  return CLI::Validator([field](std::string& text) { return TextFault(field, text); }, "", "");
+}
+
 }  // namespace tolver::cli

@@ -26,4 +26,8 @@ std::string OptionValueFault(const std::string& quantity, const std::string& tex
 // (eigen, table).").
 CLI::Validator OneOf(const std::string& quantity, const std::vector<std::string>& values);
 
+// A validator of a free text (title-block fields): what TextFault refuses,
+// named as `field` ("Tarkastaja sisältää ohjausmerkin U+0009 (merkki 3).").
+CLI::Validator FreeText(const std::string& field);
+
 }  // namespace tolver::cli

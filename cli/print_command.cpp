@@ -20,6 +20,20 @@ bool WantsDesign(const PrintOptions& o, const DesignCase& dc) {
 
 }  // namespace
 
+void ApplyTitleBlockOptions(const TitleBlockOptions& o, DesignCase& dc) {
+  const auto set = [](const std::optional<std::string>& given, std::string& field) {
+    if (given) field = *given;
+  };
+  set(o.project, dc.Project.Project);
+  set(o.site, dc.Project.Site);
+  set(o.memberId, dc.MemberId);
+  set(o.designer, dc.DesignerName);
+  set(o.qualification, dc.Project.Qualification);
+  set(o.checker, dc.Project.Checker);
+  set(o.revision, dc.Project.Revision);
+  set(o.revisionDate, dc.Project.RevisionDate);
+}
+
 int AnalyseForDocument(const PrintOptions& o, DesignCase& dc, AnalysisResults& results,
                        std::ostream& out, std::ostream& err) {
   if (const std::string refusal = PdfTargetRefusal(o.pdf, o.design.analysis.file); !refusal.empty()) {
@@ -30,6 +44,7 @@ int AnalyseForDocument(const PrintOptions& o, DesignCase& dc, AnalysisResults& r
   const int status = AnalyseFile(o.design.analysis, dc, results, messages, err);
   for (const Message& m : messages) out << m.text << "\n";
   if (status == kExitOk && o.english) dc.OutputLanguage = "englanti";
+  if (status == kExitOk) ApplyTitleBlockOptions(o.titleBlock, dc);
   return status;
 }
 

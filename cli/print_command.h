@@ -4,14 +4,26 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 #include "cli/design_command.h"
 
 namespace tolver::cli {
 
+// The title block's texts given on the command line; each replaces the
+// file's own (the member ID and the designer those of its first line).
+struct TitleBlockOptions {
+  std::optional<std::string> project, site, memberId, designer, qualification, checker, revision,
+      revisionDate;
+};
+
+// Sets the given texts into the case.
+void ApplyTitleBlockOptions(const TitleBlockOptions& o, DesignCase& dc);
+
 struct PrintOptions {
   DesignOptions design;
+  TitleBlockOptions titleBlock;
   std::string pdf;       // the file written
   bool english = false;  // OutputLanguage "englanti"
 };

@@ -10,6 +10,8 @@
 #include <sstream>
 #include <vector>
 
+#include <QDate>
+
 #include "cli/app.h"
 #include "io/project_file.h"
 #include "model/consequence_class.h"
@@ -157,6 +159,77 @@ TEST_F(ReportCommand, MemberIdLengthIsLimited) {
             kExitFailure);
   EXPECT_NE(err.find("Tunnus on 100000 merkkiä pitkä; enintään 200 merkkiä."), std::string::npos) << err;
   EXPECT_FALSE(fs::exists(hugePdf));
+}
+
+// Page 1: the title block of the file's member ID and designer with the
+// project fields of the options, a line to sign on, and the summary of the
+// design under it. The snow beam in GL30c 115 x 405 passes: by hand its
+// bending alone is 30.6·10⁶ / (115·405²/6) = 9.73 N/mm² against
+// fm,d = 30·1.04·0.8/1.25 = 19.97 N/mm².
+TEST_F(ReportCommand, TitleBlockAndSummaryOnPageOne) {
+  DesignCase dc = test::SnowBeam();
+  dc.MemberId = "LP1";
+  dc.DesignerName = "M. Insinööri";
+  const fs::path tvr = Write(dc, "palkki"), pdf = dir / "laskelma.pdf";
+  std::string err;
+  ASSERT_EQ(Cli({"report", tvr.string(), "--material", "GL30c", "--width", "115", "--height", "405",
+                 "--project", "Koulun laajennus", "--site", "B-osa, 2. krs", "--qualification", "AA",
+                 "--checker", "T. Tarkastaja", "--revision", "B", "--revision-date", "13.12.2026", "--pdf",
+                 pdf.string()},
+                &err),
+            kExitOk)
+      << err;
+  const std::string text = Flat(pdf);
+  const std::string page1 = text.substr(0, text.find("Sivu 2/"));
+  for (const char* line : {"Hanke Koulun laajennus", "Kohde / rakennusosa B-osa, 2. krs", "Rakenneosan tunnus LP1",
+                           "Suunnittelija M. Insinööri", "Pätevyys AA", "Tarkastaja T. Tarkastaja",
+                           "Muutos / päiväys B / 13.12.2026", "Allekirjoitus", "Poikkileikkaus 115 x 405 mm",
+                           "Materiaali liimapuu GL30c", "Tulos OK"})
+    EXPECT_NE(page1.find(line), std::string::npos) << line << "\n" << page1;
+  EXPECT_LT(page1.find("Allekirjoitus"), page1.find("Laskelma: palkki"));
+  EXPECT_LT(page1.find("Laskelma: palkki"), page1.find("Tulos OK"));
+  EXPECT_EQ(page1.find("Ylittyvät tarkastelut"), std::string::npos);
+  // The header: the label before the date, the program and its version.
+  EXPECT_NE(text.find("Pvm " + QDate::currentDate().toString("dd.MM.yyyy").toStdString()), std::string::npos);
+  EXPECT_NE(text.find("Tolver v."), std::string::npos);
+}
+
+// Too small a section: every check over its resistance is named on page 1.
+// GL30c 42 x 200: σm,d = 30.6·10⁶ / (42·200²/6) = 109.3 N/mm² against
+// fm,d = 30·1.1·0.8/1.25 = 21.12 N/mm²: KA = 5.17.
+TEST_F(ReportCommand, SummaryListsTheFailingChecks) {
+  const fs::path tvr = Write(test::SnowBeam(), "palkki"), pdf = dir / "laskelma.pdf";
+  std::string err;
+  ASSERT_EQ(Cli({"report", tvr.string(), "--material", "GL30c", "--width", "42", "--height", "200", "--pdf",
+                 pdf.string()},
+                &err),
+            kExitOk)
+      << err;
+  const std::string text = Flat(pdf);
+  const std::string page1 = text.substr(0, text.find("Sivu 2/"));
+  EXPECT_NE(page1.find("Tulos EI RIITÄ"), std::string::npos) << page1;
+  EXPECT_NE(page1.find("Ylittyvät tarkastelut:"), std::string::npos) << page1;
+  EXPECT_NE(page1.find("Taivutus, EN 1995-1-1 6.1.6 (6.11): KA = 5.17"), std::string::npos) << page1;
+}
+
+// The English report: the title block and the summary in English and none
+// of the Finnish words that were left in it.
+TEST_F(ReportCommand, EnglishReportHasNoFinnishLeft) {
+  DesignCase dc = test::SnowBeam();
+  dc.LateralSupportCount = 2;
+  const fs::path tvr = Write(dc, "palkki"), pdf = dir / "report.pdf";
+  std::string err;
+  ASSERT_EQ(Cli({"report", tvr.string(), "--material", "GL30c", "--width", "115", "--height", "405", "--english",
+                 "--checker", "T. Checker", "--pdf", pdf.string()},
+                &err),
+            kExitOk)
+      << err;
+  const std::string text = Flat(pdf);
+  for (const char* english : {"Checked by T. Checker", "Signature", "Result OK", "Governing check", "Date "})
+    EXPECT_NE(text.find(english), std::string::npos) << english << "\n" << text;
+  for (const char* finnish : {"segmentti", "KP:", " KP ", "(KP)", "Pvm", "Sivu", "Hanke", "Tulos", "aikaluokka",
+                              "Laskennan suoritti", "jousijäykk", "TARKISTA"})
+    EXPECT_EQ(text.find(finnish), std::string::npos) << finnish << "\n" << text;
 }
 
 }  // namespace

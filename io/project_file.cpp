@@ -80,6 +80,7 @@ bool BuildProjectFileText(const DesignCase& dc, std::string& text, std::string& 
   if (dc.IsStatics()) Haenormaalivoimatturvasta(stored);
   const bool complete = record_layout::Records(writer, stored);
   if (complete) record_layout::ExtraLine(writer, stored);
+  if (complete && !stored.Project.Empty()) record_layout::ProjectLine(writer, stored);
   text = writer.Content();
   error = writer.Error();
   return complete && error.empty();
@@ -98,6 +99,8 @@ bool ParseProjectText(std::string_view utf8Text, DesignCase& dc, std::string& er
   ProjectFieldReader reader(utf8Text);
   record_layout::Records(reader, parsed);
   if (reader.NextLineStartsWith(kExtraLineTag)) record_layout::ExtraLine(reader, parsed);
+  parsed.Project = {};
+  if (reader.NextLineStartsWith(kProjectLineTag)) record_layout::ProjectLine(reader, parsed);
   reader.ExpectEnd();
   if (reader.Failed()) {
     error = reader.Error();

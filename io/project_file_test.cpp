@@ -1654,5 +1654,55 @@ TEST_F(ProjectFileTest, StaleTemporaryFilesDoNotStopSaving) {
   EXPECT_EQ(Bytes(path + ".tmp7"), "vanha");
 }
 
+// The title block's line: absent in a case without it (the file as before),
+// written after the extra line when a field is given, and read back.
+TEST(ProjectFileText, ProjectLineOnlyWhenAFieldIsGiven) {
+  DesignCase dc = SimpleBeam();
+  const std::string before = ProjectFileText(dc);
+  EXPECT_EQ(before.find("TOLVER-HANKE"), std::string::npos);
+  EXPECT_EQ(Lines(before).back(), kDefaultExtraLine.substr(0, kDefaultExtraLine.size() - 2));
+  dc.Project.Checker = "T. Tarkastaja";
+  const std::vector<std::string> lines = Lines(ProjectFileText(dc));
+  ASSERT_EQ(lines.size(), Lines(before).size() + 1);
+  EXPECT_EQ(lines.back(), "\"TOLVER-HANKE\",\"\",\"\",\"\",\"T. Tarkastaja\",\"\",\"\"");
+}
+
+TEST_F(ProjectFileTest, ProjectLineRoundTrips) {
+  DesignCase dc = SimpleBeam();
+  dc.Project = {"Asunto Oy Koivula", "B-talo, 2. kerros", "AA, rakennesuunnittelu", "T. Tarkastaja", "B",
+                "13.12.2026"};
+  const DesignCase read = WriteAndRead(dc);
+  EXPECT_EQ(read.Project, dc.Project);
+  EXPECT_EQ(read.Project.Site, "B-talo, 2. kerros");  // a comma inside the quotes
+}
+
+// An old file reads the fields empty, whatever the case held; a damaged or
+// short line is refused naming it, and a text too long is refused by name.
+TEST(ReadProjectBytes, ProjectLineWithAndWithoutItsFields) {
+  struct Case {
+    std::string line;
+    std::string project;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"", "", ""},
+      {"\"TOLVER-HANKE\",\"Koulu\",\"\",\"\",\"\",\"\",\"\"\r\n", "Koulu", ""},
+      {"\"TOLVER-HANKE\",\"Koulu\",\"\",\"\"\r\n", "",
+       "Projektitiedoston rivi 13: odotettiin 7 kenttää, löytyi 4."},
+      {"\"TOLVER-HANKE\",\"" + std::string(201, 'x') + "\",\"\",\"\",\"\",\"\",\"\"\r\n", "",
+       "Virheellinen projektitiedosto: Hanke"},
+  };
+  for (const Case& c : cases) {
+    DesignCase dc = NewDesignCase();
+    dc.Project.Project = "vanha";  // what the case held before
+    const FileResult result = ReadProjectBytes(kSimpleBeamText + kDefaultExtraLine + c.line, dc);
+    EXPECT_EQ(result.ok, c.error.empty()) << c.line;
+    EXPECT_EQ(result.error.substr(0, c.error.size()), c.error) << c.line << result.error;
+    if (result.ok) {
+      EXPECT_EQ(dc.Project.Project, c.project);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tolver

@@ -23,6 +23,11 @@ constexpr int kMaxSpanCount = 8;
 // hp and tf; a line without them reads as no fire check, and a file without
 // a fire check is written as before.
 constexpr std::string_view kExtraLineTag = "TOLVER-LISA1";
+// The optional line after the extra line with the title block of the report
+// (ProjectInfo): "TOLVER-HANKE", project, site or building part, the
+// designer's qualification, checker, revision and its date. Written only
+// when one of them is given; a file without it reads them empty.
+constexpr std::string_view kProjectLineTag = "TOLVER-HANKE";
 
 namespace record_layout {
 
@@ -191,6 +196,19 @@ void ExtraLine(Archive& ar, Case& dc) {
     ar.Int(dc.LtbLoadLevel);
     ar.Int(dc.LtbSupportFlange);
   }
+  ar.EndLine();
+}
+
+template <class Archive, class Case>
+void ProjectLine(Archive& ar, Case& dc) {
+  std::string tag(kProjectLineTag);
+  ar.Text(tag, "hankerivin tunnus");
+  ar.Text(dc.Project.Project, "Hanke");
+  ar.Text(dc.Project.Site, "Kohde / rakennusosa");
+  ar.Text(dc.Project.Qualification, "Suunnittelijan pätevyys");
+  ar.Text(dc.Project.Checker, "Tarkastaja");
+  ar.Text(dc.Project.Revision, "Muutos");
+  ar.Text(dc.Project.RevisionDate, "Muutoksen päiväys");
   ar.EndLine();
 }
 

@@ -8,6 +8,8 @@ constexpr std::array<std::string_view, kDurationClassCount> kDurationTexts = {
 constexpr std::array<std::string_view, kDurationClassCount> kRunCodes = {"G", "P", "KP", "L", "H"};
 constexpr std::array<std::string_view, kDurationClassCount> kPrefixes = {"PY:", "PI:", "KP:", "LY:",
                                                                           "HE:"};
+constexpr std::array<std::string_view, kDurationClassCount> kEnglishPrefixes = {"PE:", "LT:", "MT:", "ST:",
+                                                                                 "IN:"};
 constexpr std::array<std::string_view, kDurationClassCount> kEnglishDurationTexts = {
     "Permanent", "Long-term", "Medium-term", "Short-term", "Instantaneous"};
 // In the order of kCategoryTable.
@@ -50,6 +52,7 @@ const std::string_view kBlankCategoryEntry = "                     ";
 std::string_view DurationText(DurationClass c) { return kDurationTexts[static_cast<int>(c)]; }
 std::string_view RunCode(DurationClass c) { return kRunCodes[static_cast<int>(c)]; }
 std::string_view ReportPrefix(DurationClass c) { return kPrefixes[static_cast<int>(c)]; }
+std::string_view EnglishReportPrefix(DurationClass c) { return kEnglishPrefixes[static_cast<int>(c)]; }
 
 std::optional<DurationClass> DurationFromText(std::string_view text) {
   for (int i = 0; i < kDurationClassCount; ++i)

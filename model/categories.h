@@ -22,6 +22,8 @@ std::string_view DurationText(DurationClass c);
 std::string_view RunCode(DurationClass c);
 // Report prefixes "PY:", "PI:", "KP:", "LY:", "HE:".
 std::string_view ReportPrefix(DurationClass c);
+// English report prefixes "PE:", "LT:", "MT:", "ST:", "IN:".
+std::string_view EnglishReportPrefix(DurationClass c);
 // The class named by a duration text; none for an empty or unknown text.
 std::optional<DurationClass> DurationFromText(std::string_view text);
 // "Permanent", "Long-term", "Medium-term", "Short-term", "Instantaneous".

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/categories.h"
+#include "model/project_info.h"
 
 namespace tolver {
 
@@ -65,6 +66,7 @@ struct DesignCase {
   std::string MemberId;
   std::string DesignerName;
   std::string OutputLanguage;
+  ProjectInfo Project;  // the title block of the report
 
   // Geometry and supports
   double MemberLength = 0;

@@ -181,6 +181,12 @@ void CheckTexts(const DesignCase& dc, LimitCheck& check) {
   check.Text("Suunnittelija", dc.DesignerName);
   check.Text("Tulostuskieli", dc.OutputLanguage);
   check.Text("Materiaali", dc.MaterialSelection);
+  check.Text("Hanke", dc.Project.Project);
+  check.Text("Kohde / rakennusosa", dc.Project.Site);
+  check.Text("Suunnittelijan pätevyys", dc.Project.Qualification);
+  check.Text("Tarkastaja", dc.Project.Checker);
+  check.Text("Muutos", dc.Project.Revision);
+  check.Text("Muutoksen päiväys", dc.Project.RevisionDate);
 }
 
 }  // namespace

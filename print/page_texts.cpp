@@ -22,19 +22,6 @@ std::string G(double x) { return FormatGeneral(x); }
 
 bool IsColumn(const DesignCase& dc) { return dc.MemberKind == "Pilari"; }
 
-// The text without its blanks at both ends and without a leading prompt.
-std::string WithoutPrompt(const std::string& text, std::initializer_list<std::string_view> prompts) {
-  const auto trim = [](std::string s) {
-    const std::size_t a = s.find_first_not_of(' ');
-    if (a == std::string::npos) return std::string();
-    return s.substr(a, s.find_last_not_of(' ') - a + 1);
-  };
-  std::string s = trim(text);
-  for (std::string_view p : prompts)
-    if (s.rfind(p, 0) == 0) s = trim(s.substr(p.size()));
-  return s;
-}
-
 std::string CategoryName(const DesignCase& dc, SlotId slot) {
   const std::string& text = dc.Slot(slot).CategoryText;
   return IsEnglish(dc) ? EnglishCategoryName(text) : text;
@@ -51,19 +38,25 @@ std::string DurationName(const std::string& duration, bool english) {
 bool IsEnglish(const DesignCase& dc) { return dc.OutputLanguage == "englanti"; }
 
 std::string MemberIdText(const DesignCase& dc) {
-  return WithoutPrompt(dc.MemberId, {"Pilarin (palkin) tunnus:", "Palkin/pilarin tunnus:"});
+  return ShownMemberId(dc.MemberId);
 }
 
 std::string DesignerText(const DesignCase& dc) {
-  return WithoutPrompt(dc.DesignerName, {"Pilarin (palkin) mitoittaja:", "Laskennan suoritti:"});
+  return ShownDesigner(dc.DesignerName);
 }
 
 HeaderText HeaderTexts(const DesignCase& dc, const std::string& dateText, const std::string& version) {
   if (IsEnglish(dc))
     return {dateText + " Date ", (IsColumn(dc) ? "Column Id: " : "Beam Id: ") + MemberIdText(dc),
-            "Structural Engineer: " + DesignerText(dc)};
+            "Tolver v." + version + "   Structural Engineer: " + DesignerText(dc)};
   return {dateText + " Pvm ", "Palkin/pilarin tunnus: " + MemberIdText(dc),
           "Tolver v." + version + "   Laskennan suoritti: " + DesignerText(dc)};
+}
+
+HeaderText ReportHeaderTexts(const DesignCase& dc, const std::string& dateText, const std::string& version) {
+  HeaderText h = HeaderTexts(dc, dateText, version);
+  h.date = (IsEnglish(dc) ? "Date " : "Pvm ") + dateText;
+  return h;
 }
 
 std::string PageNumberText(int page, int pages, bool english) {
@@ -86,7 +79,7 @@ std::vector<std::string> LoadWidthLines(const DesignCase& dc) {
   std::vector<std::string> lines;
   if (IsEnglish(dc))
     lines.push_back("Load width " + width +
-                    " [m], by which the loads [kN/m2] has been multiplied during calculation.");
+                    " [m], by which the given loads [kN/m2] have been multiplied in the calculation.");
   else
     lines.push_back("Kuormitusleveys " + width +
                     " [m], jolla annetut neliökuormat [kN/m2] on laskennassa kerrottu. ");
@@ -113,9 +106,9 @@ std::vector<std::string> ReactionLines(const DesignCase& dc, const AnalysisResul
 
 std::vector<std::string> ColumnSchemeTexts(const DesignCase& dc) {
   if (IsEnglish(dc))
-    return {"  Lcr=" + G(dc.BucklingLength) + "  c/c " + G(dc.TributaryWidth),
-            G(dc.LateralSupportCount) + " supports in y direction (e.g. wall girts)  "};
-  return {"  Lcr=" + G(dc.BucklingLength) + "  k/k " + G(dc.TributaryWidth),
+    return {"  Lcr=" + G(dc.BucklingLength),
+            G(dc.LateralSupportCount) + " lateral supports in the y direction (e.g. wall girts)  "};
+  return {"  Lcr=" + G(dc.BucklingLength),
           G(dc.LateralSupportCount) + " Y-suunnan tukia (esim. seinäorret)  "};
 }
 

@@ -22,13 +22,16 @@ struct PlacedText {
 bool IsEnglish(const DesignCase& dc);
 
 // The header: the date ("dd-mm-yyyy" + " Pvm "), the member's identity and
-// the designer, each label written once.
+// the designer (after the program and its version), each label written once.
 struct HeaderText {
   std::string date;
   std::string identity;
   std::string author;
 };
 HeaderText HeaderTexts(const DesignCase& dc, const std::string& dateText, const std::string& version);
+// The report's header: the date after its label ("Pvm 13.12.2026", "Date
+// 13.12.2026"), the identity and the program with its version and the designer.
+HeaderText ReportHeaderTexts(const DesignCase& dc, const std::string& dateText, const std::string& version);
 
 // The member identity and the designer as entered, without the member
 // window's prompt (" Pilarin (palkin) tunnus: ") that the boxes start with.
@@ -48,7 +51,8 @@ std::vector<std::string> LoadWidthLines(const DesignCase& dc);
 // support; none for a column or before an analysis.
 std::vector<std::string> ReactionLines(const DesignCase& dc, const AnalysisResults& r);
 
-// A column's span: "  Lcr=… k/k …" and the lateral-support count.
+// A column's span: "  Lcr=…" (the load width has a line of its own; a
+// column has no spacing "k/k") and the lateral-support count.
 std::vector<std::string> ColumnSchemeTexts(const DesignCase& dc);
 
 // Whether any breakpoint or point load carries a transverse load.

@@ -50,11 +50,24 @@ TEST(PageTexts, HeaderInBothLanguages) {
   const HeaderText en = HeaderTexts(dc, "12-12-2026", "1.0");
   EXPECT_EQ(en.date, "12-12-2026 Date ");
   EXPECT_EQ(en.identity, "Beam Id: P1");
-  EXPECT_EQ(en.author, "Structural Engineer: M. Insinööri");
+  EXPECT_EQ(en.author, "Tolver v.1.0   Structural Engineer: M. Insinööri");
   DesignCase column = test::Column();
   test::Analysed(column);  // the analysis names the member a column
   column.OutputLanguage = "englanti";
   EXPECT_EQ(HeaderTexts(column, "1", "1.0").identity, "Column Id: ");
+}
+
+// The report's date comes after its label, as a Finnish date reads.
+TEST(PageTexts, ReportHeaderPutsTheLabelBeforeTheDate) {
+  DesignCase dc = test::SnowBeam();
+  dc.DesignerName = "M. Insinööri";
+  const HeaderText fi = ReportHeaderTexts(dc, "13.12.2026", "1.0");
+  EXPECT_EQ(fi.date, "Pvm 13.12.2026");
+  EXPECT_EQ(fi.author, "Tolver v.1.0   Laskennan suoritti: M. Insinööri");
+  dc.OutputLanguage = "englanti";
+  const HeaderText en = ReportHeaderTexts(dc, "13.12.2026", "1.0");
+  EXPECT_EQ(en.date, "Date 13.12.2026");
+  EXPECT_EQ(en.author, "Tolver v.1.0   Structural Engineer: M. Insinööri");
 }
 
 // The member window's boxes start with their prompts; the header writes
@@ -81,8 +94,8 @@ TEST(PageTexts, LoadWidthLinesAndTheMastLine) {
   dc.TributaryWidth = 600;
   dc.OutputLanguage = "englanti";
   EXPECT_EQ(LoadWidthLines(dc),
-            (std::vector<std::string>{"Load width 0.6 [m], by which the loads [kN/m2] has been "
-                                      "multiplied during calculation."}));
+            (std::vector<std::string>{"Load width 0.6 [m], by which the given loads [kN/m2] have been "
+                                      "multiplied in the calculation."}));
   DesignCase mast = test::Member(6000, 3, 40);
   ASSERT_EQ(LoadWidthLines(mast).size(), 2u);
   EXPECT_EQ(LoadWidthLines(mast)[1], "                              Peräkkäisiä mastopilareita  1");
@@ -176,12 +189,13 @@ TEST(PageTexts, ForcesOfAColumnWithoutTransverseLoads) {
                                       "Poikittaisia välituentoja 2 kpl"}));
   dc.BucklingLength = 4200;
   EXPECT_EQ(ColumnSchemeTexts(dc),
-            (std::vector<std::string>{"  Lcr=4200  k/k 1000",
+            (std::vector<std::string>{"  Lcr=4200",
                                       "2 Y-suunnan tukia (esim. seinäorret)  "}));
   dc.OutputLanguage = "englanti";
   EXPECT_EQ(NoTransverseLoadText(dc), "No transverse loads");
   EXPECT_EQ(ColumnForceLines(dc)[2], "Bracket loads");
-  EXPECT_EQ(ColumnSchemeTexts(dc)[1], "2 supports in y direction (e.g. wall girts)  ");
+  EXPECT_EQ(ColumnSchemeTexts(dc),
+            (std::vector<std::string>{"  Lcr=4200", "2 lateral supports in the y direction (e.g. wall girts)  "}));
 }
 
 struct VerdictCase {

@@ -99,13 +99,62 @@ class Renderer {
         at_(PlaceOfMember(dc_, moment_, shear_, m, kLeft, kRight)) {}
 
   std::vector<Figure> Run() {
+    TitleBlock(in_.report->titleBlock);
     flow_.Text(in_.report->title, kLeft, true);
+    Summary(in_.report->summary);
     for (const ReportSection& s : in_.report->sections) Section(s);
     return Finish();
   }
 
  private:
   const TextMeasure& m() const { return flow_.m(); }
+
+  double LabelWidth(const std::vector<ReportField>& fields, const std::string& more = {}) const {
+    double w = m().Width(more, true);
+    for (const ReportField& f : fields) w = std::max(w, m().Width(f.label, true));
+    return w;
+  }
+
+  // Labels in bold and their values beside them, a row each.
+  void Fields(const std::vector<ReportField>& fields, double x, double valueX, double right, bool boldLast) {
+    for (std::size_t k = 0; k < fields.size(); ++k) {
+      flow_.Page().texts.push_back(PlaceText(m(), x, flow_.y, fields[k].label, true));
+      if (!fields[k].value.empty())
+        flow_.Page().texts.push_back(PlaceText(m(), valueX, flow_.y, Fitted(fields[k].value, right - valueX),
+                                               boldLast && k + 1 == fields.size()));
+      flow_.y += m().LineStep();
+    }
+  }
+
+  // Page 1's title block in a frame: the fields, then a line to sign on.
+  void TitleBlock(const ReportTitleBlock& t) {
+    if (t.fields.empty()) return;
+    constexpr double kPad = 10;
+    const double top = flow_.y, x = kLeft + kPad, right = kRight - kPad;
+    const double valueX = x + LabelWidth(t.fields, t.signature) + kCellGap;
+    flow_.y += kPad;
+    Fields(t.fields, x, valueX, right, false);
+    flow_.y += m().LineStep();  // room for the signature
+    flow_.Page().texts.push_back(PlaceText(m(), x, flow_.y, t.signature, true));
+    const double sign = flow_.y + m().ascent + 3;
+    flow_.Page().Line({valueX, sign}, {right, sign}, 1);
+    flow_.y += m().LineStep() + kPad;
+    const double bottom = flow_.y;
+    const Point corners[] = {{kLeft, top}, {kRight, top}, {kRight, bottom}, {kLeft, bottom}, {kLeft, top}};
+    for (int k = 0; k < 4; ++k) flow_.Page().Line(corners[k], corners[k + 1], 1.5);
+    flow_.y += 20;
+  }
+
+  // The design at a glance under the title: the fields, the verdict in bold
+  // and the checks that fail.
+  void Summary(const ReportSummary& s) {
+    if (s.fields.empty()) return;
+    flow_.Gap(8);
+    const double valueX = kLeft + kIndent + LabelWidth(s.fields) + kCellGap;
+    Fields(s.fields, kLeft + kIndent, valueX, kRight, true);
+    if (!s.failingHead.empty()) flow_.Text(s.failingHead, kLeft + kIndent, true);
+    for (const std::string& f : s.failing) flow_.Text(f, kLeft + 2 * kIndent);
+  }
 
   void Section(const ReportSection& s) {
     flow_.Gap(24);
@@ -127,7 +176,16 @@ class Renderer {
         flow_.Text(item.text, kLeft, item.bold);
         break;
       }
-      case ReportItem::Kind::Table: Table(item.table); break;
+      case ReportItem::Kind::Table: {
+        // A section's closing line (the verdict under the conclusion) stays with its table.
+        if (i + 2 == items.size() && items[i + 1].kind == ReportItem::Kind::Line) {
+          const double h = static_cast<double>(1 + item.table.rows.size()) * m().LineStep() + 12 +
+                           flow_.TextHeight(items[i + 1].text, kLeft, items[i + 1].bold);
+          if (h <= flow_.Usable()) flow_.Ensure(h);
+        }
+        Table(item.table);
+        break;
+      }
       case ReportItem::Kind::Check: Check(item.check); break;
       case ReportItem::Kind::Figure: Drawing(item.figure, items, i); break;
     }
@@ -274,7 +332,7 @@ class Renderer {
   // The header of every page: identity and date, designer and page n/m.
   std::vector<Figure> Finish() {
     std::vector<Figure>& pages = flow_.Pages();
-    const HeaderText h = HeaderTexts(dc_, in_.dateText, in_.version);
+    const HeaderText h = ReportHeaderTexts(dc_, in_.dateText, in_.version);
     const int count = static_cast<int>(pages.size());
     for (int i = 0; i < count; ++i) {
       Figure& d = pages[static_cast<std::size_t>(i)];

@@ -19,7 +19,7 @@ struct ReportLayoutInput {
   const DesignCase* dc = nullptr;
   const AnalysisResults* results = nullptr;
   const CalculationReport* report = nullptr;
-  std::string dateText;  // "dd-mm-yyyy"
+  std::string dateText;  // "dd.mm.yyyy"
   std::string version;
 };
 

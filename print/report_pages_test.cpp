@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QGuiApplication>
 
 #include "design/design_run.h"
@@ -65,7 +67,8 @@ void ExpectWholeReport(const CalculationReport& report, const std::vector<Figure
     bool found = false;
     for (const TextBox& t : pages[static_cast<std::size_t>(i)].texts) found = found || t.text == page;
     EXPECT_TRUE(found) << name << ": " << page;
-    EXPECT_GT(pages[static_cast<std::size_t>(i)].texts.size(), 5u) << name << ": an empty page " << page;
+    EXPECT_GT(pages[static_cast<std::size_t>(i)].texts.size(), 5u)
+        << name << ": an empty page " << page << ": " << AllText({pages[static_cast<std::size_t>(i)]});
   }
   const std::string all = AllText(pages);
   EXPECT_NE(all.find(Squeezed(report.verdict)), std::string::npos) << name;
@@ -128,6 +131,58 @@ TEST_F(ReportPages, EveryFamilyLaysOutSoundly) {
     ExpectSoundLayout(laid.pages, c.name);
     ExpectWholeReport(laid.report, laid.pages, c.name);
   }
+}
+
+const TextBox* Find(const Figure& page, const std::string& text) {
+  for (const TextBox& t : page.texts)
+    if (t.text == text) return &t;
+  return nullptr;
+}
+
+// Page 1: the title block in its frame above the title, the values beside
+// their labels (a text of 200 characters shortened to the frame), a line to
+// sign right of its label, then the title and the summary under it.
+TEST_F(ReportPages, TitleBlockAndSummaryOnPageOne) {
+  DesignCase dc = test::SnowBeam();
+  dc.MemberId = "LP1";
+  dc.Project.Project = std::string(200, 'H');
+  dc.Project.Checker = "T. Tarkastaja";
+  const Laid laid = Lay(dc, Choice("Liimapuu GL30c", 115, 405));
+  ExpectSoundLayout(laid.pages, "title block");
+  const Figure& page = laid.pages.front();
+  const TextBox* project = Find(page, "Hanke");
+  const TextBox* checker = Find(page, "T. Tarkastaja");
+  const TextBox* sign = Find(page, "Allekirjoitus");
+  const TextBox* title = Find(page, laid.report.title);
+  const TextBox* result = Find(page, "Tulos");
+  const TextBox* ok = Find(page, "OK");
+  ASSERT_TRUE(project && checker && sign && title && result && ok) << laid.text;
+  EXPECT_LT(project->box.y, checker->box.y);
+  EXPECT_LT(checker->box.y, sign->box.y);
+  EXPECT_LT(sign->box.bottom(), title->box.y);
+  EXPECT_LT(title->box.bottom(), result->box.y + 1);
+  EXPECT_DOUBLE_EQ(ok->box.y, result->box.y);  // the value on its label's row
+  EXPECT_TRUE(ok->bold);
+  // The long project name: shortened with "…" inside the printable area.
+  bool shortened = false;
+  for (const TextBox& t : page.texts)
+    if (t.text.rfind("HHH", 0) == 0) shortened = t.text.size() < 200 && t.text.find("…") != std::string::npos;
+  EXPECT_TRUE(shortened);
+  // The frame's four sides around the block and the signature line right of its label.
+  int sides = 0, top = 0, bottom = 0;
+  bool line = false;
+  for (const Stroke& st : page.strokes) {
+    if (st.points.size() != 2) continue;
+    const Point a = st.points[0], b = st.points[1];
+    if (a.y == b.y && a.y > sign->box.y && a.y < sign->box.bottom() && a.x > sign->box.right()) line = true;
+    if (a.x == b.x && std::min(a.y, b.y) < project->box.y && std::max(a.y, b.y) > sign->box.bottom()) ++sides;
+    if (a.y == b.y && a.y < project->box.y && a.y > project->box.y - 20) ++top;
+    if (a.y == b.y && a.y > sign->box.bottom() && a.y < title->box.y) ++bottom;
+  }
+  EXPECT_TRUE(line);
+  EXPECT_EQ(sides, 2);
+  EXPECT_EQ(top, 1);
+  EXPECT_EQ(bottom, 1);
 }
 
 // "Statics" has no design: no pages, and the refusal says why.

@@ -54,7 +54,7 @@ std::vector<Figure> ReportPages(const ReportPrintInput& in, const CalculationRep
   layout.dc = in.dc;
   layout.results = in.results;
   layout.report = &report;
-  layout.dateText = in.date.toString("dd-MM-yyyy").toStdString();
+  layout.dateText = in.date.toString("dd.MM.yyyy").toStdString();
   layout.version = kVersionText;
   return ComposeReport(layout, QtTextMeasure());
 }
@@ -62,6 +62,15 @@ std::vector<Figure> ReportPages(const ReportPrintInput& in, const CalculationRep
 bool PrintReportToPdf(const QString& path, const ReportPrintInput& in, QString* error) {
   std::vector<Figure> pages;
   if (!PagesOf(in, pages, error)) return false;
+  return WriteA4Pdf(path, [&pages](QPainter& painter) { PaintPages(painter, pages); }, error);
+}
+
+bool PrintPackageToPdf(const QString& path, const std::vector<Figure>& printoutPages,
+                       const ReportPrintInput& in, QString* error) {
+  std::vector<Figure> pages = printoutPages;
+  std::vector<Figure> report;
+  if (!PagesOf(in, report, error)) return false;
+  pages.insert(pages.end(), report.begin(), report.end());
   return WriteA4Pdf(path, [&pages](QPainter& painter) { PaintPages(painter, pages); }, error);
 }
 

@@ -38,6 +38,12 @@ std::vector<Figure> ReportPages(const ReportPrintInput& in, const CalculationRep
 // that cannot be made (in Finnish), or the file that cannot be written.
 bool PrintReportToPdf(const QString& path, const ReportPrintInput& in, QString* error);
 
+// The printout's pages followed by the report's in one PDF file, whole or
+// not at all. False with the reason: the report's refusal (in Finnish) or
+// the file that cannot be written.
+bool PrintPackageToPdf(const QString& path, const std::vector<Figure>& printoutPages,
+                       const ReportPrintInput& in, QString* error);
+
 // The report to a printer; false with the reason on failure.
 bool PrintReportToPrinter(QPrinter& printer, const ReportPrintInput& in, QString* error);
 

@@ -10,6 +10,7 @@
 #include "model/analysis_checks.h"
 #include "model/numbers.h"
 #include "report/report_parts.h"
+#include "report/report_summary.h"
 
 namespace tolver {
 
@@ -347,7 +348,13 @@ std::string PlainText(const CalculationReport& report) {
   if (!report.refusal.empty()) return report.refusal + "\n";
   static const char* const kFigures[] = {"[member]", "[moment diagram]", "[shear diagram]", "[legend]",
                                          "[section sketch]"};
-  std::string out = report.title + "\n";
+  std::string out;
+  for (const ReportField& f : report.titleBlock.fields) out += f.label + ": " + f.value + "\n";
+  if (!report.titleBlock.signature.empty()) out += report.titleBlock.signature + ": ____\n\n";
+  out += report.title + "\n";
+  for (const ReportField& f : report.summary.fields) out += f.label + ": " + f.value + "\n";
+  if (!report.summary.failingHead.empty()) out += report.summary.failingHead + "\n";
+  for (const std::string& f : report.summary.failing) out += "  " + f + "\n";
   for (const ReportSection& s : report.sections) {
     out += "\n" + s.title + "\n";
     for (const ReportItem& i : s.items) {
@@ -389,6 +396,7 @@ CalculationReport BuildCalculationReport(const DesignCase& dc, const AnalysisRes
                                                                               : w.T("palkki, ", "beam, ")) +
               report::MaterialName(o.SectionCode, out.english) + " " + report::SectionText(o, details);
   report::Basis(w, dc, r, details);
+  report::AddAssumptions(w, dc, o, details);
   report::Input(w, dc);
   report::Analysis(w, dc, r);
   if (details.timber) report::AddTimberChecks(w, dc, r, o, details.timberDetails);
@@ -398,6 +406,10 @@ CalculationReport BuildCalculationReport(const DesignCase& dc, const AnalysisRes
   out.governingCheck = out.english ? o.GoverningCheck.english : o.GoverningCheck.finnish;
   out.verdict = VerdictSentence(o, out.english);
   report::Conclusion(w, out, o);
+  out.titleBlock = TitleBlockOf(dc, out.english);
+  std::string material = report::MaterialName(o.SectionCode, out.english);
+  if (details.steel) material = "S" + FormatGeneral(details.steelDetails.fy) + ", " + material;
+  out.summary = SummaryOf(out, o, report::SectionText(o, details), material);
   return out;
 }
 

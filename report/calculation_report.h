@@ -52,6 +52,29 @@ struct ReportItem {
   ReportFigure figure = ReportFigure::Member;
 };
 
+// A label and its value in the title block and the summary.
+struct ReportField {
+  std::string label;
+  std::string value;
+};
+
+// Page 1's title block: project, site, member ID, designer and
+// qualification, checker, revision with its date; then a line to sign.
+struct ReportTitleBlock {
+  std::vector<ReportField> fields;
+  std::string signature;  // "Allekirjoitus"
+};
+
+// The design at a glance under the title block: section, material, the
+// governing check, its utilisation and the verdict, and every check that
+// fails ("Taivutus, EN 1995-1-1 6.1.6 (6.11): KA = 1.12").
+struct ReportSummary {
+  std::vector<ReportField> fields;
+  bool ok = false;
+  std::string failingHead;  // "Ylittyvät tarkastelut:" ("" when none fails)
+  std::vector<std::string> failing;
+};
+
 struct ReportSection {
   std::string title;
   std::vector<ReportItem> items;
@@ -63,6 +86,8 @@ struct CalculationReport {
   bool english = false;
   std::string title;        // "Laskelma: liimapuupalkki GL30c 115 x 405"
   std::string sectionCode;  // of the design run
+  ReportTitleBlock titleBlock;
+  ReportSummary summary;
   std::vector<ReportSection> sections;
   std::string governingCheck;  // in words, as the verdict names it
   std::string verdict;         // "Mitoitus: OK, suurin käyttöaste 0.82 (taivutus)"

@@ -341,6 +341,104 @@ TEST(CalculationReport, Class4TubeStressCheck) {
   EXPECT_NEAR(LargestCheck(run.report), run.o.GoverningUtilisation, 1e-12);
 }
 
+// The clauses and equations of the steel member checks as EN 1993-1-1
+// numbers them: (6.46)-(6.48) in 6.3.1.1, (6.49)-(6.50) in 6.3.1.2, (6.54)
+// and (6.55) in 6.3.2.1, (6.56) in 6.3.2.2; kzy of Table B.2.
+TEST(CalculationReport, SteelClauseLabels) {
+  const ReportRun run(HeaColumn(), Hea200());
+  const std::pair<const char*, const char*> clauses[] = {
+      {"Nurjahdus y-akselin suhteen", "EN 1993-1-1 6.3.1.1 (6.46), (6.47); 6.3.1.2 (6.49), (6.50)"},
+      {"Nurjahdus z-akselin suhteen", "EN 1993-1-1 6.3.1.1 (6.46), (6.47); 6.3.1.2 (6.49), (6.50)"},
+      {"Kiepahdus", "EN 1993-1-1 6.3.2.1 (6.54), (6.55); 6.3.2.2 (6.56)"},
+      {"Nurjahdus ja taivutus (6.62)", "EN 1993-1-1 6.3.3 (6.62); liite B"},
+  };
+  for (const auto& [title, clause] : clauses) {
+    const ReportCheck* c = run.Check(title);
+    ASSERT_NE(c, nullptr) << title << "\n" << run.text;
+    EXPECT_EQ(c->clause, clause) << title;
+  }
+  EXPECT_EQ(run.Check("Nurjahdus ja taivutus (6.62)")->formulas.back(),
+            "kzy liitteen B taulukosta B.2 (vääntymälle altis sauva), CmLT taulukosta B.3");
+  EXPECT_EQ(run.Check("Nurjahdus ja taivutus (6.61)")->formulas.back(),
+            "kyy liitteen B taulukosta B.2 (sama kuin taulukossa B.1), Cmy taulukosta B.3");
+}
+
+// The timber buckling factors about z carry the z equations (6.22), (6.28), (6.26).
+TEST(CalculationReport, TimberBucklingEquationsPerAxis) {
+  DesignCase dc = NewDesignCase();
+  MemberEntries e;
+  e.SpanLength = "3000";
+  e.TributaryWidth = "1000";
+  e.NG = "30";
+  ConfirmGeometry(dc, e);
+  ChooseSupportType(dc, 1);
+  DesignChoices c;
+  c.Material = "GL30c";
+  c.Width = 140;
+  c.GivenHeight = 140;
+  const ReportRun run(dc, c);
+  for (const char* eq : {"(6.21)", "(6.22)", "(6.25)", "(6.26)", "(6.27)", "(6.28)"})
+    EXPECT_NE(run.text.find(eq), std::string::npos) << eq << "\n" << run.text;
+}
+
+// What the design takes for granted is stated in the basis.
+TEST(CalculationReport, AssumptionsAreStated) {
+  const ReportRun beam(GlulamBeam(), Glulam());
+  EXPECT_NE(beam.text.find("– Tukipinnan pituus l = 100 mm (oletus, pituutta ei annettu)"), std::string::npos)
+      << beam.text;
+  EXPECT_EQ(beam.text.find("Pilarin x mitataan"), std::string::npos);
+  DesignCase given = GlulamBeam();
+  DesignChoices withLength = Glulam();
+  withLength.SupportLength = 150;
+  EXPECT_EQ(ReportRun(given, withLength).text.find("(oletus, pituutta ei annettu)"), std::string::npos);
+
+  DesignChoices eigen = Hea200();
+  eigen.Mcr = McrMethod::Eigen;
+  const ReportRun column(HeaColumn(), eigen);
+  EXPECT_NE(column.text.find("– Pilarin x mitataan alapäästä (x = 0) yläpäähän (x = L)."), std::string::npos)
+      << column.text;
+  EXPECT_NE(column.text.find("pistekuormat) vaikuttavat yläpinnassa; normaalivoimat painopisteessä."),
+            std::string::npos)
+      << column.text;
+  EXPECT_EQ(column.text.find("kylmämuovattuja"), std::string::npos);
+
+  DesignChoices tube;
+  tube.Material = "SPU";
+  tube.SteelGrade = 355;
+  tube.GivenHeight = 150;
+  tube.Width = 150;
+  tube.Thickness = 6;
+  const ReportRun rhs(HeaColumn(), tube);
+  EXPECT_NE(rhs.text.find("– Putket kylmämuovattuja (EN 10219): nurjahduskäyrä c, α = 0.49"), std::string::npos)
+      << rhs.text;
+
+  // A column 40 mm wide with no lateral support over 3000 mm: λz = 3000 / (0.29·40) = 259 > 200,
+  // widened to Int(3000 / 58) + 1 = 52 mm.
+  DesignCase slender = NewDesignCase();
+  MemberEntries e;
+  e.SpanLength = "3000";
+  e.TributaryWidth = "1000";
+  e.NG = "20";
+  ConfirmGeometry(slender, e);
+  ChooseSupportType(slender, 1);
+  DesignChoices narrow;
+  narrow.Material = "GL30c";
+  narrow.Width = 40;
+  narrow.GivenHeight = 200;
+  const ReportRun widened(slender, narrow);
+  EXPECT_NE(widened.text.find("– Leveys levennetty hoikkuusrajan λz = a / (0.29·b) ≤ 200 vuoksi: b = 52 mm"),
+            std::string::npos)
+      << widened.text;
+  // A mast column's top, held or free.
+  DesignCase mast = HeaColumn();
+  ChooseSupportType(mast, 3);
+  EXPECT_NE(ReportRun(mast, Hea200()).text.find("– Mastopilarin yläpää tuettu sivusuunnassa ja kiertymää vastaan."),
+            std::string::npos);
+  mast.MastTopFree = 1;
+  EXPECT_NE(ReportRun(mast, Hea200()).text.find("– Mastopilarin yläpää vapaa: Lcr,z = 2L ja kiepahdus ulokkeena."),
+            std::string::npos);
+}
+
 // In English every line is English: no Finnish word of the report is left.
 TEST(CalculationReport, EnglishThroughout) {
   for (bool steel : {false, true}) {

@@ -76,6 +76,12 @@ void AddSteelChecks(Writer& w, const DesignCase& dc, const AnalysisResults& r,
 // The fire design of the chosen steel section (EN 1993-1-2 4.2), when R was asked.
 void AddSteelFireChecks(Writer& w, const DesignOutcome& o, const SteelDesignDetails& d);
 
+// What the design takes for granted, stated: a default bearing length, a
+// mast column's top, the hollow sections' manufacture and buckling curve, a
+// width widened by the slenderness rule, the direction of x on a column and
+// the level of the loads in the eigenvalue Mcr.
+void AddAssumptions(Writer& w, const DesignCase& dc, const DesignOutcome& o, const DesignDetails& d);
+
 // The deflection check of the verdict (EN 1990 A1.4, EN 1995-1-1 7.2).
 ReportCheck DeflectionReportCheck(const DesignCase& dc, const AnalysisResults& r,
                                   const DeflectionCheck& c, DeflectionRun run, double EI,

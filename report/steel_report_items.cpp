@@ -289,8 +289,11 @@ std::vector<std::string> ReductionLines(const SteelContext& t, const CrossSectio
   } else {
     MN = Smaller(MV * (1 - n) / (1 - 0.5 * v.a), MV);
     lines.push_back("n = NEd / Nc,Rd = " + Fx(N, 1) + " / " + Fx(v.NcRd, 1) + " = " + Fx(n, 3) + ",  " + v.aLine);
-    lines.push_back("MN,Rd = MV,Rd·(1 − n) / (1 − 0.5·a) = " + KNm(MV) + " · (1 − " + Fx(n, 3) + ") / (1 − 0.5 · " +
-                    Fx(v.a, 3) + ") = " + Q(MN, 2, "kNm") + " (6.36)");
+    const bool tube = v.kind == SteelView::Kind::Rectangular;  // (6.39) with aw
+    lines.push_back(std::string("MN,Rd = MV,Rd·(1 − n) / (1 − 0.5·") + (tube ? "aw" : "a") + ") = " + KNm(MV) +
+                    " · (1 − " + Fx(n, 3) + ") / (1 − 0.5 · " +
+                    Fx(v.a, 3) + ") = " + Q(MN, 2, "kNm") +
+                    (tube ? " (6.39)" : " (6.36)"));
   }
   if (std::fabs(MN - x.interactionMRd) > 0.005) return {};
   return lines;
@@ -366,7 +369,7 @@ void Buckling(Writer& w, const SteelContext& t, bool y) {
   const BucklingCurve& curve = y ? b.curveY : b.curveZ;
   ReportCheck c = NewCheck(t, y ? "Nurjahdus y-akselin suhteen" : "Nurjahdus z-akselin suhteen",
                            y ? "Flexural buckling about y" : "Flexural buckling about z",
-                           "EN 1993-1-1 6.3.1.1 (6.46), 6.3.1.2 (6.47)–(6.50)");
+                           "EN 1993-1-1 6.3.1.1 (6.46), (6.47); 6.3.1.2 (6.49), (6.50)");
   const double Ncr = Lcr > 0 ? 3.14 * 3.14 * kE * I * 1e4 / (Lcr * Lcr) / 1000 : 0;
   const double phi = 0.5 * (1 + curve.alpha * (lambda - 0.2) + lambda * lambda);
   c.formulas = {"Lcr," + a + " = " + Q(Lcr, 0, "mm") + ",  Ncr = π²·E·I" + a + " / Lcr² = 3.14² · " + Gn(kE) +
@@ -407,7 +410,7 @@ void LateralTorsional(Writer& w, const SteelContext& t) {
   const LateralTorsionalResult& l = *t.v.ltb;
   if (t.v.kind == SteelView::Kind::Circular) return;
   if (!(l.u > 0)) return;
-  ReportCheck c = NewCheck(t, "Kiepahdus", "Lateral-torsional buckling", "EN 1993-1-1 6.3.2.2 (6.54)–(6.56)");
+  ReportCheck c = NewCheck(t, "Kiepahdus", "Lateral-torsional buckling", "EN 1993-1-1 6.3.2.1 (6.54), (6.55); 6.3.2.2 (6.56)");
   const LtbSegment& g = l.segment;
   std::string stretch;
   if (l.freeTop)
@@ -454,7 +457,11 @@ void MemberInteractionCheck(Writer& w, const SteelContext& t, bool first) {
                     (first ? t.T(" (My,Ed toisen kertaluvun kertoimella)", " (My,Ed with the second-order factor)") : ""),
                 "= " + Fx(k.N, 1) + " / (" + Fx(k.chi, 3) + " · " + Fx(t.v.NcRd, 1) + ") + " + Fx(k.k, 3) + " · " +
                     KNm(k.My) + " / (" + Fx(k.chiLT, 3) + " · " + KNm(k.MyRk > 0 ? k.MyRk : t.v.McRd) + ") = " + Fx(u, 2),
-                t.T(factor + " liitteen B taulukosta B.1 (Cm taulukosta B.3)", factor + " from Annex B Table B.1 (Cm from Table B.3)")};
+                first ? t.T("kyy liitteen B taulukosta B.2 (sama kuin taulukossa B.1), Cmy taulukosta B.3",
+                            "kyy from Annex B Table B.2 (as in Table B.1), Cmy from Table B.3")
+                      : t.T("kzy liitteen B taulukosta B.2 (vääntymälle altis sauva), CmLT taulukosta B.3",
+                            "kzy from Annex B Table B.2 (member susceptible to torsional deformation), CmLT from "
+                            "Table B.3")};
   const int p = first ? m.governing61 : m.governing62;
   c.combination = t.Combination(LargestMomentOfPattern(t.Table(), p));
   Finish(w, std::move(c), u);

@@ -220,7 +220,8 @@ void LateralBuckling(Writer& w, const TimberContext& t) {
   Finish(w, std::move(c), cc.ltb.uLTN, pn.note);
 }
 
-// λ, λrel, k and kc of one axis (EN 1995-1-1 6.3.2 (6.21), (6.27), (6.25)).
+// λ, λrel, k and kc of one axis (EN 1995-1-1 6.3.2: y (6.21), (6.27), (6.25);
+// z (6.22), (6.28), (6.26)).
 std::vector<std::string> BucklingLines(const TimberContext& t, bool y) {
   const BucklingResult& k = t.s.buckling;
   const std::string a = y ? "y" : "z";
@@ -231,15 +232,15 @@ std::vector<std::string> BucklingLines(const TimberContext& t, bool y) {
       "λ" + a + " = " + (y ? "Lcr,y / (0.29·h) = " : zLength) + Gn(length) + " / (0.29 · " + Gn(dim) +
           ") = " + Fx(lambda, 1),
       "λrel," + a + " = (λ" + a + " / π)·√(fc,0,k / E0,05) = (" + Fx(lambda, 1) + " / 3.14)·√(" + Gn(t.v.fc0k) +
-          " / " + Gn(t.v.E005) + ") = " + Fx(rel, 3) + " (6.21)"};
+          " / " + Gn(t.v.E005) + ") = " + Fx(rel, 3) + (y ? " (6.21)" : " (6.22)")};
   if (rel <= 0.3) {
     lines.push_back("kc," + a + " = 1 (λrel," + a + " ≤ 0.3)");
     return lines;
   }
   const double kk = 0.5 * (1 + t.v.betaC * (rel - 0.3) + rel * rel);
   lines.push_back("k" + a + " = 0.5·(1 + βc·(λrel," + a + " − 0.3) + λrel," + a + "²) = 0.5 · (1 + " +
-                  Gn(t.v.betaC) + " · (" + Fx(rel, 3) + " − 0.3) + " + Fx(rel, 3) + "²) = " + Fx(kk, 3) + " (6.27)");
-  lines.push_back("kc," + a + " = 1 / (k" + a + " + √(k" + a + "² − λrel," + a + "²)) = " + Fx(kc, 3) + " (6.25)");
+                  Gn(t.v.betaC) + " · (" + Fx(rel, 3) + " − 0.3) + " + Fx(rel, 3) + "²) = " + Fx(kk, 3) + (y ? " (6.27)" : " (6.28)"));
+  lines.push_back("kc," + a + " = 1 / (k" + a + " + √(k" + a + "² − λrel," + a + "²)) = " + Fx(kc, 3) + (y ? " (6.25)" : " (6.26)"));
   return lines;
 }
 

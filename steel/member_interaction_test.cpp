@@ -98,7 +98,7 @@ TEST(MemberInteraction, ZeroMomentLeavesTheAxialTerm) {
 // -> 1, 33 eps = 26.85 < 33.27 <= 38 eps = 30.92 fails, so class 3 (Table 5.2); My,Rk = Wel fy =
 // 152.295 kNm (Table 6.7). Nc,Rd = 1631.18 kN.
 // z: lambda_z = 2000/30.23/76.37 = 0.87 (as rounded), curve b: chi_z = 0.68041; nz = 0.52934;
-// kzy (Table B.1, class 3) = 1 - 0.05*0.87*0.52934/0.7 = 0.96711.
+// kzy (Table B.2, class 3) = 1 - 0.05*0.87*0.52934/0.7 = 0.96711.
 // Mcr = 1.13*2174042*sqrt(16804.3 + 5938.8) = 370.49 kNm; lambda_LT = sqrt(152.295/370.49) =
 // 0.64114, alpha_LT 0.21: Phi = 0.75185, chi_LT = 0.87370.
 // (6.62) = 0.52934 + 0.96711*88.1/(0.87370*152.295) = 0.52934 + 0.64029 = 1.16963

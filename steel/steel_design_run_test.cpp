@@ -519,10 +519,12 @@ TEST(SteelDesignRun, DeflectionStepsTheRowSearchOn) {
   EXPECT_NEAR(o.deflectionCheck.w, 14.42, 0.06);
   EXPECT_EQ(o.deflectionCheck.allowed, 20);
   EXPECT_NEAR(o.GoverningUtilisation, 14.42 / 20, 0.003);  // the deflection governs
-  EXPECT_NE(o.reportBlock.find("TARKISTA ONKO HYVÄKSYTTÄVÄ!\r\nTaipuma w (ominaisyhdistelmä) = 14.5 mm "
+  // Checked against L/300: the line does not ask the reader to judge it.
+  EXPECT_NE(o.reportBlock.find("\r\nTaipuma w (ominaisyhdistelmä) = 14.5 mm "
                                "<= L/300 = 20.0 mm  KA= 0.72   L = jänneväli 6000 mm\r\n"),
             std::string::npos)
       << o.reportBlock;
+  EXPECT_EQ(o.reportBlock.find("TARKISTA"), std::string::npos) << o.reportBlock;
   choices.GivenHeight = 270;
   const DesignOutcome at270 = RunSteelDesign(dc, r, choices, "IPE");
   EXPECT_NEAR(at270.deflectionCheck.w, 20.82, 0.08);

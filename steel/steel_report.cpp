@@ -41,6 +41,9 @@ constexpr std::pair<std::string_view, std::string_view> kEnglishPhrases[] = {
     {"  pienennystekijä(c", "  reduction factor(χ"},
     {"Kiepahdus: ominaisarvo  ", "Lateral-torsional buckling: eigenvalue  "},
     {"Kiepahdus: ", "Lateral-torsional buckling: "},
+    {"koko jänne (välituet eivät tue puristettua laippaa)  ",
+     "whole span (the intermediate supports do not hold the compression flange)  "},
+    {"segmentti ", "segment "},
     {"uloke, yläpää vapaa  ", "cantilever, free top  "},
     {"Mcr ominaisarvotehtävästä (", "Mcr of the eigenvalue problem ("},
     {" elementtiä, ", " elements, "},
@@ -81,7 +84,12 @@ std::string Close(const std::string& block, const SteelReportContext& c) {
 // on a line of its own.
 std::string Deflection(const SteelReportContext& c) {
   if (c.deflectionCheckLine.empty()) return c.deflectionText;
-  return c.deflectionText + kCrLf + c.deflectionCheckLine;
+  // Checked against L/N on the next line: nothing is left for the reader to judge.
+  constexpr std::string_view kJudge = "  TARKISTA ONKO HYVÄKSYTTÄVÄ!";
+  std::string text = c.deflectionText;
+  if (text.size() >= kJudge.size() && text.compare(text.size() - kJudge.size(), kJudge.size(), kJudge) == 0)
+    text.resize(text.size() - kJudge.size());
+  return text + kCrLf + c.deflectionCheckLine;
 }
 
 std::string KaLine(const CheckLine& c) { return c.text + "  " + "  KA= " + Plain(c.utilisation) + kCrLf; }

@@ -137,7 +137,7 @@ TEST_F(GlulamBeam, EnglishModeWritesEveryLineInEnglish) {
       "\r\n\r\n"
       "Deflection wfin = 15.7 mm <= L/100 = 60.0 mm  UR= 0.26   L = span 6000 mm\r\n"
       "Deflection winst = 8.7 mm <= L/100 = 60.0 mm  UR= 0.14\r\n"
-      "Bearing: Fd / (kc,90·fc,90,d·Aef)  PY: 8.10 / (1.75·1.2·14950) = 8.10 / 31.39 kN   "
+      "Bearing: Fd / (kc,90·fc,90,d·Aef)  PE: 8.10 / (1.75·1.2·14950) = 8.10 / 31.39 kN   "
       "l= 100  lef= 130 mm  UR= 0.26\r\n"
       "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n"
       "\r\n**************************************************************************************\r\n"

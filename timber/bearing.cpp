@@ -79,6 +79,7 @@ BearingCheck CheckBearing(const TimberDesignValues& v, const TimberMemberInput& 
   BearingCheck b;
   b.column = in.column;
   b.supportLength = supportLength > 0 ? supportLength : (in.column ? 0 : kDefaultSupportLength);
+  b.defaultLength = !(supportLength > 0) && !in.column;
   if (b.supportLength <= 0 || !in.results) return b;
   b.checked = true;
   BearingGeometry(b, v, in, s);
@@ -110,7 +111,8 @@ std::string BearingLine(const BearingCheck& c, bool english) {
     return english ? "Bearing: not checked (no support length given)"
                    : "Tukipaine: ei tarkastettu (tukipinnan pituutta ei annettu)";
   if (c.governingClass < 0) return english ? "Bearing: no forces" : "Tukipaine: ei voimia";
-  const std::string prefix(ReportPrefix(static_cast<DurationClass>(c.governingClass)));
+  const auto governing = static_cast<DurationClass>(c.governingClass);
+  const std::string prefix(english ? EnglishReportPrefix(governing) : ReportPrefix(governing));
   std::string t = std::string(english ? "Bearing" : "Tukipaine") + ": Fd / (kc,90·fc,90,d·Aef)  " +
                   prefix + " " + FormatFixed(c.Fd, 2) + " / (" + FormatGeneral(c.kc90) + "·" +
                   FormatGeneral(c.fc90d) + "·" + FormatFixed(c.Aef, 0) + ") = " +

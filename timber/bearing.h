@@ -21,6 +21,7 @@ struct BearingCheck {
   bool checked = false;      // a column without a given support length: not checked
   bool column = false;       // the sill under the column's foot
   double supportLength = 0;  // l, mm; column: how far the sill continues past each face
+  bool defaultLength = false;  // a beam's l taken as kDefaultSupportLength: none was given
   double lef = 0;            // mm along the grain (sill: h + 2·spread)
   double spread = 0;         // sill: lef − h, mm
   double Aef = 0;            // mm²

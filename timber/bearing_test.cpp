@@ -205,7 +205,7 @@ TEST(ColumnBearing, SillLineInTheResults) {
             std::string::npos)
       << o.reportBlock;
   EXPECT_EQ(BearingLine(d.check.bearing, true),
-            "Bearing: Fd / (kc,90·fc,90,d·Aef)  PY: 13.50 / (1.25·1.15·13230) = 13.50 / 19.02 kN   "
+            "Bearing: Fd / (kc,90·fc,90,d·Aef)  PE: 13.50 / (1.25·1.15·13230) = 13.50 / 19.02 kN   "
             "sill under the column, Aef = b·(h + 60)  UR= 0.71");
 }
 
@@ -217,6 +217,27 @@ TEST(ColumnBearing, SillSpread) {
   EXPECT_EQ(SillBearingFactor(TimberKind::Sawn), 1.25);
   EXPECT_EQ(SillBearingFactor(TimberKind::Glulam), 1.5);
   EXPECT_EQ(SillBearingFactor(TimberKind::Lvl), 1.0);
+}
+
+// The class of the bearing line in the report's language: KP in Finnish,
+// MT in English. 21.21 kN on 1.75·1.6·11700 mm² = 32.76 kN.
+TEST(BearingLine, ClassPrefixInTheOutputLanguage) {
+  BearingCheck c;
+  c.checked = true;
+  c.supportLength = 100;
+  c.lef = 130;
+  c.Aef = 11700;
+  c.kc90 = 1.75;
+  c.governingClass = kKP;
+  c.Fd = 21.21;
+  c.fc90d = 1.6;
+  c.resistance = 32.76;
+  c.utilisation = 21.21 / 32.76;
+  const std::string fi = BearingLine(c, false), en = BearingLine(c, true);
+  EXPECT_NE(fi.find("(kc,90·fc,90,d·Aef)  KP: 21.21 / (1.75·1.6·11700)"), std::string::npos) << fi;
+  EXPECT_NE(en.find("(kc,90·fc,90,d·Aef)  MT: 21.21 / (1.75·1.6·11700)"), std::string::npos) << en;
+  EXPECT_EQ(en.find("KP"), std::string::npos) << en;
+  EXPECT_NE(en.find("UR= 0.65"), std::string::npos) << en;
 }
 
 }  // namespace

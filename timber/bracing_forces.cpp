@@ -61,7 +61,7 @@ BracingResult BracingForces(const SectionCheck& check, const TimberDesignValues&
       out.largestC = Int(r.C);
       first = false;
     }
-    out.text = "Max nurj/kiep tukivoimat (kN) /jousijäykk (N/mm2) = " +
+    out.text = "Max nurj/kiep tukivoimat (kN) /jousijäykk (N/mm) = " +
                FormatGeneral(RoundByMagnitude(out.largestF)) + " / " +
                FormatGeneral(out.largestC) + (r.singleWave ? "  1-aalto" : "  Moniaalto!");
   }

@@ -60,7 +60,7 @@ TEST(BracingForces, TextOfTheLargestForceWithTheWaveOfTheLastClass) {
   check.classes[0].comb.at623.N = 100;
   const BracingResult several = BracingForces(check, v, Supports(10000, 6));
   EXPECT_EQ(several.text,
-            "Max nurj/kiep tukivoimat (kN) /jousijäykk (N/mm2) = 0.857 / 266  Moniaalto!");
+            "Max nurj/kiep tukivoimat (kN) /jousijäykk (N/mm) = 0.857 / 266  Moniaalto!");
   // A later class with N 10 kN: C = 26.6 gives ℓw ≈ 8470 > L/2, one half-wave,
   // F = 10/50/10·1428.6/1000 = 0.0286 kN. The largest force stays; the wave
   // verdict is that of the class computed last.
@@ -68,7 +68,7 @@ TEST(BracingForces, TextOfTheLargestForceWithTheWaveOfTheLastClass) {
   check.classes[4].comb.at623.N = 10;
   const BracingResult r = BracingForces(check, v, Supports(10000, 6));
   EXPECT_NEAR(r.classes[4].F, 0.0285714, 1e-7);
-  EXPECT_EQ(r.text, "Max nurj/kiep tukivoimat (kN) /jousijäykk (N/mm2) = 0.857 / 266  1-aalto");
+  EXPECT_EQ(r.text, "Max nurj/kiep tukivoimat (kN) /jousijäykk (N/mm) = 0.857 / 266  1-aalto");
 }
 
 TEST(BracingForces, NoSupportsNoText) {

@@ -95,7 +95,7 @@ TEST_F(BracedColumn, BracingForceOfOneHalfWave) {
   EXPECT_TRUE(b.singleWave);
   EXPECT_NEAR(b.F, b.Nb / 100, 1e-9);  // Nb/50/4.5·2.25
   EXPECT_EQ(b.C, 13);
-  EXPECT_EQ(d.bracing.text, "Max nurj/kiep tukivoimat (kN) /jousijäykk (N/mm2) = 0.145 / 13  1-aalto");
+  EXPECT_EQ(d.bracing.text, "Max nurj/kiep tukivoimat (kN) /jousijäykk (N/mm) = 0.145 / 13  1-aalto");
 }
 
 TEST_F(BracedColumn, ReportBlockLineByLine) {
@@ -109,7 +109,7 @@ TEST_F(BracedColumn, ReportBlockLineByLine) {
       "================== \r\n"
       "PY:Nd,x  13.5 = 0.51/0.71 Md,y+Md,z+Nd,x    1.71 / 0.00 / 13.50 = 1.17   "
       "Md,z+Md,y+Nd,x = 1.17  Kiep   Kcrit=1\r\n"
-      "Max nurj/kiep tukivoimat (kN) /jousijäykk (N/mm2) = 0.145 / 13  1-aalto\r\n"
+      "Max nurj/kiep tukivoimat (kN) /jousijäykk (N/mm) = 0.145 / 13  1-aalto\r\n"
       "\r\n"
       "-------------------------------------- Leikkaus -----------------------------------------\r\n"
       "PY: Vd,y/Vd,z    1.52  0.00   Vd,y/VRd,y   0.20    Vd,z/VRd,z   0.00\r\n"
@@ -139,7 +139,7 @@ TEST_F(BracedColumn, ReportBlockInEnglish) {
       "class ================== \r\n"
       "PE:Nd,x  13.5 = 0.51/0.71 Md,y+Md,z+Nd,x    1.71 / 0.00 / 13.50 = 1.17   "
       "Md,z+Md,y+Nd,x = 1.17  LTB   Kcrit=1\r\n"
-      "Max bracing forces against buckling/LTB (kN) / spring stiffness (N/mm2) = 0.145 / 13  "
+      "Max bracing forces against buckling/LTB (kN) / spring stiffness (N/mm) = 0.145 / 13  "
       "single wave\r\n"
       "\r\n"
       "--------------------------------------- Shear -------------------------------------------\r\n"

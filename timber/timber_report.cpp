@@ -170,8 +170,8 @@ std::string BlankLines(int k, int lastWithOne) {
 // The bracing line of the bracing forces in English.
 std::string EnglishBracingText(std::string text) {
   const std::pair<const char*, const char*> phrases[] = {
-      {"Max nurj/kiep tukivoimat (kN) /jousijäykk (N/mm2) = ",
-       "Max bracing forces against buckling/LTB (kN) / spring stiffness (N/mm2) = "},
+      {"Max nurj/kiep tukivoimat (kN) /jousijäykk (N/mm) = ",
+       "Max bracing forces against buckling/LTB (kN) / spring stiffness (N/mm) = "},
       {"  1-aalto", "  single wave"},
       {"  Moniaalto!", "  several waves!"}};
   for (const auto& [fi, en] : phrases)
