@@ -748,7 +748,8 @@ namespace {
 const std::string kJoist = std::string(TOLVER_FIXTURES_DIR) + "/c24_joist_4800.TVR";
 
 // The C24 50 × 250 joist of tests/fixtures (worked in timber/serviceability_test.cpp):
-// wfin = 21.1 mm against L/300 = 16 mm; at L/200 = 24 mm it passes.
+// wfin = 21.10 + 0.87 = 21.97 mm in bending and shear against L/300 = 16 mm; at
+// L/200 = 24 mm it passes; the search stops at 300.
 TEST(CliDeflectionLimit, JsonCarriesTheCheckAndTheOptionSetsTheLimit) {
   CliRun run = Cli({"design", kJoist, "--json"});
   ASSERT_EQ(run.status, kExitOk) << run.err;
@@ -757,9 +758,9 @@ TEST(CliDeflectionLimit, JsonCarriesTheCheckAndTheOptionSetsTheLimit) {
   EXPECT_EQ(j["verdict"], "yli");
   const auto& d = j["deflection_check"];
   EXPECT_EQ(d["limit"], 300);
-  EXPECT_NEAR(d["w_mm"].get<double>(), 21.1, 0.05);
+  EXPECT_NEAR(d["w_mm"].get<double>(), 21.97, 0.01);
   EXPECT_EQ(d["w_allowed_mm"], 16);
-  EXPECT_NEAR(d["utilisation"].get<double>(), 1.319, 0.005);
+  EXPECT_NEAR(d["utilisation"].get<double>(), 21.97 / 16, 0.001);
   EXPECT_EQ(d["ok"], false);
   EXPECT_EQ(d["deflection"], "wfin");
   EXPECT_EQ(d["length_mm"], 4800);
@@ -773,7 +774,7 @@ TEST(CliDeflectionLimit, JsonCarriesTheCheckAndTheOptionSetsTheLimit) {
   EXPECT_EQ(j["verdict"], "ok");
 
   run = Cli({"design", kJoist, "--height", "?"});
-  EXPECT_EQ(run.out.rfind("C24 50 x 275 ", 0), 0u) << run.out;
+  EXPECT_EQ(run.out.rfind("C24 50 x 300 ", 0), 0u) << run.out;
   EXPECT_EQ(Cli({"design", kJoist, "--deflection-limit", "0"}).status, kExitUsage);
   EXPECT_EQ(Cli({"design", kJoist, "--deflection-limit", "abc"}).status, kExitUsage);
 }

@@ -40,6 +40,7 @@ void ResetExtraLineFields(DesignCase& dc) {
   dc.FireBoard = defaults.FireBoard;
   dc.FireBoardMm = defaults.FireBoardMm;
   dc.FireBoardTf = defaults.FireBoardTf;
+  dc.Deflection = defaults.Deflection;
 }
 
 void ClearSpanTable(DesignCase& dc) {

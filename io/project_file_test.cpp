@@ -1050,7 +1050,8 @@ TEST(ReadProjectBytes, ExtraLineWithAndWithoutTheFireChoices) {
       {",30,3", 0, "Projektitiedoston rivi 12: odotettiin 17 kenttää, löytyi 14."},
       {",150,3,0,0,0", 0, "Virheellinen projektitiedosto: Palonkestoaika R = 150 min ei ole sallitulla "
                           "välillä 0 … 120 min."},
-      {",30,3,0,0,0,1", 0, "Projektitiedoston rivi 12: odotettiin 17 kenttää, löytyi 18."},
+      // one field more begins the deflection group, which has six
+      {",30,3,0,0,0,1", 0, "Projektitiedoston rivi 12: odotettiin 23 kenttää, löytyi 18."},
   };
   for (const Case& c : cases) {
     DesignCase dc = NewDesignCase();

@@ -21,10 +21,19 @@ constexpr int kMaxSpanCount = 8;
 // line without them reads as one member and a held top. After them, only in
 // a file with a fire check, its five fields: R, exposed sides, board type,
 // hp and tf; a line without them reads as no fire check, and a file without
-// a fire check is written as before.
+// a fire check is written as before. After them, only in a file with
+// deflection limits of their own, the limits of winst, wnet,fin and wfin, the
+// precamber wc, the limit of the variable loads' deflection and a mast's sway
+// limit (-1: not given); a line without them reads with the total limit
+// alone, and a file without them is written as before.
 constexpr std::string_view kExtraLineTag = "TOLVER-LISA1";
 
 namespace record_layout {
+
+// Whether the deflection group is written: limits or a precamber of its own.
+inline bool DeflectionGroupPresent(const DesignCase& dc) {
+  return dc.Deflection != DeflectionChoices{};
+}
 
 template <class Archive, class Case>
 void HeaderLine(Archive& ar, Case& dc) {
@@ -151,12 +160,20 @@ void ExtraLine(Archive& ar, Case& dc) {
   ar.Number(dc.FoundT);
   ar.OptionalInt(dc.MemberCount, 1);
   ar.OptionalInt(dc.MastTopFree, 0);
-  if (ar.OptionalGroup(dc.FireMinutes != 0)) {
+  if (ar.OptionalGroup(dc.FireMinutes != 0 || DeflectionGroupPresent(dc))) {
     ar.Int(dc.FireMinutes);
     ar.Int(dc.FireSides);
     ar.Int(dc.FireBoard);
     ar.Number(dc.FireBoardMm);
     ar.Number(dc.FireBoardTf);
+  }
+  if (ar.OptionalGroup(DeflectionGroupPresent(dc))) {
+    ar.Number(dc.Deflection.winst);
+    ar.Number(dc.Deflection.wnetFin);
+    ar.Number(dc.Deflection.wfin);
+    ar.Number(dc.Deflection.precamber);
+    ar.Number(dc.Deflection.variable);
+    ar.Number(dc.Deflection.sway);
   }
   ar.EndLine();
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/categories.h"
+#include "model/deflection_choices.h"
 
 namespace tolver {
 
@@ -158,6 +159,9 @@ struct DesignCase {
   std::int16_t FireBoard = 0;
   double FireBoardMm = 0;
   double FireBoardTf = 0;
+  // The separate deflection limits and the precamber; the defaults leave the
+  // total limit as the only one, as in a file without them.
+  DeflectionChoices Deflection;
 
   KnownForces Known;
 
