@@ -779,6 +779,52 @@ TEST(CliDeflectionLimit, JsonCarriesTheCheckAndTheOptionSetsTheLimit) {
   EXPECT_EQ(Cli({"design", kJoist, "--deflection-limit", "abc"}).status, kExitUsage);
 }
 
+// The joist's separate limits: winst = 15.34 + 0.63 = 15.98 mm against
+// L/400 = 12 mm fails (1.33) while wfin = 21.97 mm against L/150 = 32 mm
+// passes (0.69); the total limit no longer applies to either.
+TEST(CliDeflectionLimit, SeparateLimitsAndTheirRefusals) {
+  CliRun run = Cli({"design", kJoist, "--w-inst", "400", "--w-fin", "150", "--json"});
+  ASSERT_EQ(run.status, kExitOk) << run.err;
+  const auto j = nlohmann::json::parse(run.out);
+  EXPECT_EQ(j["verdict"], "yli");
+  const auto& checks = j["deflection_checks"];
+  ASSERT_EQ(checks.size(), 2u);
+  EXPECT_EQ(checks[0]["deflection"], "wfin");
+  EXPECT_EQ(checks[0]["limit"], 150);
+  EXPECT_EQ(checks[0]["limit_of"], "L");
+  EXPECT_NEAR(checks[0]["utilisation"].get<double>(), 21.97 / 32, 0.001);
+  EXPECT_EQ(checks[0]["ok"], true);
+  EXPECT_EQ(checks[0]["includes"], "bending + shear");
+  EXPECT_EQ(checks[1]["deflection"], "winst");
+  EXPECT_NEAR(checks[1]["w_mm"].get<double>(), 15.975, 0.01);
+  EXPECT_EQ(checks[1]["w_allowed_mm"], 12);
+  EXPECT_EQ(checks[1]["ok"], false);
+  EXPECT_NEAR(j["governing_utilisation"].get<double>(), 15.975 / 12, 0.002);
+  // wnet,fin with a 10 mm precamber: 21.97 − 10 = 11.97 mm against L/250 = 19.2 mm.
+  run = Cli({"design", kJoist, "--w-net", "250", "--precamber", "10", "--json"});
+  const auto net = nlohmann::json::parse(run.out)["deflection_checks"];
+  ASSERT_EQ(net.size(), 3u);
+  EXPECT_EQ(net[2]["deflection"], "wnet,fin");
+  EXPECT_NEAR(net[2]["w_mm"].get<double>(), 11.97, 0.01);
+  struct Refusal {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const Refusal refusals[] = {
+      {{"--w-inst", "-5"}, "Taipumaraja winst L/N: N = -5 ei ole sallitulla välillä 0 … 10000."},
+      {{"--w-fin", "abc"}, "Taipumaraja wfin L/N: N: \"abc\" ei ole luku."},
+      {{"--sway", "inf"}, "Mastopilarin siirtymäraja H/N: N"},
+      {{"--precamber", "2000"}, "Esikorotus wc = 2000 mm ei ole sallitulla välillä 0 … 1000 mm."},
+  };
+  for (const Refusal& r : refusals) {
+    std::vector<std::string> args = {"design", kJoist};
+    args.insert(args.end(), r.args.begin(), r.args.end());
+    const CliRun refused = Cli(args);
+    EXPECT_EQ(refused.status, kExitUsage) << r.args[0];
+    EXPECT_NE(refused.err.find(r.message), std::string::npos) << refused.err;
+  }
+}
+
 // The joist's bearing: KP R = (1.15·0.384 + 1.5·1.2)·4.8/2 = 5.380 kN on
 // kc,90 = 1.5 (sawn, l1 ≥ 2h), fc,90,d = Int(100·0.8·(0.8·2.5/1.3)/0.8)/100 = 1.53
 // and Aef = 50·(l + 30): 100 mm → 14.92 kN, 0.36; 20 mm → lef = 40,
