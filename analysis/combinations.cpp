@@ -42,9 +42,12 @@ struct PermanentPart {
   Column base, alone, inf;
 };
 
+// A source shorter than the stations (shear deflections a caller left
+// empty) reads as zeros.
 Column Scaled(const std::vector<double>& source1, int n, double factor) {
-  Column c(static_cast<std::size_t>(n));
-  for (int j = 1; j <= n; ++j) c[j - 1] = factor * source1[j];
+  Column c(static_cast<std::size_t>(n), 0.0);
+  const int last = std::min(n, static_cast<int>(source1.size()) - 1);
+  for (int j = 1; j <= last; ++j) c[j - 1] = factor * source1[j];
   return c;
 }
 

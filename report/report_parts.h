@@ -74,9 +74,12 @@ void AddSteelBasis(Writer& w, const DesignCase& dc, const SteelDesignDetails& d)
 void AddSteelChecks(Writer& w, const DesignCase& dc, const AnalysisResults& r,
                     const DesignOutcome& o, const SteelDesignDetails& d);
 
-// The deflection check of the verdict (EN 1990 A1.4, EN 1995-1-1 7.2).
+// The deflection check of the verdict (EN 1990 A1.4, EN 1995-1-1 7.2):
+// "winst", "wfin", "wnet,fin" (less the precamber wc) of timber with its
+// shear stiffness GAs, "w" and "wQ" (the variable loads) of steel.
 ReportCheck DeflectionReportCheck(const DesignCase& dc, const AnalysisResults& r,
                                   const DeflectionCheck& c, DeflectionRun run, double EI,
-                                  std::string_view name, bool english);
+                                  std::string_view name, bool english, double GAs = 0,
+                                  double precamber = 0);
 
 }  // namespace tolver::report
