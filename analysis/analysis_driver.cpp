@@ -132,6 +132,7 @@ void ComputeDeflections(const DesignCase& dc, const StationLoads& s, AnalysisRes
   in.axial = r.axialInput;
   in.axialTieForce = r.axialTieForces;
   DeflectionComponents(in, r.deflections);
+  ShearDeflectionComponents(in, r.shearDeflections);
 }
 
 bool RunIsMade(const AnalysisResults& r, DurationClass c) {

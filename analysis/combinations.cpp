@@ -25,7 +25,7 @@ constexpr SlotId kVariableSlot[kVariableCount] = {SlotId::Qk1, SlotId::Qk2, Slot
 constexpr int kVariableAxial[kVariableCount] = {-1, -1, kNQ1, kNQ2, kNQ3, kNQ4};
 constexpr int kVariableDeflection[kVariableCount] = {kwQ1, kwQ2, kwNQ1, kwNQ2, kwNQ3, kwNQ4};
 
-enum class Quantity { M, N, V, w };
+enum class Quantity { M, N, V, w, wv };  // wv: the shear deflection × GAs
 
 using Column = std::vector<double>;  // stations 1..n at index 0..n-1
 
@@ -42,9 +42,12 @@ struct PermanentPart {
   Column base, alone, inf;
 };
 
+// A source shorter than the stations (shear deflections a caller left
+// empty) reads as zeros.
 Column Scaled(const std::vector<double>& source1, int n, double factor) {
-  Column c(static_cast<std::size_t>(n));
-  for (int j = 1; j <= n; ++j) c[j - 1] = factor * source1[j];
+  Column c(static_cast<std::size_t>(n), 0.0);
+  const int last = std::min(n, static_cast<int>(source1.size()) - 1);
+  for (int j = 1; j <= last; ++j) c[j - 1] = factor * source1[j];
   return c;
 }
 
@@ -94,9 +97,13 @@ PermanentPart TransversePermanent(const RunContext& c, Quantity q) {
           Scaled(m ? d.MGinf : d.VGinf, c.n, 1)};
 }
 
-PermanentPart DeflectionPermanent(const RunContext& c, int component) {
+const DeflectionComponentSet& ComponentsOf(const AnalysisResults& r, Quantity q) {
+  return q == Quantity::wv ? r.shearDeflections : r.deflections;
+}
+
+PermanentPart DeflectionPermanent(const RunContext& c, Quantity q, int component) {
   const double f = DeflectionFactor(*c.kind.deflection, nullptr, false);
-  Column w = Scaled(c.r.deflections[component], c.n, f);
+  Column w = Scaled(ComponentsOf(c.r, q)[component], c.n, f);
   return {w, w, w};
 }
 
@@ -120,9 +127,9 @@ void FillPermanentCases(const RunContext& c, Quantity q, ComponentColumns& out) 
   std::array<PermanentPart, 3> parts;  // G, NG, NG2
   if (c.fire) {
     parts = {FirePermanent(c, 0, q), FirePermanent(c, 1, q), FirePermanent(c, 2, q)};
-  } else if (q == Quantity::w) {
-    parts = {DeflectionPermanent(c, kwG), DeflectionPermanent(c, kwNG),
-             DeflectionPermanent(c, kwNG2)};
+  } else if (q == Quantity::w || q == Quantity::wv) {
+    parts = {DeflectionPermanent(c, q, kwG), DeflectionPermanent(c, q, kwNG),
+             DeflectionPermanent(c, q, kwNG2)};
   } else {
     parts = {TransversePermanent(c, q), AxialPermanent(c, kNG, q), AxialPermanent(c, kNG2, q)};
   }
@@ -194,8 +201,8 @@ void FillVariables(const RunContext& c, Quantity q, ComponentColumns& out) {
   for (int var = 0; var < kVariableCount; ++var) {
     const LoadSlot& slot = c.dc.Slot(kVariableSlot[var]);
     const double on = c.incl[var] ? 1.0 : 0.0;
-    if (q == Quantity::w) {
-      const std::vector<double>& w = c.r.deflections[kVariableDeflection[var]];
+    if (q == Quantity::w || q == Quantity::wv) {
+      const std::vector<double>& w = ComponentsOf(c.r, q)[kVariableDeflection[var]];
       out.lead[var] = Scaled(w, c.n, on * DeflectionFactor(*c.kind.deflection, &slot, true));
       out.acc[var] = Scaled(w, c.n, on * DeflectionFactor(*c.kind.deflection, &slot, false));
       continue;
@@ -447,6 +454,9 @@ void DeflectionRunW(const RunContext& c, AnalysisResults& r) {
   EvaluateQuantity(c, Quantity::w, nullptr, e.wmax, e.wmin, &d.pmax, &d.pmin);
   d.wmax = e.wmax;
   d.wmin = e.wmin;
+  d.vmax.assign(e.wmax.size(), 0.0f);
+  d.vmin.assign(e.wmin.size(), 0.0f);
+  EvaluateQuantity(c, Quantity::wv, nullptr, d.vmax, d.vmin);
 }
 
 }  // namespace

@@ -129,19 +129,66 @@ void AxialComponentDeflection(const DeflectionInput& in, int k, int n, Values& w
   }
 }
 
-}  // namespace
+// ----------------------------------------------------------------- shear
 
-void DeflectionComponents(const DeflectionInput& in, DeflectionComponentSet& out) {
+// Unit-load shear work of a point load P at a on the released beam.
+double SimplySupportedShear(double P, double a, double x, double L) {
+  return x <= a ? P * x * (L - a) / L : P * a * (L - x) / L;
+}
+
+// Cantilever fixed at x = 0, point load P at a.
+double CantileverShear(double P, double a, double x) { return P * (x < a ? x : a); }
+
+void ShearGroup(const DeflectionInput& in, const Group& g, int n, Values& w) {
+  const int loads = static_cast<int>(g.P->size() < g.a->size() ? g.P->size() : g.a->size()) - 1;
+  const bool mast = in.supportType == 3 || in.supportType == 5;
+  for (int j = 1; j <= n; ++j) {
+    const double x = (*in.layout).x[j];
+    double v = 0;
+    for (int i = 1; i <= loads; ++i) {
+      const double P = (*g.P)[i], a = (*g.a)[i];
+      if (P != 0) v += mast ? CantileverShear(P, a, x) : SimplySupportedShear(P, a, x, in.L);
+    }
+    if (in.supportType == 5) v += g.tieForce * x;
+    w[j] = v;
+  }
+}
+
+// The tie force of a compressive axial component on a tied mast.
+void AxialShear(const DeflectionInput& in, int k, int n, Values& w) {
+  const std::size_t i = static_cast<std::size_t>(k);
+  if (in.supportType != 5 || !(in.axial.N[i] > 0)) return;
+  for (int j = 1; j <= n; ++j) w[j] = 1000 * in.axialTieForce[i] * (*in.layout).x[j];
+}
+
+std::array<Group, 3> GroupsOf(const DeflectionInput& in) {
+  const StationLoads& s = *in.loads;
+  return {Group{&s.G, &s.aG, in.startMoment[0], in.endMoment[0], in.groupTieForce[0]},
+          Group{&s.Q1, &s.aQ, in.startMoment[1], in.endMoment[1], in.groupTieForce[1]},
+          Group{&s.Q2, &s.aQ, in.startMoment[2], in.endMoment[2], in.groupTieForce[2]}};
+}
+
+int PrepareComponents(const DeflectionInput& in, DeflectionComponentSet& out) {
   const int n = in.layout != nullptr ? SafeStationCount(*in.layout) : 0;
   for (Values& w : out) w.assign(static_cast<std::size_t>(n) + 1, 0.0);
-  if (in.loads == nullptr || !(in.L > 0)) return;
+  return in.loads == nullptr || !(in.L > 0) ? -1 : n;
+}
 
-  const StationLoads& s = *in.loads;
-  const Group groups[3] = {
-      {&s.G, &s.aG, in.startMoment[0], in.endMoment[0], in.groupTieForce[0]},
-      {&s.Q1, &s.aQ, in.startMoment[1], in.endMoment[1], in.groupTieForce[1]},
-      {&s.Q2, &s.aQ, in.startMoment[2], in.endMoment[2], in.groupTieForce[2]},
-  };
+}  // namespace
+
+void ShearDeflectionComponents(const DeflectionInput& in, DeflectionComponentSet& out) {
+  const int n = PrepareComponents(in, out);
+  if (n < 0) return;
+  const std::array<Group, 3> groups = GroupsOf(in);
+  for (int g = 0; g < 3; ++g) ShearGroup(in, groups[g], n, out[static_cast<std::size_t>(g)]);
+  for (int k = 0; k < kAxialComponentCount; ++k)
+    AxialShear(in, k, n, out[static_cast<std::size_t>(kwNG + k)]);
+}
+
+void DeflectionComponents(const DeflectionInput& in, DeflectionComponentSet& out) {
+  const int n = PrepareComponents(in, out);
+  if (n < 0) return;
+  const std::array<Group, 3> groups = GroupsOf(in);
   for (int g = 0; g < 3; ++g) TransverseGroup(in, groups[g], n, out[static_cast<std::size_t>(g)]);
   for (int k = 0; k < kAxialComponentCount; ++k) {
     AxialComponentDeflection(in, k, n, out[static_cast<std::size_t>(kwNG + k)]);

@@ -35,4 +35,12 @@ struct DeflectionInput {
 
 void DeflectionComponents(const DeflectionInput& in, DeflectionComponentSet& out);
 
+// The shear deflections × GAs (N·mm) of the same components by the unit-load
+// method on the released system (Timoshenko): a beam's end moments and the
+// couples of eccentric axial forces carry a constant shear that does no work
+// against the unit load, so a beam deflects in shear as simply supported
+// (P·x·(L − a)/L) and a mast as a cantilever (P·min(x, a)); a tied mast's
+// tie force F adds F·x. Divided by G·A/κ of the section.
+void ShearDeflectionComponents(const DeflectionInput& in, DeflectionComponentSet& out);
+
 }  // namespace tolver

@@ -88,6 +88,34 @@ TEST(DeflectionComponents, CantileverTipLoad) {
   EXPECT_NEAR(tied[kwQ1][2], kP * 5 * L3 / 48, 1e-9 * kP * L3);
 }
 
+// Shear deflections × GAs by the unit-load method: a beam as simply
+// supported whatever its end fixity, P·x·(L − a)/L = 1000·3000/2 = 1.5e6 at
+// midspan and 750000 at the quarter points; a mast P·min(x, a); a tied mast
+// with the tie force F (half the top load, opposing it) adds F·x: 1000·6000 −
+// 500·6000 = 3e6 at the top.
+TEST(DeflectionComponents, ShearDeflectionByTheUnitLoadMethod) {
+  const StationLayout beam = Layout({0.6, 1500, 3000, 4500, 5999.4, 6000});
+  const StationLoads mid = PointLoadAt(beam, 3);
+  for (const int type : {1, 2, 4}) {
+    DeflectionComponentSet v;
+    ShearDeflectionComponents(TransverseInput(beam, mid, type), v);
+    EXPECT_NEAR(v[kwG][3], 1.5e6, 1e-6) << type;
+    EXPECT_NEAR(v[kwG][2], 750000, 1e-6) << type;
+    EXPECT_NEAR(v[kwG][4], 750000, 1e-6) << type;
+    EXPECT_NEAR(v[kwQ1][3], 3e6, 1e-6) << type;
+    EXPECT_NEAR(v[kwG][6], 0, 1e-6) << type;
+    EXPECT_EQ(v[kwNG], std::vector<double>(7, 0.0)) << type;
+  }
+  const StationLayout mast = Layout({0.6, 3000, 5999.4, 6000});
+  const StationLoads top = PointLoadAt(mast, 4);
+  DeflectionComponentSet free, tied;
+  ShearDeflectionComponents(TransverseInput(mast, top, 3), free);
+  EXPECT_NEAR(free[kwG][2], 3e6, 1e-6);
+  EXPECT_NEAR(free[kwG][4], 6e6, 1e-6);
+  ShearDeflectionComponents(TransverseInput(mast, top, 5, 2), tied);
+  EXPECT_NEAR(tied[kwG][4], 3e6, 1e-3);
+}
+
 // A uniform load lumped onto the fourteen stations: the midspan deflection
 // against q·L⁴/k. The segment resultants at their centroids and the end
 // moment read at L/10000 from the support cost about 0.3 %.

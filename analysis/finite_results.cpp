@@ -39,7 +39,8 @@ bool AnalysisResultsAreFinite(const AnalysisResults& r) {
   }
   if (!ClassFinite(r.classes[kAllLoads])) return false;
   for (const DeflectionEnvelope& d : r.deflectionEnvelopes)
-    if (!AllFinite(d.wmax) || !AllFinite(d.wmin)) return false;
+    if (!AllFinite(d.wmax) || !AllFinite(d.wmin) || !AllFinite(d.vmax) || !AllFinite(d.vmin))
+      return false;
   for (const double v : {r.runMaxima.M, r.runMaxima.V, r.reactions.Rmax[1], r.reactions.Rmax[2],
                          r.reactions.Rmin[1], r.reactions.Rmin[2]})
     if (!std::isfinite(v)) return false;

@@ -86,6 +86,9 @@ struct DeflectionEnvelope {
   // The pattern (1..1544) of each station's wmax and wmin: the first that
   // reached it; empty when not recorded.
   std::vector<int> pmax, pmin;
+  // The shear deflections × GAs (N·mm) of the same run, 1..n: an envelope of
+  // their own over the same patterns.
+  std::vector<float> vmax, vmin;
 };
 
 struct AnalysisResults {
@@ -104,6 +107,7 @@ struct AnalysisResults {
   std::array<double, kAxialComponentCount> axialTieForces{};
   AxialForces axial;
   DeflectionComponentSet deflections;
+  DeflectionComponentSet shearDeflections;  // × GAs
 
   std::array<ClassResult, kDurationClassCount + 1> classes;  // + kAllLoads
   std::array<ClassMaximum, kDurationClassCount> classMaxima{};

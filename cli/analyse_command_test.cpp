@@ -748,7 +748,8 @@ namespace {
 const std::string kJoist = std::string(TOLVER_FIXTURES_DIR) + "/c24_joist_4800.TVR";
 
 // The C24 50 × 250 joist of tests/fixtures (worked in timber/serviceability_test.cpp):
-// wfin = 21.1 mm against L/300 = 16 mm; at L/200 = 24 mm it passes.
+// wfin = 21.10 + 0.87 = 21.97 mm in bending and shear against L/300 = 16 mm; at
+// L/200 = 24 mm it passes; the search stops at 300.
 TEST(CliDeflectionLimit, JsonCarriesTheCheckAndTheOptionSetsTheLimit) {
   CliRun run = Cli({"design", kJoist, "--json"});
   ASSERT_EQ(run.status, kExitOk) << run.err;
@@ -757,9 +758,9 @@ TEST(CliDeflectionLimit, JsonCarriesTheCheckAndTheOptionSetsTheLimit) {
   EXPECT_EQ(j["verdict"], "yli");
   const auto& d = j["deflection_check"];
   EXPECT_EQ(d["limit"], 300);
-  EXPECT_NEAR(d["w_mm"].get<double>(), 21.1, 0.05);
+  EXPECT_NEAR(d["w_mm"].get<double>(), 21.97, 0.01);
   EXPECT_EQ(d["w_allowed_mm"], 16);
-  EXPECT_NEAR(d["utilisation"].get<double>(), 1.319, 0.005);
+  EXPECT_NEAR(d["utilisation"].get<double>(), 21.97 / 16, 0.001);
   EXPECT_EQ(d["ok"], false);
   EXPECT_EQ(d["deflection"], "wfin");
   EXPECT_EQ(d["length_mm"], 4800);
@@ -773,9 +774,55 @@ TEST(CliDeflectionLimit, JsonCarriesTheCheckAndTheOptionSetsTheLimit) {
   EXPECT_EQ(j["verdict"], "ok");
 
   run = Cli({"design", kJoist, "--height", "?"});
-  EXPECT_EQ(run.out.rfind("C24 50 x 275 ", 0), 0u) << run.out;
+  EXPECT_EQ(run.out.rfind("C24 50 x 300 ", 0), 0u) << run.out;
   EXPECT_EQ(Cli({"design", kJoist, "--deflection-limit", "0"}).status, kExitUsage);
   EXPECT_EQ(Cli({"design", kJoist, "--deflection-limit", "abc"}).status, kExitUsage);
+}
+
+// The joist's separate limits: winst = 15.34 + 0.63 = 15.98 mm against
+// L/400 = 12 mm fails (1.33) while wfin = 21.97 mm against L/150 = 32 mm
+// passes (0.69); the total limit no longer applies to either.
+TEST(CliDeflectionLimit, SeparateLimitsAndTheirRefusals) {
+  CliRun run = Cli({"design", kJoist, "--w-inst", "400", "--w-fin", "150", "--json"});
+  ASSERT_EQ(run.status, kExitOk) << run.err;
+  const auto j = nlohmann::json::parse(run.out);
+  EXPECT_EQ(j["verdict"], "yli");
+  const auto& checks = j["deflection_checks"];
+  ASSERT_EQ(checks.size(), 2u);
+  EXPECT_EQ(checks[0]["deflection"], "wfin");
+  EXPECT_EQ(checks[0]["limit"], 150);
+  EXPECT_EQ(checks[0]["limit_of"], "L");
+  EXPECT_NEAR(checks[0]["utilisation"].get<double>(), 21.97 / 32, 0.001);
+  EXPECT_EQ(checks[0]["ok"], true);
+  EXPECT_EQ(checks[0]["includes"], "bending + shear");
+  EXPECT_EQ(checks[1]["deflection"], "winst");
+  EXPECT_NEAR(checks[1]["w_mm"].get<double>(), 15.975, 0.01);
+  EXPECT_EQ(checks[1]["w_allowed_mm"], 12);
+  EXPECT_EQ(checks[1]["ok"], false);
+  EXPECT_NEAR(j["governing_utilisation"].get<double>(), 15.975 / 12, 0.002);
+  // wnet,fin with a 10 mm precamber: 21.97 − 10 = 11.97 mm against L/250 = 19.2 mm.
+  run = Cli({"design", kJoist, "--w-net", "250", "--precamber", "10", "--json"});
+  const auto net = nlohmann::json::parse(run.out)["deflection_checks"];
+  ASSERT_EQ(net.size(), 3u);
+  EXPECT_EQ(net[2]["deflection"], "wnet,fin");
+  EXPECT_NEAR(net[2]["w_mm"].get<double>(), 11.97, 0.01);
+  struct Refusal {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const Refusal refusals[] = {
+      {{"--w-inst", "-5"}, "Taipumaraja winst L/N: N = -5 ei ole sallitulla välillä 0 … 10000."},
+      {{"--w-fin", "abc"}, "Taipumaraja wfin L/N: N: \"abc\" ei ole luku."},
+      {{"--sway", "inf"}, "Mastopilarin siirtymäraja H/N: N"},
+      {{"--precamber", "2000"}, "Esikorotus wc = 2000 mm ei ole sallitulla välillä 0 … 1000 mm."},
+  };
+  for (const Refusal& r : refusals) {
+    std::vector<std::string> args = {"design", kJoist};
+    args.insert(args.end(), r.args.begin(), r.args.end());
+    const CliRun refused = Cli(args);
+    EXPECT_EQ(refused.status, kExitUsage) << r.args[0];
+    EXPECT_NE(refused.err.find(r.message), std::string::npos) << refused.err;
+  }
 }
 
 // The joist's bearing: KP R = (1.15·0.384 + 1.5·1.2)·4.8/2 = 5.380 kN on

@@ -3,6 +3,8 @@
 
 #include <CLI/CLI.hpp>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <ostream>
 
 #include "cli/analyse_command.h"
@@ -53,6 +55,32 @@ void AddAnalysisOptions(CLI::App* cmd, AnalyseOptions& o) {
                 "Lukee tiedoston, vaikka sen tarkiste ei vastaa sisältöä");
 }
 
+// The separate deflection limits (EN 1995-1-1 7.2 Table 7.2, EN 1993-1-1
+// 7.2.1) and the precamber; each limit not given keeps the total limit.
+void AddDeflectionOptions(CLI::App* cmd, DesignOptions& o) {
+  const std::pair<std::optional<double>*, std::pair<const char*, const char*>> limits[] = {
+      {&o.wInst, {"--w-inst", "Puun hetkellisen taipuman winst raja L/N: N, 0 ei tarkastella "
+                              "(EN 1995-1-1 taulukko 7.2: 300...500; oletus kokonaistaipuman raja)"}},
+      {&o.wNet, {"--w-net", "Puun nettotaipuman wnet,fin = wfin - wc raja L/N: N, 0 ei tarkastella "
+                            "(EN 1995-1-1 taulukko 7.2: 250...350; oletus 0)"}},
+      {&o.wFin, {"--w-fin", "Puun lopullisen taipuman wfin raja L/N: N, 0 ei tarkastella "
+                            "(EN 1995-1-1 taulukko 7.2: 150...300; oletus kokonaistaipuman raja)"}},
+      {&o.wVar, {"--w-var", "Teräksen muuttuvien kuormien taipuman wQ raja L/N: N, 0 ei "
+                            "tarkastella (esim. 300 tai 400; oletus 0)"}},
+      {&o.sway, {"--sway", "Mastopilarin yläpään siirtymän raja H/N: N, 0 ei tarkastella "
+                           "(oletus kokonaistaipuman raja)"}}};
+  const char* names[] = {"Taipumaraja winst L/N: N", "Taipumaraja wnet,fin L/N: N",
+                         "Taipumaraja wfin L/N: N", "Muuttuvien kuormien taipumaraja L/N: N",
+                         "Mastopilarin siirtymäraja H/N: N"};
+  int i = 0;
+  for (const auto& [value, text] : limits)
+    cmd->add_option(text.first, *value, text.second)
+        ->check(WithinLimit(names[i++], kSeparateDeflectionLimit));
+  cmd->add_option("--precamber", o.precamber,
+                  "Puupalkin esikorotus wc [mm], vähennetään nettotaipumasta wnet,fin")
+      ->check(WithinLimit("Esikorotus wc", kPrecamberLimit));
+}
+
 void AddDesignOptions(CLI::App* cmd, DesignOptions& o) {
   AddAnalysisOptions(cmd, o.analysis);
   cmd->add_option("--material", o.material, "Materiaali, esim. \"Liimapuu GL30c\" tai GL30c");
@@ -72,6 +100,7 @@ void AddDesignOptions(CLI::App* cmd, DesignOptions& o) {
   cmd->add_option("--deflection-limit", o.deflectionLimit,
                   "Kokonaistaipuma sall L/N: N (oletus 300)")
       ->check(WithinLimit("Taipumaraja L/N: N", kDeflectionLimitLimit));
+  AddDeflectionOptions(cmd, o);
   cmd->add_option("--support-length", o.supportLength,
                   "Tukipinnan pituus [mm] (puu; oletus palkille 100; pilarille kynnyksen jatkuminen "
                   "pilarin sivujen ohi, oletus ei tarkastella)")

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 #include <ostream>
+#include <utility>
 
 #include "cli/finite_json.h"
 #include "design/design_run.h"
@@ -58,7 +59,7 @@ ordered_json DeflectionsJson(const SectionDeflections& d) {
 }
 
 // The deflection that joins the verdict (timber wfin, with winst beside it).
-ordered_json DeflectionCheckJson(const DesignOutcome& o) {
+ordered_json DeflectionCheckJson(const DesignOutcome& o, bool timber) {
   const DeflectionCheck& d = o.deflectionCheck;
   ordered_json j;
   j["limit"] = d.limit;
@@ -66,7 +67,7 @@ ordered_json DeflectionCheckJson(const DesignOutcome& o) {
   j["w_allowed_mm"] = d.allowed;
   j["utilisation"] = d.utilisation;
   j["ok"] = d.ok;
-  j["deflection"] = o.instantDeflectionCheck.checked ? "wfin" : "characteristic";
+  j["deflection"] = timber ? "wfin" : "characteristic";
   j["length_mm"] = d.length;
   j["length_rule"] = d.lengthKind == DeflectionLength::BeamSpan     ? "span"
                      : d.lengthKind == DeflectionLength::MastColumn ? "mast column length"
@@ -77,6 +78,31 @@ ordered_json DeflectionCheckJson(const DesignOutcome& o) {
     j["winst_ok"] = o.instantDeflectionCheck.ok;
   }
   return j;
+}
+
+// Every deflection checked, each with its limit, what w includes and the
+// verdict of its own.
+ordered_json DeflectionChecksJson(const DesignOutcome& o, bool timber) {
+  const std::pair<const DeflectionCheck*, const char*> named[] = {
+      {&o.deflectionCheck, timber ? "wfin" : "characteristic"},
+      {&o.instantDeflectionCheck, "winst"},
+      {&o.netFinalDeflectionCheck, "wnet,fin"},
+      {&o.variableDeflectionCheck, "variable"}};
+  ordered_json all = ordered_json::array();
+  for (const auto& [d, name] : named) {
+    if (!d->checked) continue;
+    ordered_json j;
+    j["deflection"] = name;
+    j["limit"] = d->limit;
+    j["limit_of"] = d->height ? "H" : "L";
+    j["w_mm"] = d->w;
+    j["w_allowed_mm"] = d->allowed;
+    j["utilisation"] = d->utilisation;
+    j["ok"] = d->ok;
+    j["includes"] = d->withShear ? "bending + shear" : "bending";
+    all.push_back(j);
+  }
+  return all;
 }
 
 ordered_json BearingJson(const BearingCheck& b) {
@@ -215,11 +241,22 @@ ordered_json OutcomeJson(const DesignOutcome& o, const Messages& messages,
   for (const Message& m : messages) texts.push_back(m.text);
   j["messages"] = texts;
   if (o.ran) j["deflections_mm"] = DeflectionsJson(o.deflections);
-  if (o.ran && o.deflectionCheck.checked) j["deflection_check"] = DeflectionCheckJson(o);
+  if (o.ran && o.deflectionCheck.checked) j["deflection_check"] = DeflectionCheckJson(o, details.timber);
+  if (o.ran) j["deflection_checks"] = DeflectionChecksJson(o, details.timber);
   if (o.ran && o.fire.checked) j["fire"] = FireJson(o.fire);
   if (details.timber && o.ran) j.update(TimberJson(details.timberDetails));
   if (details.steel && o.ran) j.update(SteelJson(details.steelDetails));
   return j;
+}
+
+// The file's separate limits with those given as options over them.
+DeflectionChoices DeflectionChoicesFor(const DesignOptions& o, DeflectionChoices d) {
+  const std::pair<const std::optional<double>*, double*> given[] = {
+      {&o.wInst, &d.winst},   {&o.wNet, &d.wnetFin},     {&o.wFin, &d.wfin},
+      {&o.wVar, &d.variable}, {&o.precamber, &d.precamber}, {&o.sway, &d.sway}};
+  for (const auto& [option, field] : given)
+    if (*option) *field = **option;
+  return d;
 }
 
 }  // namespace
@@ -253,6 +290,7 @@ DesignChoices ChoicesFor(const DesignOptions& o, const DesignCase& dc) {
   else if (const auto stored = DurationFromText(dc.LeadingDuration)) c.LeadingDurationClass = *stored;
   c.SteelGrade = o.grade ? GradeOf(*o.grade) : dc.SteelGradeFy;
   c.DeflectionLimit = o.deflectionLimit ? *o.deflectionLimit : dc.DeflectionLimit;
+  c.deflection = DeflectionChoicesFor(o, dc.Deflection);
   c.SupportLength = o.supportLength ? *o.supportLength : dc.SupportLength;
   TakeFloorAndLtbChoices(dc, c);
   if (o.floor) c.FloorType = std::string(kFloorTypeResidential);

@@ -24,6 +24,8 @@ struct DesignOptions {
   std::optional<std::string> grade;     // S235 ... S420
   std::optional<double> thickness;
   std::optional<double> deflectionLimit;  // N of L/N
+  // The separate limits N (0: not checked) and the precamber wc (mm).
+  std::optional<double> wInst, wNet, wFin, wVar, sway, precamber;
   std::optional<double> supportLength;    // mm; 0: not given
   bool floor = false;                     // the floor vibration check of a timber beam
   std::optional<double> floorWidth;       // B, mm

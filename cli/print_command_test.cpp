@@ -160,18 +160,21 @@ TEST_F(PrintCommand, TheVerdictLineNamesTheGoverningCheck) {
 
 // Every line of the English timber printout is English. The search stops at
 // 275 on the deflection: 0.36 and 1.2 kN/m on 4800 mm, EI = 11000·50·275³/12,
-// 5L⁴/(384EI) = 7.251 mm per kN/m; wfin = 7.251·(0.36·1.6 + 1.2·1.18) = 14.44 mm
-// (14.49 from the station loads) <= 16.0 = L/300, UR 0.91; 250 gives 19.2 mm.
+// 5L⁴/(384EI) = 7.251 mm per kN/m in bending and 4800²·1.2/(8·690·50·275) =
+// 0.364 mm per kN/m in shear; wfin = (7.251 + 0.364)·(0.36·1.6 + 1.2·1.18) =
+// 15.17 mm (15.22 from the station loads) <= 16.0 = L/300, UR 0.95; winst =
+// 7.615·1.56 = 11.88 mm (11.92); 250 gives 19.2 mm in bending alone.
 TEST_F(PrintCommand, EnglishTimberJoist) {
   const std::string text = Printed(test::EnglishJoist(), "joist",
                                    {"--support", "1", "--material", "C24", "--width", "50", "--service-class",
                                     "1", "--lateral-supports", "3", "--english"});
   for (const char* line :
        {"Beam Id: Joist J1", "Structural Engineer: A. Engineer",
-        "Design: OK, maximum utilisation 0.91 (deflection wfin)",
-        "Deflections: winst = 11.3 mm, wfin = 14.5 mm", "i1/Q1: Category A: domestic, residential areas, Medium-term, ψ0=0.7",
+        "Design: OK, maximum utilisation 0.95 (deflection wfin)",
+        "Deflections: winst = 11.9 mm, wfin = 15.2 mm", "i1/Q1: Category A: domestic, residential areas, Medium-term, ψ0=0.7",
         "C24 50 x 275 spacing 600 CC2 RC2 KFI=1 Service class 1",
-        "Deflection wfin = 14.5 mm <= L/300 = 16.0 mm UR= 0.91 L = span 4800 mm", "Md ultimate limit state [kNm]",
+        "Deflection wfin = 15.2 mm <= L/300 = 16.0 mm UR= 0.95 L = span 4800 mm (bending + shear)",
+        "Md ultimate limit state [kNm]",
         "Design envelope (all loads)"})
     EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
   for (const char* finnish : {"Käyttöluokka", "KÄYTTÖASTE", "jänn", "Kiep ", "Leikkaus", "Mitoitus", "Pvm"})

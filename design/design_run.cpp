@@ -38,7 +38,8 @@ bool OutcomeFinite(const DesignOutcome& o) {
   const SectionDeflections& d = o.deflections;
   return Finite({o.GoverningUtilisation, o.b, o.h, o.t, d.EI, d.largestInst, d.largestFin,
                  d.largestChar, o.deflectionCheck.utilisation,
-                 o.instantDeflectionCheck.utilisation, o.fire.utilisation, o.fire.etaFi,
+                 o.instantDeflectionCheck.utilisation, o.netFinalDeflectionCheck.utilisation,
+                 o.variableDeflectionCheck.utilisation, o.fire.utilisation, o.fire.etaFi,
                  o.fire.charringDepth, o.fire.effectiveDepth, o.fire.residualB,
                  o.fire.residualH, o.fire.sectionFactor, o.fire.steelTemperature,
                  o.fire.criticalTemperature, o.fire.protectionMm}) &&
@@ -103,6 +104,7 @@ void KeepDesignChoices(DesignCase& dc, const DesignChoices& choices) {
   dc.ServiceClass = static_cast<std::int16_t>(choices.ServiceClass);
   dc.LeadingDuration = std::string(DurationText(choices.LeadingDurationClass));
   dc.DeflectionLimit = choices.DeflectionLimit;
+  dc.Deflection = choices.deflection;
   dc.SupportLength = choices.SupportLength;
   dc.SteelGradeFy = choices.SteelGrade;
   dc.MemberCount = static_cast<std::int16_t>(std::max(1, choices.MemberCount));

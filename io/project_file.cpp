@@ -53,6 +53,7 @@ void ResetExtraLineFields(DesignCase& dc) {
   dc.McrByTable = defaults.McrByTable;
   dc.LtbLoadLevel = defaults.LtbLoadLevel;
   dc.LtbSupportFlange = defaults.LtbSupportFlange;
+  dc.Deflection = defaults.Deflection;
 }
 
 void ClearSpanTable(DesignCase& dc) {

@@ -1068,6 +1068,53 @@ TEST_F(ProjectFileTest, ExtraLineKeepsTheFloorAndBucklingChoices) {
   EXPECT_EQ(again.LtbLoadLevel, 0);
 }
 
+// The deflection limits of their own go after the fire, protection and floor
+// groups, which are then written with their zeros; a file without them is
+// written as before.
+TEST_F(ProjectFileTest, ExtraLineKeepsTheDeflectionLimits) {
+  DesignCase dc = SimpleBeam();
+  const std::string before = Lines(ProjectFileText(dc))[11];
+  EXPECT_EQ(before, "\"TOLVER-LISA1\",2,\"Keskipitkä\",300,0,235,\"\",0,0,0,1,0");
+  dc.Deflection.winst = 400;
+  dc.Deflection.wnetFin = 250;
+  dc.Deflection.precamber = 12.5;
+  dc.Deflection.variable = 0;
+  dc.Deflection.sway = 0;  // wfin stays not given
+  const std::vector<std::string> lines = Lines(ProjectFileText(dc));
+  ASSERT_EQ(lines.size(), 12u);
+  EXPECT_EQ(lines[11], before + ",0,0,0,0,0" + ",0,0,0,0,0" + ",0,0,0,0,0,0,0,0" +
+                           ",400,250,-1,12.5,0,0");
+  const DesignCase read = WriteAndRead(dc);
+  EXPECT_EQ(read.Deflection, dc.Deflection);
+  EXPECT_EQ(read.FireMinutes, 0);
+  // With a fire check beside them both groups come back.
+  dc.FireMinutes = 30;
+  dc.FireSides = 3;
+  const DesignCase both = WriteAndRead(dc);
+  EXPECT_EQ(both.Deflection, dc.Deflection);
+  EXPECT_EQ(both.FireMinutes, 30);
+}
+
+TEST(ReadProjectBytes, ExtraLineWithAndWithoutTheDeflectionLimits) {
+  const std::string line =
+      "\"TOLVER-LISA1\",1,\"Pitkäaikainen\",200,0,235,\"C24\",100,200,0,1,0,0,0,0,0,0"
+      ",0,0,0,0,0,0,0,0,0,0,0,0,0";
+  DesignCase dc = NewDesignCase();
+  dc.Deflection.wfin = 150;  // what the case held before
+  // An older line: the total limit alone, 200.
+  ASSERT_TRUE(ReadProjectBytes(kSimpleBeamText + line + "\r\n", dc).ok);
+  EXPECT_EQ(dc.Deflection, DeflectionChoices{});
+  EXPECT_EQ(dc.DeflectionLimit, 200);
+  ASSERT_TRUE(ReadProjectBytes(kSimpleBeamText + line + ",300,0,150,0,400,-1\r\n", dc).ok);
+  EXPECT_EQ(dc.Deflection.winst, 300);
+  EXPECT_EQ(dc.Deflection.wfin, 150);
+  EXPECT_EQ(dc.Deflection.variable, 400);
+  EXPECT_EQ(dc.Deflection.sway, kSameAsTotal);
+  const FileResult bad = ReadProjectBytes(kSimpleBeamText + line + ",300,0,150,-5,0,0\r\n", dc);
+  EXPECT_FALSE(bad.ok);
+  EXPECT_NE(bad.error.find("Esikorotus wc = -5 mm"), std::string::npos) << bad.error;
+}
+
 TEST(ReadProjectBytes, ExtraLineWithAndWithoutTheFireChoices) {
   struct Case {
     std::string tail;

@@ -21,7 +21,11 @@ constexpr int kMaxSpanCount = 8;
 // line without them reads as one member and a held top. After them, only in
 // a file with a fire check, its five fields: R, exposed sides, board type,
 // hp and tf; a line without them reads as no fire check, and a file without
-// a fire check is written as before.
+// a fire check is written as before. After them, only in a file with
+// deflection limits of their own, the limits of winst, wnet,fin and wfin, the
+// precamber wc, the limit of the variable loads' deflection and a mast's sway
+// limit (-1: not given); a line without them reads with the total limit
+// alone, and a file without them is written as before.
 constexpr std::string_view kExtraLineTag = "TOLVER-LISA1";
 // The optional line after the extra line with the title block of the report
 // (ProjectInfo): "TOLVER-HANKE", project, site or building part, the
@@ -30,6 +34,11 @@ constexpr std::string_view kExtraLineTag = "TOLVER-LISA1";
 constexpr std::string_view kProjectLineTag = "TOLVER-HANKE";
 
 namespace record_layout {
+
+// Whether the deflection group is written: limits or a precamber of its own.
+inline bool DeflectionGroupPresent(const DesignCase& dc) {
+  return dc.Deflection != DeflectionChoices{};
+}
 
 template <class Archive, class Case>
 void HeaderLine(Archive& ar, Case& dc) {
@@ -144,7 +153,7 @@ template <class Case>
 bool FloorAndLtbGroupPresent(const Case& dc) {
   return dc.FloorChecked != 0 || dc.FloorWidth != 0 || dc.DeckEI != 0 || dc.DeckThickness != 0 ||
          dc.FloorMass != 0 || dc.McrByTable != 0 || dc.LtbLoadLevel != 0 ||
-         dc.LtbSupportFlange != 0;
+         dc.LtbSupportFlange != 0 || DeflectionGroupPresent(dc);
 }
 template <class Case>
 bool SteelProtectionGroupPresent(const Case& dc) {
@@ -195,6 +204,14 @@ void ExtraLine(Archive& ar, Case& dc) {
     ar.Int(dc.McrByTable);
     ar.Int(dc.LtbLoadLevel);
     ar.Int(dc.LtbSupportFlange);
+  }
+  if (ar.OptionalGroup(DeflectionGroupPresent(dc))) {
+    ar.Number(dc.Deflection.winst);
+    ar.Number(dc.Deflection.wnetFin);
+    ar.Number(dc.Deflection.wfin);
+    ar.Number(dc.Deflection.precamber);
+    ar.Number(dc.Deflection.variable);
+    ar.Number(dc.Deflection.sway);
   }
   ar.EndLine();
 }

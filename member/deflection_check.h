@@ -23,6 +23,8 @@ struct DeflectionCheck {
   double allowed = 0;    // L / N, mm
   double utilisation = 0;
   bool ok = true;
+  bool withShear = false;  // w = wm + wv (timber); false: bending alone
+  bool height = false;     // H/N of a mast column's top sway, not L/N
 };
 
 // The length rule: a member with axial force is a column; support types 3
@@ -33,7 +35,12 @@ DeflectionLength DeflectionLengthOf(bool column, int supportType);
 // the window reads a zero entry.
 DeflectionCheck CheckDeflection(double w, double length, double limit, DeflectionLength kind);
 
-// "Taipuma wfin = 21.1 mm > L/300 = 16.0 mm  KA= 1.32   L = jänneväli 4800 mm",
+// A limit given on its own (ResolvedLimit): 0 leaves the deflection unchecked.
+DeflectionCheck CheckSeparateDeflection(double w, double length, double limit,
+                                        DeflectionLength kind);
+
+// "Taipuma wfin = 21.1 mm > L/300 = 16.0 mm  KA= 1.32   L = jänneväli 4800 mm
+// (taivutus + leikkaus)", the last part what w includes ("(taivutus)" without shear),
 // "<=" when it passes; English "Deflection ... UR= ...". `name` names the
 // deflection ("wfin", "winst", "w (ominaisyhdistelmä)"); the rule of L is
 // written when withRule. No CR LF.
@@ -42,5 +49,8 @@ std::string DeflectionLine(const DeflectionCheck& c, const std::string& name, bo
 
 // The line of a run without deflections (design forces given directly).
 std::string DeflectionNotCheckedLine(bool english);
+
+// The line of a run whose deflection limits are all 0.
+std::string DeflectionLimitsOffLine(bool english);
 
 }  // namespace tolver

@@ -6,6 +6,7 @@
 
 #include "analysis/ltb_height.h"
 #include "member/fire_choices.h"
+#include "model/deflection_choices.h"
 #include "model/categories.h"
 
 namespace tolver {
@@ -29,6 +30,9 @@ struct DesignChoices {
   DurationClass LeadingDurationClass = DurationClass::MediumTerm;  // timber
   double SteelGrade = 235;     // fy of S235, S275, S355, S420
   double DeflectionLimit = 300;  // "Kokonaistaipuma sall L/": N of L/N
+  // winst, wnet,fin, wfin, the precamber, steel's variable deflection and a
+  // mast column's sway; the defaults check the total limit alone.
+  DeflectionChoices deflection;
   // "Tukipinnan pituus [mm]": the bearing length of a timber member; 0 (not
   // given): a beam bears on 100 mm, a column's ends are not checked.
   double SupportLength = 0;

@@ -2,11 +2,13 @@
 // What one design run leaves: the chosen section, the verdict and the report block.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "member/deflection_check.h"
 #include "member/fire_choices.h"
+#include "member/verdict.h"
 #include "model/messages.h"
 
 namespace tolver {
@@ -53,8 +55,10 @@ struct DesignOutcome {
   // The deflection that joins the verdict: timber wfin, steel the
   // characteristic deflection; not checked with known forces.
   DeflectionCheck deflectionCheck;
-  // Timber: winst as well (checked against the same L/limit).
+  // Timber: winst and wnet,fin as well; steel: the variable loads' deflection.
   DeflectionCheck instantDeflectionCheck;
+  DeflectionCheck netFinalDeflectionCheck;
+  DeflectionCheck variableDeflectionCheck;
   // Taipumavaroitus: light red when a checked deflection fails, light green
   // when it passes, hidden when none was checked.
   int DeflectionIndicator = kIndicatorHidden;
@@ -62,6 +66,24 @@ struct DesignOutcome {
   Messages messages;
   std::string reportBlock;    // appended to the results text
 };
+
+// The deflection checks of an outcome in the order the report lists them.
+inline std::array<const DeflectionCheck*, 4> DeflectionChecksOf(const DesignOutcome& o) {
+  return {&o.deflectionCheck, &o.instantDeflectionCheck, &o.netFinalDeflectionCheck,
+          &o.variableDeflectionCheck};
+}
+
+// Taipumavaroitus of the checks made: red when one fails, green when all
+// pass, hidden when none was made.
+inline int DeflectionIndicatorOfChecks(const DesignOutcome& o) {
+  bool checked = false, ok = true;
+  for (const DeflectionCheck* d : DeflectionChecksOf(o)) {
+    if (!d->checked) continue;
+    checked = true;
+    ok = ok && d->ok;
+  }
+  return DeflectionIndicatorOf(checked, ok);
+}
 
 // Appends a block to the results text of the design window.
 inline void AppendReportBlock(std::string& resultsText, const std::string& block) {

@@ -57,6 +57,7 @@ DesignCase AnalysisInputsOf(const DesignCase& dc) {
   in.ServiceClass = blank.ServiceClass;
   in.LeadingDuration = blank.LeadingDuration;
   in.DeflectionLimit = blank.DeflectionLimit;
+  in.Deflection = blank.Deflection;
   in.SupportLength = blank.SupportLength;
   in.SteelGradeFy = blank.SteelGradeFy;
   in.FoundSectionCode = blank.FoundSectionCode;

@@ -8,6 +8,7 @@
 
 #include "model/categories.h"
 #include "model/project_info.h"
+#include "model/deflection_choices.h"
 
 namespace tolver {
 
@@ -182,6 +183,9 @@ struct DesignCase {
   std::int16_t McrByTable = 0;
   std::int16_t LtbLoadLevel = 0;
   std::int16_t LtbSupportFlange = 0;
+  // The separate deflection limits and the precamber; the defaults leave the
+  // total limit as the only one, as in a file without them.
+  DeflectionChoices Deflection;
 
   KnownForces Known;
 

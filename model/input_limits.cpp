@@ -151,6 +151,12 @@ void CheckFactorsAndSelections(const DesignCase& dc, LimitCheck& check) {
   check("Käyttöluokka", dc.ServiceClass, kServiceClassLimit);
   check("Taipumaraja L/N: N", dc.DeflectionLimit, kDeflectionLimitLimit);
   check("Tukipinnan pituus", dc.SupportLength, kLengthLimit);
+  check("Taipumaraja winst L/N: N", dc.Deflection.winst, kStoredDeflectionLimit);
+  check("Taipumaraja wnet,fin L/N: N", dc.Deflection.wnetFin, kSeparateDeflectionLimit);
+  check("Taipumaraja wfin L/N: N", dc.Deflection.wfin, kStoredDeflectionLimit);
+  check("Esikorotus wc", dc.Deflection.precamber, kPrecamberLimit);
+  check("Muuttuvien kuormien taipumaraja L/N: N", dc.Deflection.variable, kSeparateDeflectionLimit);
+  check("Mastopilarin siirtymäraja H/N: N", dc.Deflection.sway, kStoredDeflectionLimit);
   check.Single("Löydetyn poikkileikkauksen leveys b", dc.FoundB, kSectionLimit);
   check("Löydetyn poikkileikkauksen korkeus h", dc.FoundH, kSectionLimit);
   check("Löydetyn poikkileikkauksen seinämän paksuus t", dc.FoundT, kSectionLimit);

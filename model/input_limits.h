@@ -45,6 +45,12 @@ constexpr InputLimit kLateralSupportsLimit{0, 12, ""};
 constexpr InputLimit kServiceClassLimit{1, 3, ""};
 // N of the deflection limit L/N.
 constexpr InputLimit kDeflectionLimitLimit{1, 10000, ""};
+// The separate deflection limits N (0: not checked); in the file -1 stands
+// for a limit not given (the total limit applies).
+constexpr InputLimit kSeparateDeflectionLimit{0, 10000, ""};
+constexpr InputLimit kStoredDeflectionLimit{-1, 10000, ""};
+// The precamber wc.
+constexpr InputLimit kPrecamberLimit{0, 1000, "mm"};
 // Members side by side in the width ("2x50"), as the width box takes them.
 constexpr InputLimit kMemberCountLimit{1, 1000, ""};
 constexpr InputLimit kMastTopLimit{0, 1, ""};  // 0 held, 1 free

@@ -159,18 +159,21 @@ TEST(CalculationReport, GlulamBeamSectionsAndSubstitutedFormulas) {
   EXPECT_TRUE(run.HasFormula(*shear, "KA = Vd / VRd = 27.54 / 69.55 = 0.40"));
   // wfin = 5·qfin·L⁴/(384·EI) with qfin = 3·1.8 + 4.5·(1 + 0.2·0.8) = 10.62 N/mm and
   // EI = 13000·115·405³/12 = 8.276·10¹² Nmm²: 14.21 mm (the analysis, with the
-  // loads lumped on its stations, a little more) against 5400/300 = 18.0 mm.
+  // loads lumped on its stations, a little more) in bending and qfin·L²·1.2/
+  // (8·650·115·405) = 1.53 mm in shear, 15.74 mm against 5400/300 = 18.0 mm.
   const ReportCheck* wfin = run.Check("Taipuma wfin");
   ASSERT_NE(wfin, nullptr);
   const DeflectionCheck& fin = run.o.deflectionCheck;
-  EXPECT_NEAR(fin.w, 14.21, 0.15);
+  EXPECT_NEAR(fin.w, 15.74, 0.08);
+  EXPECT_TRUE(run.HasFormula(*wfin, "GAs = G0,mean·b·h/1.2 = 25.228·10⁶ N;  w = wm + wv (taivutus + leikkaus)"))
+      << run.text;
   EXPECT_TRUE(run.HasFormula(*wfin, "KA = wfin / (L/300) = " + FormatFixed(fin.w, 1) + " / 18.0 = " +
                                         FormatFixed(fin.w / 18.0, 2)))
       << run.text;
   EXPECT_NE(wfin->combination.find("Lopullinen taipuma"), std::string::npos);
   // The conclusion is the outcome's verdict; its utilisation the largest check's.
   EXPECT_EQ(run.report.verdict, VerdictSentence(run.o, false));
-  EXPECT_EQ(run.report.verdict, "Mitoitus: OK, suurin käyttöaste 0.79 (taipuma wfin)");
+  EXPECT_EQ(run.report.verdict, "Mitoitus: OK, suurin käyttöaste 0.88 (taipuma wfin)");
   EXPECT_DOUBLE_EQ(LargestCheck(run.report), run.o.GoverningUtilisation);
   const ReportSection& last = run.report.sections.back();
   ASSERT_FALSE(last.items.empty());

@@ -82,9 +82,12 @@ void AddSteelFireChecks(Writer& w, const DesignOutcome& o, const SteelDesignDeta
 // the level of the loads in the eigenvalue Mcr.
 void AddAssumptions(Writer& w, const DesignCase& dc, const DesignOutcome& o, const DesignDetails& d);
 
-// The deflection check of the verdict (EN 1990 A1.4, EN 1995-1-1 7.2).
+// The deflection check of the verdict (EN 1990 A1.4, EN 1995-1-1 7.2):
+// "winst", "wfin", "wnet,fin" (less the precamber wc) of timber with its
+// shear stiffness GAs, "w" and "wQ" (the variable loads) of steel.
 ReportCheck DeflectionReportCheck(const DesignCase& dc, const AnalysisResults& r,
                                   const DeflectionCheck& c, DeflectionRun run, double EI,
-                                  std::string_view name, bool english);
+                                  std::string_view name, bool english, double GAs = 0,
+                                  double precamber = 0);
 
 }  // namespace tolver::report

@@ -509,8 +509,11 @@ void AddSteelChecks(Writer& w, const DesignCase& dc, const AnalysisResults& r, c
   MemberInteractionCheck(w, t, false);
   if (o.deflectionCheck.checked)
     w.Check(DeflectionReportCheck(dc, r, o.deflectionCheck, DeflectionRun::pinst, kE * v.Iy * 1e4, "w", en));
-  else
-    w.Line(DeflectionNotCheckedLine(en));
+  if (o.variableDeflectionCheck.checked)
+    w.Check(DeflectionReportCheck(dc, r, o.variableDeflectionCheck, DeflectionRun::pinst, kE * v.Iy * 1e4,
+                                  "wQ", en));
+  if (!o.deflectionCheck.checked && !o.variableDeflectionCheck.checked)
+    w.Line(dc.Known.Mode ? DeflectionNotCheckedLine(en) : DeflectionLimitsOffLine(en));
 }
 
 }  // namespace tolver::report

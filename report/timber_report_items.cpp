@@ -3,6 +3,7 @@
 // checks of the final pass, each from the values the check left.
 #include <cmath>
 #include <functional>
+#include <tuple>
 
 #include "analysis/pattern_description.h"
 #include "member/section_deflections.h"
@@ -476,37 +477,58 @@ void AddTimberChecks(Writer& w, const DesignCase& dc, const AnalysisResults& r, 
   FloorVibration(w, t);
   Bracing(w, t, d.bracing);
   const SectionCheck& s = d.check;
-  const double EI = d.values.E0mean * s.section.b * s.section.h * s.section.h * s.section.h / 12;
-  if (s.wfin.checked) {
-    w.Check(DeflectionReportCheck(dc, r, s.winst, DeflectionRun::pinst, EI, "winst", w.english()));
-    w.Check(DeflectionReportCheck(dc, r, s.wfin, FinalDeflectionRun(d.values.kdef), EI, "wfin", w.english()));
-  } else {
-    w.Line(DeflectionNotCheckedLine(w.english()));
+  const double b = s.section.b, h = s.section.h;
+  const double EI = d.values.E0mean * b * h * h * h / 12;
+  const double GAs = RectangleShearStiffness(d.values.Gmean, b, h);
+  const DeflectionRun fin = FinalDeflectionRun(d.values.kdef);
+  const std::tuple<const DeflectionCheck*, DeflectionRun, const char*> checks[] = {
+      {&s.winst, DeflectionRun::pinst, "winst"}, {&s.wfin, fin, "wfin"}, {&s.wnetFin, fin, "wnet,fin"}};
+  bool any = false;
+  for (const auto& [check, run, name] : checks) {
+    if (!check->checked) continue;
+    w.Check(DeflectionReportCheck(dc, r, *check, run, EI, name, w.english(), GAs,
+                                  dc.Deflection.precamber));
+    any = true;
   }
+  if (!any)
+    w.Line(t.in.known ? DeflectionNotCheckedLine(w.english()) : DeflectionLimitsOffLine(w.english()));
 }
 
 ReportCheck DeflectionReportCheck(const DesignCase& dc, const AnalysisResults& r, const DeflectionCheck& d,
-                                  DeflectionRun run, double EI, std::string_view name, bool english) {
+                                  DeflectionRun run, double EI, std::string_view name, bool english,
+                                  double GAs, double precamber) {
   ReportCheck c;
   const std::string n(name);
-  const bool timber = n == "winst" || n == "wfin";
+  const bool timber = n == "winst" || n == "wfin" || n == "wnet,fin";
   c.title = (english ? "Deflection " : "Taipuma ") + n;
-  c.clause = timber ? (n == "wfin" ? "EN 1995-1-1 7.2, 2.3.2.2 (2.3)" : "EN 1995-1-1 7.2")
+  c.clause = timber ? (n == "wfin"       ? "EN 1995-1-1 7.2, 2.3.2.2 (2.3)"
+                       : n == "wnet,fin" ? "EN 1995-1-1 7.2 (7.2), 2.3.2.2 (2.3)"
+                                         : "EN 1995-1-1 7.2")
                     : "EN 1990 A1.4.3; EN 1993-1-1 7.2";
   if (timber)
     c.formulas.push_back("EI = E0,mean·b·h³/12 = " + FormatPowerOfTen(EI, 12, 3) + " Nmm²");
   else
     c.formulas.push_back("EI = E·Iy = " + FormatPowerOfTen(EI, 12, 3) + " Nmm²");
-  if (n == "wfin")
+  if (d.withShear)
+    c.formulas.push_back("GAs = G0,mean·b·h/1.2 = " + FormatPowerOfTen(GAs, 6, 3) + " N;  w = wm + wv " +
+                         (english ? "(bending + shear)" : "(taivutus + leikkaus)"));
+  if (n == "wfin" || n == "wnet,fin")
     c.formulas.push_back("wfin = wG·(1 + kdef) + wQ,1·(1 + ψ2,1·kdef) + Σ wQ,i·(ψ0,i + ψ2,i·kdef)");
+  if (n == "wnet,fin")
+    c.formulas.push_back("wnet,fin = wfin − wc,  wc = " + Q(precamber, 1, "mm"));
+  if (n == "wQ")
+    c.formulas.push_back(english ? "wQ = w of the characteristic combination less that of the permanent loads"
+                                 : "wQ = ominaisyhdistelmän taipuma ilman pysyvien kuormien osuutta");
   const std::string rule = d.lengthKind == DeflectionLength::MastColumn
                                ? (english ? "length of the mast column" : "mastopilarin pituus")
                                : d.lengthKind == DeflectionLength::Column ? (english ? "column length" : "pilarin pituus")
                                                                           : (english ? "span" : "jänneväli");
-  c.formulas.push_back(n + " = max |w| = " + Q(d.w, 1, "mm") + ";  L / " + Gn(d.limit) + " = " + Gn(d.length) +
-                       " / " + Gn(d.limit) + " = " + Q(d.allowed, 1, "mm") + " (L = " + rule + ")");
-  c.formulas.push_back(std::string(english ? "UR" : "KA") + " = " + n + " / (L/" + Gn(d.limit) + ") = " +
-                       Fx(d.w, 1) + " / " + Fx(d.allowed, 1) + " = " + Fx(d.utilisation, 2));
+  const std::string L = d.height ? "H" : "L";
+  c.formulas.push_back(n + " = max |w| = " + Q(d.w, 1, "mm") + ";  " + L + " / " + Gn(d.limit) + " = " +
+                       Gn(d.length) + " / " + Gn(d.limit) + " = " + Q(d.allowed, 1, "mm") + " (" + L +
+                       " = " + rule + ")");
+  c.formulas.push_back(std::string(english ? "UR" : "KA") + " = " + n + " / (" + L + "/" + Gn(d.limit) +
+                       ") = " + Fx(d.w, 1) + " / " + Fx(d.allowed, 1) + " = " + Fx(d.utilisation, 2));
   c.combination = DeflectionCombinationSentence(dc, r, run, english);
   c.utilisation = d.utilisation;
   c.utilisationLine = UtilisationLine(d.utilisation, english);

@@ -38,6 +38,21 @@ void Verdict(DesignOutcome& o, double governing) {
   o.StrengthIndicator = IndicatorColourOf(o.CheckVerdict);
 }
 
+// The characteristic line and the variable loads' line of the checks made.
+std::string SteelDeflectionLines(const DesignOutcome& o, bool known, bool english) {
+  std::string t;
+  if (o.deflectionCheck.checked)
+    t = DeflectionLine(o.deflectionCheck,
+                       english ? "w (characteristic combination)" : "w (ominaisyhdistelmä)", english);
+  if (o.variableDeflectionCheck.checked)
+    t += (t.empty() ? "" : "\r\n") +
+         DeflectionLine(o.variableDeflectionCheck,
+                        english ? "wQ (variable loads)" : "wQ (muuttuvat kuormat)", english,
+                        t.empty());
+  if (t.empty()) t = known ? DeflectionNotCheckedLine(english) : DeflectionLimitsOffLine(english);
+  return t;
+}
+
 SteelReportContext ReportContext(const RunContext& c, double governing, const DesignOutcome& o) {
   SteelReportContext r;
   r.english = c.dc.OutputLanguage == "englanti";
@@ -46,35 +61,56 @@ SteelReportContext ReportContext(const RunContext& c, double governing, const De
   r.fy = c.fy;
   r.governing = governing;
   r.deflectionText = o.deflections.steelText;
-  if (o.deflectionCheck.checked)
-    r.deflectionCheckLine = DeflectionLine(
-        o.deflectionCheck, r.english ? "w (characteristic combination)" : "w (ominaisyhdistelmä)",
-        r.english);
-  else if (c.dc.Known.Mode)
-    r.deflectionCheckLine = DeflectionNotCheckedLine(r.english);
+  r.deflectionCheckLine = SteelDeflectionLines(o, c.dc.Known.Mode != 0, r.english);
   return r;
 }
 
+struct SteelDeflectionChecks {
+  DeflectionCheck characteristic, variable;
+  // The one of the larger utilisation, the one that joins the verdict.
+  const DeflectionCheck& Worse() const {
+    return WorseUtilisation(characteristic.utilisation, variable.utilisation) ==
+                   characteristic.utilisation
+               ? characteristic
+               : variable;
+  }
+};
+
 // The characteristic deflection (run "pinst") of the stiffness 210000·Iy
-// against L/limit (EN 1990 A1.4.3). Design forces given directly have no
+// and that of the variable loads alone, each against its limit (EN 1990
+// A1.4.3, EN 1993-1-1 7.2.1). Design forces given directly have no
 // deflections: none is checked (the envelopes may be an earlier analysis's).
-DeflectionCheck SteelDeflectionCheck(const RunContext& c, double Iy) {
+SteelDeflectionChecks SteelDeflectionCheck(const RunContext& c, double Iy) {
   if (c.dc.Known.Mode) return {};
-  const double w = LargestDeflection(c.results, DeflectionRun::pinst, kE * Iy * 1e4);
+  const double EI = kE * Iy * 1e4;
   const double L = c.member.isColumn ? c.member.memberLength : c.member.spanLength;
-  return CheckDeflection(w, L, c.choices.DeflectionLimit,
-                         DeflectionLengthOf(c.member.isColumn, c.member.supportType));
+  const DeflectionLength kind = DeflectionLengthOf(c.member.isColumn, c.member.supportType);
+  const ResolvedDeflectionLimits limits = ResolveDeflectionLimits(
+      c.choices.DeflectionLimit, c.choices.deflection, kind == DeflectionLength::MastColumn);
+  SteelDeflectionChecks d;
+  d.characteristic = CheckSeparateDeflection(LargestDeflection(c.results, DeflectionRun::pinst, EI),
+                                             L, limits.characteristic.N, kind);
+  d.characteristic.height = limits.characteristic.height;
+  d.variable = CheckSeparateDeflection(VariableDeflection(c.results, EI), L, limits.variable.N, kind);
+  return d;
 }
 
 void Deflections(const RunContext& c, double Iy, DesignOutcome& o) {
   o.deflections = ComputeSectionDeflections(c.results, kE * Iy * 1e4, std::nullopt);
-  o.deflectionCheck = SteelDeflectionCheck(c, Iy);
-  o.DeflectionIndicator = DeflectionIndicatorOf(o.deflectionCheck.checked, o.deflectionCheck.ok);
+  const SteelDeflectionChecks d = SteelDeflectionCheck(c, Iy);
+  o.deflectionCheck = d.characteristic;
+  o.variableDeflectionCheck = d.variable;
+  o.DeflectionIndicator = DeflectionIndicatorOfChecks(o);
 }
 
-// The steel utilisations joined by the deflection's.
-double Governing(const SteelUtilisations& u, bool column, const DeflectionCheck& d) {
-  return WorseUtilisation(SteelGoverningUtilisation(u, column), d.utilisation);
+// The steel utilisations joined by the deflections'.
+double Governing(const SteelUtilisations& u, bool column, const SteelDeflectionChecks& d) {
+  return WorseUtilisation(SteelGoverningUtilisation(u, column),
+                          WorseUtilisation(d.characteristic.utilisation, d.variable.utilisation));
+}
+
+SteelDeflectionChecks ChecksOf(const DesignOutcome& o) {
+  return {o.deflectionCheck, o.variableDeflectionCheck};
 }
 
 void SecondOrderMessage(bool warning, DesignOutcome& o, SteelDesignDetails& d) {
@@ -185,9 +221,9 @@ void RolledDesign(RunContext& c, const std::string& code, DesignOutcome& o, Stee
   o.b = r.section.b;
   o.h = r.section.size;
   Deflections(c, r.section.Ix, o);
-  const double g = Governing(r.u, c.member.isColumn, o.deflectionCheck);
+  const double g = Governing(r.u, c.member.isColumn, ChecksOf(o));
   Verdict(o, g);
-  o.GoverningCheck = SteelGoverningCheck(r.u, c.member.isColumn, o.deflectionCheck);
+  o.GoverningCheck = SteelGoverningCheck(r.u, c.member.isColumn, ChecksOf(o).Worse());
   o.reportBlock = RolledReportBlock(r, c.loading, ReportContext(c, g, o));
   if (c.fire) JoinFire(c, FireCheckOf(c, r.section, r), o, d);
 }
@@ -202,9 +238,9 @@ double FinishTube(RunContext& c, const TubeResult& r, double I, double McRd, dou
   d.hasGraph = c.member.isColumn;
   d.graph = r.graph;
   Deflections(c, I, o);
-  const double g = Governing(r.u, c.member.isColumn, o.deflectionCheck);
+  const double g = Governing(r.u, c.member.isColumn, ChecksOf(o));
   Verdict(o, g);
-  o.GoverningCheck = SteelGoverningCheck(r.u, c.member.isColumn, o.deflectionCheck);
+  o.GoverningCheck = SteelGoverningCheck(r.u, c.member.isColumn, ChecksOf(o).Worse());
   d.hollowSectionMarker = McRd > c.loading.MEdMax / 1e6 && VRd > c.loading.VEdMax / 1000;
   return g;
 }

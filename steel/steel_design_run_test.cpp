@@ -521,7 +521,7 @@ TEST(SteelDesignRun, DeflectionStepsTheRowSearchOn) {
   EXPECT_NEAR(o.GoverningUtilisation, 14.42 / 20, 0.003);  // the deflection governs
   // Checked against L/300: the line does not ask the reader to judge it.
   EXPECT_NE(o.reportBlock.find("\r\nTaipuma w (ominaisyhdistelmä) = 14.5 mm "
-                               "<= L/300 = 20.0 mm  KA= 0.72   L = jänneväli 6000 mm\r\n"),
+                               "<= L/300 = 20.0 mm  KA= 0.72   L = jänneväli 6000 mm   (taivutus)\r\n"),
             std::string::npos)
       << o.reportBlock;
   EXPECT_EQ(o.reportBlock.find("TARKISTA"), std::string::npos) << o.reportBlock;
@@ -538,7 +538,7 @@ TEST(SteelDesignRun, DeflectionStepsTheRowSearchOn) {
   dc.OutputLanguage = "englanti";
   EXPECT_NE(RunSteelDesign(dc, r, choices, "IPE")
                 .reportBlock.find("\r\nDeflection w (characteristic combination) = 20.9 mm > L/300 = "
-                                  "20.0 mm  UR= 1.04   L = span 6000 mm\r\n"),
+                                  "20.0 mm  UR= 1.04   L = span 6000 mm   (bending)\r\n"),
             std::string::npos);
 }
 
@@ -568,6 +568,49 @@ TEST(SteelDesignRun, KnownForcesCheckNoDeflection) {
   EXPECT_NE(o.reportBlock.find("\r\nTaipuma: ei tarkastettu (mitoitusvoimat annettu, ei taipumia)\r\n"),
             std::string::npos)
       << o.reportBlock;
+}
+
+// The same beam's variable load alone: 10 of the 15 kN/m, 14.42·10/15 = 9.61
+// mm on IPE 300 (9.64 with the lumped station loads). Against L/400 = 15 mm
+// it passes (0.64); against L/700 = 8.57 mm it fails (1.125) and the search
+// steps to IPE 330 (11770 cm⁴): 9.64·8360/11770 = 6.85 mm, 0.80.
+TEST(SteelDesignRun, VariableLoadsDeflectionHasALimitOfItsOwn) {
+  DesignCase dc = Member(1);
+  UniformLoad(dc, 5, 10);
+  AnalysisResults r;
+  RunAnalysis(dc, r);
+  DesignChoices choices = Steel("IPE", 355);
+  choices.LateralSupportCount = 5;
+  choices.GivenHeight = 300;
+  choices.deflection.variable = 400;
+  const DesignOutcome lax = RunSteelDesign(dc, r, choices, "IPE");
+  ASSERT_TRUE(lax.variableDeflectionCheck.checked);
+  EXPECT_NEAR(lax.variableDeflectionCheck.w, 9.64, 0.01);
+  EXPECT_EQ(lax.variableDeflectionCheck.allowed, 15);
+  EXPECT_FALSE(lax.variableDeflectionCheck.withShear);
+  EXPECT_TRUE(lax.variableDeflectionCheck.ok);
+  EXPECT_NEAR(lax.GoverningUtilisation, 14.47 / 20, 0.003);  // the characteristic one governs
+  EXPECT_NE(lax.reportBlock.find("L = jänneväli 6000 mm   (taivutus)\r\nTaipuma wQ (muuttuvat "
+                                 "kuormat) = 9.6 mm <= L/400 = 15.0 mm  KA= 0.64   (taivutus)\r\n"),
+            std::string::npos)
+      << lax.reportBlock;
+  choices.deflection.variable = 700;
+  const DesignOutcome strict = RunSteelDesign(dc, r, choices, "IPE");
+  EXPECT_NEAR(strict.variableDeflectionCheck.utilisation, 9.64 / (6000.0 / 700), 0.002);
+  EXPECT_EQ(strict.CheckVerdict, "yli");
+  EXPECT_EQ(strict.DeflectionIndicator, kColourLightRed);
+  EXPECT_EQ(strict.GoverningCheck.finnish, "taipuma");
+  choices.GivenHeight = 0;
+  const DesignOutcome searched = RunSteelDesign(dc, r, choices, "IPE");
+  EXPECT_EQ(searched.h, 330);
+  EXPECT_NEAR(searched.variableDeflectionCheck.w, 6.85, 0.01);
+  EXPECT_EQ(searched.CheckVerdict, "ok");
+  // A beam takes no sway limit: its characteristic check stays.
+  choices.GivenHeight = 300;
+  choices.DeflectionLimit = 300;
+  choices.deflection.variable = 400;
+  choices.deflection.sway = 0;  // a beam: no effect
+  EXPECT_TRUE(RunSteelDesign(dc, r, choices, "IPE").deflectionCheck.checked);
 }
 
 }  // namespace

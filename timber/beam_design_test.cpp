@@ -106,9 +106,11 @@ TEST_F(GlulamBeam, ReportBlockLineByLine) {
       "PY: Vd/VRd   [kN] 8.100  40.572   20 %   jänn/mit.arvo [N/mm2]    0.33 / 1.68\r\n"
       "\r\n\r\n"
       // winst = 5·2·6000⁴/(384·EI) = 8.67 mm (8.70 from the lumped station
-      // loads), wfin = 1.8·winst; L/100 = 60 mm.
-      "Taipuma wfin = 15.7 mm <= L/100 = 60.0 mm  KA= 0.26   L = jänneväli 6000 mm\r\n"
-      "Taipuma winst = 8.7 mm <= L/100 = 60.0 mm  KA= 0.14\r\n"
+      // loads) in bending and 2·6000²·1.2/(8·650·115·315) = 0.46 mm in shear,
+      // 9.16 mm; wfin = 1.8·winst = 16.49; L/100 = 60 mm.
+      "Taipuma wfin = 16.5 mm <= L/100 = 60.0 mm  KA= 0.27   L = jänneväli 6000 mm   "
+      "(taivutus + leikkaus)\r\n"
+      "Taipuma winst = 9.2 mm <= L/100 = 60.0 mm  KA= 0.15   (taivutus + leikkaus)\r\n"
       // PY: R = 1.35·2·6000/2 = 8.1 kN; glulam, l = 100 ≤ 400 and l1 = 5900 ≥ 2h:
       // kc,90 = 1.75; fc,90,d,PY = Int(100·0.6·(0.8·2.5/1.25)/0.8)/100 = 1.2;
       // lef = 100 + 30, Aef = 115·130 = 14950: 1.75·1.2·14950 = 31.39 kN.
@@ -135,8 +137,9 @@ TEST_F(GlulamBeam, EnglishModeWritesEveryLineInEnglish) {
       "--------------------------------------- Shear -------------------------------------------\r\n"
       "PE: Vd/VRd   [kN] 8.100  40.572   20 %   stress/design strength [N/mm2]    0.33 / 1.68\r\n"
       "\r\n\r\n"
-      "Deflection wfin = 15.7 mm <= L/100 = 60.0 mm  UR= 0.26   L = span 6000 mm\r\n"
-      "Deflection winst = 8.7 mm <= L/100 = 60.0 mm  UR= 0.14\r\n"
+      "Deflection wfin = 16.5 mm <= L/100 = 60.0 mm  UR= 0.27   L = span 6000 mm   "
+      "(bending + shear)\r\n"
+      "Deflection winst = 9.2 mm <= L/100 = 60.0 mm  UR= 0.15   (bending + shear)\r\n"
       "Bearing: Fd / (kc,90·fc,90,d·Aef)  PE: 8.10 / (1.75·1.2·14950) = 8.10 / 31.39 kN   "
       "l= 100  lef= 130 mm  UR= 0.26\r\n"
       "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n"
@@ -156,8 +159,10 @@ TEST_F(GlulamBeam, ServiceClass3UsesKdef2AndItsDeflectionRun) {
   EXPECT_DOUBLE_EQ(d.check.classes[kPY].res.fmd, 12.79);
   // Permanent load: wfin = (1 + kdef)·winst: 3.0 against 1.8 in service class 2.
   EXPECT_NEAR(sc3.deflections.wfinMax[7] / sc2.deflections.wfinMax[7], 3.0 / 1.8, 0.01);
-  // winst ≈ 5·2·6000⁴/(384·EI) = 8.69 mm
-  EXPECT_NEAR(sc3.deflections.largestInst, 8.69, 0.15);
+  // winst = 8.70 mm in bending (5·2·6000⁴/(384·EI) from the lumped station
+  // loads) and 2·6000²·1.2/(8·650·115·315) = 0.46 mm in shear, 9.16 mm shown
+  // truncated to 9.1
+  EXPECT_NEAR(sc3.deflections.largestInst, 9.1, 1e-9);
 }
 
 // The search of a sawn C24 beam 50 wide, L = 3000, gk = 1 kN/m:

@@ -31,8 +31,9 @@ struct BracedColumn : ::testing::Test {
     choices.Width = 63;
     choices.GivenHeight = 150;
     choices.LateralSupportCount = 1;
-    // wfin = 1.8·5·0.5·4500⁴/(384·11000·63·150³/12) = 1.8·13.70 = 24.7 mm,
-    // within L/100 = 45 mm: the strength checks govern these tests.
+    // wfin = 1.8·(5·0.5·4500⁴/(384·11000·63·150³/12) + 0.5·4500²·1.2/(8·690·
+    // 63·150)) = 1.8·(13.70 + 0.23) = 25.1 mm, within L/100 = 45 mm: the
+    // strength checks govern these tests.
     choices.DeflectionLimit = 100;
   }
 };
@@ -114,10 +115,12 @@ TEST_F(BracedColumn, ReportBlockLineByLine) {
       "-------------------------------------- Leikkaus -----------------------------------------\r\n"
       "PY: Vd,y/Vd,z    1.52  0.00   Vd,y/VRd,y   0.20    Vd,z/VRd,z   0.00\r\n"
       "\r\n\r\n"
-      // winst = 13.70 mm (13.75 from the lumped station loads), wfin = 1.8·winst.
-      "Taipuma wfin = 24.7 mm <= L/100 = 45.0 mm  KA= 0.55   L = pilarin pituus 4500 mm tukien "
-      "välillä\r\n"
-      "Taipuma winst = 13.7 mm <= L/100 = 45.0 mm  KA= 0.31\r\n"
+      // winst = 13.70 mm (13.75 from the lumped station loads) in bending and
+      // 0.5·4500²·1.2/(8·690·63·150) = 0.23 mm in shear, 13.98 mm; wfin =
+      // 1.8·winst = 25.17 mm.
+      "Taipuma wfin = 25.2 mm <= L/100 = 45.0 mm  KA= 0.56   L = pilarin pituus 4500 mm tukien "
+      "välillä   (taivutus + leikkaus)\r\n"
+      "Taipuma winst = 14.0 mm <= L/100 = 45.0 mm  KA= 0.31   (taivutus + leikkaus)\r\n"
       "Tukipaine: ei tarkastettu (tukipinnan pituutta ei annettu)\r\n"
       "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n"
       "\r\n**************************************************************************************\r\n"
@@ -145,9 +148,9 @@ TEST_F(BracedColumn, ReportBlockInEnglish) {
       "--------------------------------------- Shear -------------------------------------------\r\n"
       "PE: Vd,y/Vd,z    1.52  0.00   Vd,y/VRd,y   0.20    Vd,z/VRd,z   0.00\r\n"
       "\r\n\r\n"
-      "Deflection wfin = 24.7 mm <= L/100 = 45.0 mm  UR= 0.55   L = column length 4500 mm "
-      "between the supports\r\n"
-      "Deflection winst = 13.7 mm <= L/100 = 45.0 mm  UR= 0.31\r\n"
+      "Deflection wfin = 25.2 mm <= L/100 = 45.0 mm  UR= 0.56   L = column length 4500 mm "
+      "between the supports   (bending + shear)\r\n"
+      "Deflection winst = 14.0 mm <= L/100 = 45.0 mm  UR= 0.31   (bending + shear)\r\n"
       "Bearing: not checked (no support length given)\r\n"
       "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n"
       "\r\n**************************************************************************************\r\n"

@@ -47,6 +47,7 @@ void PrepareTimberFire(TimberFireContext& f, const FireChoices& choices,
   f.ctx = CheckContextOf(in);
   f.ctx.members = ctx.members;
   f.ctx.deflectionLimit = ctx.deflectionLimit;
+  f.ctx.deflection = ctx.deflection;
 }
 
 TimberFireResult TimberFireCheck(const TimberFireContext& f, double b, double h) {

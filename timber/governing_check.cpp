@@ -48,6 +48,8 @@ CheckName TimberGoverningCheck(const SectionCheck& s, const TimberMemberInput& i
   std::vector<Candidate> service;
   if (s.wfin.checked) service.push_back({s.wfin.utilisation, "taipuma wfin", "deflection wfin"});
   if (s.winst.checked) service.push_back({s.winst.utilisation, "taipuma winst", "deflection winst"});
+  if (s.wnetFin.checked)
+    service.push_back({s.wnetFin.utilisation, "taipuma wnet,fin", "deflection wnet,fin"});
   if (s.bearing.checked) service.push_back({s.bearing.utilisation, "tukipaine", "bearing"});
   if (s.floor.checked) service.push_back({s.floor.utilisation, "lattian värähtely", "floor vibration"});
   all.push_back(service);

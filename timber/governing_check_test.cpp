@@ -65,15 +65,16 @@ TEST(TimberGoverningCheck, DesignOutcomeOfAGlulamBeamNamesIt) {
   choices.Material = "Liimapuu GL30c";
   choices.Width = 115;
   choices.GivenHeight = 315;
-  choices.DeflectionLimit = 100;  // wfin 15.7 mm against 60 mm: 0.26
+  // wfin 1.8·(8.70 + 0.46) = 16.49 mm in bending and shear against 60 mm: 0.27
+  choices.DeflectionLimit = 100;
   const DesignOutcome o = DesignRun(dc, r, choices);
   EXPECT_EQ(o.GoverningCheck.finnish, "kiepahdus");
   EXPECT_EQ(o.GoverningCheck.english, "lateral-torsional buckling");
-  // At L/300 the same 15.7 mm against 20 mm (0.79) governs.
+  // At L/300 the same 16.49 mm against 20 mm (0.82) governs.
   choices.DeflectionLimit = 300;
   const DesignOutcome atL300 = DesignRun(dc, r, choices);
   EXPECT_EQ(atL300.GoverningCheck.finnish, "taipuma wfin");
-  EXPECT_NEAR(atL300.GoverningUtilisation, 15.7 / 20, 0.01);
+  EXPECT_NEAR(atL300.GoverningUtilisation, 16.49 / 20, 0.002);
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ void GoverningUtilisation(SectionCheck& s, const TimberMemberInput& in) {
     s.strengthUtilisation = WorseUtilisation(s.strengthUtilisation, c.KA);
   }
   s.utilisation = s.strengthUtilisation;
-  for (const DeflectionCheck* d : {&s.wfin, &s.winst})
+  for (const DeflectionCheck* d : {&s.wfin, &s.winst, &s.wnetFin})
     if (d->checked) s.utilisation = WorseUtilisation(s.utilisation, d->utilisation);
   if (s.bearing.checked) s.utilisation = WorseUtilisation(s.utilisation, s.bearing.utilisation);
   if (s.floor.checked) s.utilisation = WorseUtilisation(s.utilisation, s.floor.utilisation);
@@ -74,17 +74,25 @@ void GoverningUtilisation(SectionCheck& s, const TimberMemberInput& in) {
 }
 
 void CheckDeflections(SectionCheck& s, const TimberDesignValues& v, const TimberCheckContext& ctx) {
-  s.wfin = s.winst = DeflectionCheck{};
+  s.wfin = s.winst = s.wnetFin = DeflectionCheck{};
   if (ctx.in.known || !ctx.in.results) return;
-  const double h = s.section.h;
-  const double EI = v.E0mean * s.section.b * h * h * h / 12;
+  const double b = s.section.b, h = s.section.h;
+  const double EI = v.E0mean * b * h * h * h / 12;
+  const double GAs = RectangleShearStiffness(v.Gmean, b, h);
   const AnalysisResults& r = *ctx.in.results;
-  const auto check = [&](DeflectionRun run) {
-    return CheckDeflection(LargestDeflection(r, run, EI), ctx.deflectionLength,
-                           ctx.deflectionLimit, ctx.deflectionKind);
+  const ResolvedDeflectionLimits limits = ResolveDeflectionLimits(
+      ctx.deflectionLimit, ctx.deflection, ctx.deflectionKind == DeflectionLength::MastColumn);
+  const auto check = [&](double w, const ResolvedLimit& limit) {
+    DeflectionCheck c =
+        CheckSeparateDeflection(w, ctx.deflectionLength, limit.N, ctx.deflectionKind);
+    c.withShear = true;
+    c.height = limit.height;
+    return c;
   };
-  s.wfin = check(FinalDeflectionRun(v.kdef));
-  s.winst = check(DeflectionRun::pinst);
+  const DeflectionRun fin = FinalDeflectionRun(v.kdef);
+  s.wfin = check(LargestDeflection(r, fin, EI, GAs), limits.wfin);
+  s.winst = check(LargestDeflection(r, DeflectionRun::pinst, EI, GAs), limits.winst);
+  s.wnetFin = check(NetFinalDeflection(r, fin, EI, GAs, ctx.deflection.precamber), limits.wnetFin);
 }
 
 void CheckFloor(SectionCheck& s, const TimberDesignValues& v, const TimberCheckContext& ctx) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "member/deflection_check.h"
+#include "model/deflection_choices.h"
 #include "timber/bearing.h"
 #include "timber/class_checks.h"
 #include "timber/floor_vibration.h"
@@ -31,7 +32,8 @@ struct SectionCheck {
   std::array<ClassCheck, kDurationClassCount> classes{};
   int governingClass = -1;  // of the combined check (largest u6.23), -1 none
   double strengthUtilisation = 0;  // the largest class KA
-  DeflectionCheck wfin, winst;     // against L/limit; not checked with known forces
+  // Against their limits; not checked with known forces or a limit of 0.
+  DeflectionCheck wfin, winst, wnetFin;
   BearingCheck bearing;            // the final pass only
   FloorVibrationCheck floor;       // a beam whose floor type asks for it
   double utilisation = 0;   // GoverningUtilisation: strength, deflections and bearing
@@ -42,7 +44,8 @@ struct SectionCheck {
 struct TimberCheckContext {
   TimberMemberInput in;
   int members = 1;  // members side by side in the width ("2x50")
-  double deflectionLimit = 300;   // N of L/N
+  double deflectionLimit = 300;   // N of L/N, the total limit
+  DeflectionChoices deflection;   // the separate limits and the precamber
   double deflectionLength = 0;    // L of the limit, mm
   DeflectionLength deflectionKind = DeflectionLength::BeamSpan;
   double supportLength = 0;       // mm; 0: not given
@@ -86,8 +89,9 @@ std::string CheckVerdict(double utilisation, bool column, const BucklingResult& 
 // checked; a floor check that could not be made fails.
 void GoverningUtilisation(SectionCheck& s, const TimberMemberInput& in);
 
-// wfin of the service class's kdef run and winst, with EI = E0,mean·b·h³/12,
-// against L/limit (EN 1995-1-1 2.2.3, 2.3.2.2, 7.2).
+// wfin of the service class's kdef run, winst and wnet,fin = wfin − wc, each
+// w = wm + wv with EI = E0,mean·b·h³/12 and GAs = G0,mean·b·h/1.2, against
+// its limit (EN 1995-1-1 2.2.3, 2.3.2.2, 7.2).
 void CheckDeflections(SectionCheck& s, const TimberDesignValues& v, const TimberCheckContext& ctx);
 
 // The floor vibration of the section when the context asks for it.

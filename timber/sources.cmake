@@ -31,6 +31,7 @@ tolver_test(timber_tests
   timber/section_check_test.cpp
   timber/bearing_test.cpp
   timber/serviceability_test.cpp
+  timber/deflection_limits_test.cpp
   timber/kcrit_calculator_test.cpp
   timber/timber_report_test.cpp
   timber/timber_drawings_test.cpp

@@ -78,6 +78,7 @@ DesignOutcome RunTimberDesign(DesignCase& dc, const AnalysisResults& results,
   TimberCheckContext ctx = CheckContextOf(in);
   ctx.members = members;
   ctx.deflectionLimit = choices.DeflectionLimit;
+  ctx.deflection = choices.deflection;
   ctx.supportLength = choices.SupportLength;
   if (!in.column && FloorTypeOf(choices.FloorType) == FloorType::Residential) {
     ctx.floorChecked = true;
@@ -108,11 +109,12 @@ DesignOutcome RunTimberDesign(DesignCase& dc, const AnalysisResults& results,
   o.StrengthIndicator = IndicatorColourOf(o.CheckVerdict);
   o.deflectionCheck = d.check.wfin;
   o.instantDeflectionCheck = d.check.winst;
-  o.DeflectionIndicator =
-      DeflectionIndicatorOf(d.check.wfin.checked, d.check.wfin.ok && d.check.winst.ok);
+  o.netFinalDeflectionCheck = d.check.wnetFin;
+  o.DeflectionIndicator = DeflectionIndicatorOfChecks(o);
   if (!in.known)
     o.deflections = ComputeSectionDeflections(results, d.values.E0mean * b * h * h * h / 12,
-                                              d.values.kdef);
+                                              d.values.kdef,
+                                              RectangleShearStiffness(d.values.Gmean, b, h));
   // A widened b is no longer the width as typed.
   std::string widthText;
   if (members > 1)

@@ -112,6 +112,7 @@ TimberDesignValues PrepareTimberDesignValues(std::string_view code, int serviceC
   v.fvk = k.fvk;
   v.E005 = k.E005;
   v.E0mean = k.E0mean;
+  v.Gmean = k.Gmean;
   return v;
 }
 

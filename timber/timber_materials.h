@@ -69,6 +69,7 @@ struct TimberDesignValues {
   double fmdh = 0;  // kh·fm,d
   std::array<ClassStrengths, kDurationClassCount> perClass{};
   double fmk = 0, fc0k = 0, fc90k = 0, fvk = 0, E005 = 0, E0mean = 0;
+  double Gmean = 0;  // G0,mean of the shear deflection
 };
 
 // Everything except the values that depend on the section height.

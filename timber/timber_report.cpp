@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 #include "model/numbers.h"
 #include "timber/bearing.h"
@@ -145,16 +146,19 @@ std::string ColumnShearLine(const std::string& prefix, const ClassCheck& c, doub
          FormatFixed(VRd > 0 ? vz / VRd : 0, 2) + kCrLf;
 }
 
-// The deflection lines (wfin with the rule of L, winst), the bearing line
-// and the floor vibration lines.
-std::string ServiceAndBearingLines(const SectionCheck& s, bool english) {
+// The deflection lines of the checks made (wfin, winst, wnet,fin; the rule
+// of L on the first), the bearing line and the floor vibration lines.
+std::string ServiceAndBearingLines(const SectionCheck& s, bool known, bool english) {
   std::string t;
-  if (s.wfin.checked) {
-    t += DeflectionLine(s.wfin, "wfin", english) + kCrLf;
-    t += DeflectionLine(s.winst, "winst", english, false) + kCrLf;
-  } else {
-    t += DeflectionNotCheckedLine(english) + kCrLf;
+  const std::pair<const DeflectionCheck*, const char*> lines[] = {
+      {&s.wfin, "wfin"}, {&s.winst, "winst"}, {&s.wnetFin, "wnet,fin"}};
+  bool first = true;
+  for (const auto& [check, name] : lines) {
+    if (!check->checked) continue;
+    t += DeflectionLine(*check, name, english, first) + kCrLf;
+    first = false;
   }
+  if (first) t += (known ? DeflectionNotCheckedLine(english) : DeflectionLimitsOffLine(english)) + kCrLf;
   t += BearingLine(s.bearing, english) + kCrLf;
   for (const std::string& line : FloorVibrationLines(s.floor, english)) t += line + kCrLf;
   return t;
@@ -212,7 +216,7 @@ std::string TimberReportBlock(const DesignCase& dc, const TimberDesignValues& v,
     ++shearLines;
   }
   t += BlankLines(shearLines, 2);
-  t += ServiceAndBearingLines(check, dc.OutputLanguage == "englanti");
+  t += ServiceAndBearingLines(check, in.known, dc.OutputLanguage == "englanti");
   for (int i = 0; i < 8; ++i) t += kCrLf;
   return t + closing;
 }
