@@ -40,6 +40,7 @@ void ResetExtraLineFields(DesignCase& dc) {
   dc.FireBoard = defaults.FireBoard;
   dc.FireBoardMm = defaults.FireBoardMm;
   dc.FireBoardTf = defaults.FireBoardTf;
+  dc.SelfWeight = defaults.SelfWeight;
 }
 
 void ClearSpanTable(DesignCase& dc) {

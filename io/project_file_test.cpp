@@ -55,12 +55,14 @@ void CategoriseAxialForces(DesignCase& dc) {
   SetCategory(dc, SlotId::NQ2, "Lumikuorma sk<2.75 kN/m2");
 }
 
-// A member confirmed with the default entries (6000 mm) and support option 1.
+// A member confirmed with the default entries (6000 mm) and support option 1,
+// the own weight off: its file is that of the versions before the choice.
 DesignCase SimpleBeam() {
   DesignCase dc = NewDesignCase();
   MemberEntries entries;
   ConfirmGeometry(dc, entries);
   ChooseSupportType(dc, 1);
+  dc.SelfWeight = 0;
   return dc;
 }
 
@@ -1050,7 +1052,7 @@ TEST(ReadProjectBytes, ExtraLineWithAndWithoutTheFireChoices) {
       {",30,3", 0, "Projektitiedoston rivi 12: odotettiin 17 kenttää, löytyi 14."},
       {",150,3,0,0,0", 0, "Virheellinen projektitiedosto: Palonkestoaika R = 150 min ei ole sallitulla "
                           "välillä 0 … 120 min."},
-      {",30,3,0,0,0,1", 0, "Projektitiedoston rivi 12: odotettiin 17 kenttää, löytyi 18."},
+      {",30,3,0,0,0,1,0", 0, "Projektitiedoston rivi 12: odotettiin 18 kenttää, löytyi 19."},
   };
   for (const Case& c : cases) {
     DesignCase dc = NewDesignCase();
@@ -1060,6 +1062,46 @@ TEST(ReadProjectBytes, ExtraLineWithAndWithoutTheFireChoices) {
     EXPECT_EQ(result.error, c.error) << c.tail;
     if (result.ok) {
       EXPECT_EQ(dc.FireMinutes, c.minutes) << c.tail;
+    }
+  }
+}
+
+// The own weight is on in a new case and written as a last group, which
+// makes the fire group be written too; a line without it reads as off.
+TEST_F(ProjectFileTest, ExtraLineKeepsTheOwnWeight) {
+  EXPECT_EQ(NewDesignCase().SelfWeight, 1);
+  DesignCase dc = SimpleBeam();
+  const std::string off = Lines(ProjectFileText(dc))[11];
+  dc.SelfWeight = 1;
+  EXPECT_EQ(Lines(ProjectFileText(dc))[11], off + ",0,0,0,0,0,1");
+  EXPECT_EQ(WriteAndRead(dc).SelfWeight, 1);
+  dc.FireMinutes = 60, dc.FireSides = 4, dc.FireBoard = 3, dc.FireBoardMm = 15, dc.FireBoardTf = 42.5;
+  EXPECT_EQ(Lines(ProjectFileText(dc))[11], off + ",60,4,3,15,42.5,1");
+  const DesignCase read = WriteAndRead(dc);
+  EXPECT_EQ(read.SelfWeight, 1);
+  EXPECT_EQ(read.FireBoardTf, 42.5);
+}
+
+TEST(ReadProjectBytes, ExtraLineWithAndWithoutTheOwnWeight) {
+  struct Case {
+    std::string tail;
+    int selfWeight;
+    std::string error;
+  };
+  const std::string line = "\"TOLVER-LISA1\",1,\"Pitkäaikainen\",200,0,235,\"C24\",100,200,0,1,0";
+  const Case cases[] = {
+      {"", 0, ""},  // an older file: off, whatever the case held
+      {",0,0,0,0,0", 0, ""},
+      {",0,0,0,0,0,1", 1, ""},
+      {",0,0,0,0,0,0", 0, ""},
+      {",0,0,0,0,0,2", 0, "Virheellinen projektitiedosto: Oma paino = 2 ei ole sallitulla välillä 0 … 1."},
+  };
+  for (const Case& c : cases) {
+    DesignCase dc = NewDesignCase();  // on before reading
+    const FileResult result = ReadProjectBytes(kSimpleBeamText + line + c.tail + "\r\n", dc);
+    EXPECT_EQ(result.error, c.error) << c.tail;
+    if (result.ok) {
+      EXPECT_EQ(dc.SelfWeight, c.selfWeight) << c.tail;
     }
   }
 }

@@ -134,6 +134,12 @@ bool Records(Archive& ar, Case& dc) {
   return true;
 }
 
+// Written when the own weight is on; absent it reads as off.
+template <class Case>
+bool SelfWeightGroupPresent(const Case& dc) {
+  return dc.SelfWeight != 0;
+}
+
 // The extra last line, which older versions neither write nor read: they
 // stop after the record layout.
 template <class Archive, class Case>
@@ -151,13 +157,14 @@ void ExtraLine(Archive& ar, Case& dc) {
   ar.Number(dc.FoundT);
   ar.OptionalInt(dc.MemberCount, 1);
   ar.OptionalInt(dc.MastTopFree, 0);
-  if (ar.OptionalGroup(dc.FireMinutes != 0)) {
+  if (ar.OptionalGroup(dc.FireMinutes != 0 || SelfWeightGroupPresent(dc))) {
     ar.Int(dc.FireMinutes);
     ar.Int(dc.FireSides);
     ar.Int(dc.FireBoard);
     ar.Number(dc.FireBoardMm);
     ar.Number(dc.FireBoardTf);
   }
+  if (ar.OptionalGroup(SelfWeightGroupPresent(dc))) ar.Int(dc.SelfWeight);
   ar.EndLine();
 }
 

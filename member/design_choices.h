@@ -46,6 +46,10 @@ struct DesignChoices {
   LtbHeight LoadLevel = LtbHeight::Top;
   LtbHeight SupportFlange = LtbHeight::Top;
   FireChoices fire;  // R, exposed sides and boards; R 0: no fire check
+  // "Oma paino": the member's own weight as a permanent load, following the
+  // section tried. The window and tolver-cli take the case's choice (on for
+  // a new case, off for a file without it).
+  bool SelfWeight = false;
 };
 
 }  // namespace tolver

@@ -65,6 +65,7 @@ DesignCase AnalysisInputsOf(const DesignCase& dc) {
   in.FoundT = blank.FoundT;
   in.MemberCount = blank.MemberCount;
   in.MastTopFree = blank.MastTopFree;  // read by the design only
+  in.SelfWeight = blank.SelfWeight;    // the design run adds it
   // Set by the analysis and the design run, or only by the windows.
   in.DesignCodeName = blank.DesignCodeName;
   in.MemberKind = blank.MemberKind;

@@ -158,6 +158,9 @@ struct DesignCase {
   std::int16_t FireBoard = 0;
   double FireBoardMm = 0;
   double FireBoardTf = 0;
+  // "Oma paino": the member's own weight as a permanent load (1 on, 0 off).
+  // A new case has it on; a file without it has it off.
+  std::int16_t SelfWeight = 0;
 
   KnownForces Known;
 

@@ -161,6 +161,7 @@ void CheckFactorsAndSelections(const DesignCase& dc, LimitCheck& check) {
   check("Kipsilevyn tyyppi", dc.FireBoard, kFireBoardLimit);
   check("Kipsilevyn paksuus hp", dc.FireBoardMm, kFireBoardMmLimit);
   check("Kipsilevyn murtumisaika tf", dc.FireBoardTf, kFireBoardTfLimit);
+  check("Oma paino", dc.SelfWeight, kSelfWeightLimit);
 }
 
 void CheckTexts(const DesignCase& dc, LimitCheck& check) {
