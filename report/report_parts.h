@@ -50,7 +50,8 @@ std::string ClassPrefix(int classIndex, bool english);
 
 // The governing combination of a check in words: the pattern's number, the
 // duration class (kAllLoads: all loads), the station x, the leading load with
-// its category, the accompanying loads and the permanent factors. With the
+// its category, the accompanying loads and the permanent factors, then as a
+// sum of the loads with their factors ("Yhdistelmä: 1.15·KFI·Gk + …"). With the
 // design forces given directly: that, with their duration class.
 std::string CombinationSentence(const DesignCase& dc, const AnalysisResults& r, int classIndex,
                                 const PatternPoint& at, bool english);
