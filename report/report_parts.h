@@ -75,6 +75,13 @@ void AddSteelBasis(Writer& w, const DesignCase& dc, const SteelDesignDetails& d)
 void AddSteelChecks(Writer& w, const DesignCase& dc, const AnalysisResults& r,
                     const DesignOutcome& o, const SteelDesignDetails& d);
 
+// "Oma paino": whether the run carried the member's own weight, and how much
+// (kN/m) from which density or mass.
+void AddSelfWeightLine(Writer& w, const DesignDetails& d);
+// The characteristic support reactions of each load and the extremes of
+// their design values per duration class (analysis/support_reactions.h).
+void AddReactionTables(Writer& w, const DesignCase& dc, const AnalysisResults& r);
+
 // The deflection check of the verdict (EN 1990 A1.4, EN 1995-1-1 7.2).
 ReportCheck DeflectionReportCheck(const DesignCase& dc, const AnalysisResults& r,
                                   const DeflectionCheck& c, DeflectionRun run, double EI,
