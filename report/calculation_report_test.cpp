@@ -443,5 +443,17 @@ TEST(CalculationReport, FireSectionWithNothingLeft) {
   EXPECT_EQ(run.o.CheckVerdict, "yli");
 }
 
+// The glulam beam has no lateral supports (a = L = 5400) and a parabolic
+// moment diagram: α = 2/3 > 0.65 gives ψ = 1.0 (Table 6.1), the load on the
+// compressed top edge adds 2h: lef = 1.0·5400 + 2·405 = 6210 mm.
+TEST(CalculationReport, LateralBucklingLengthWithItsPsiAndLoadLevel) {
+  const ReportRun run(GlulamBeam(), Glulam());
+  const ReportCheck* ltb = run.Check("Kiepahdus");
+  ASSERT_NE(ltb, nullptr) << run.text;
+  EXPECT_TRUE(run.HasFormula(*ltb, "lef = ψ·a + 2·h = 1 · 5400 + 2 · 405 = 6210 mm (EN 1995-1-1 taulukko "
+                                   "6.1: ψ = 1 momenttipinnan muodosta, kuorma puristetulla yläreunalla)"))
+      << run.text;
+}
+
 }  // namespace
 }  // namespace tolver
