@@ -71,6 +71,8 @@ TEST(CaseState, WhichChangesMakeTheAnalysisOld) {
       {"sizes", [](DesignCase& dc) { dc.SectionB = 90; dc.SectionH = 300; dc.MemberCount = 2; }, false},
       {"extra line", [](DesignCase& dc) { dc.ServiceClass = 1; dc.DeflectionLimit = 400; dc.FoundH = 300; }, false},
       {"kcr", [](DesignCase& dc) { dc.Kcr = 1; }, false},
+      // The design run analyses again with the own weight.
+      {"own weight", [](DesignCase& dc) { dc.SelfWeight = dc.SelfWeight != 0 ? 0 : 1; }, false},
       {"editing cursors", [](DesignCase& dc) { dc.DistLoadCursor = 2; dc.PointLoadCursor = 3; }, false},
       {"drawing scale", [](DesignCase& dc) { dc.DistLoadScale = 5; }, false},
       {"a row beyond the count", [](DesignCase& dc) { dc.DistributedLoads[3] = {7000, 1, 0, 0}; }, false},
@@ -97,6 +99,7 @@ TEST(CaseState, WhichChangesMakeTheDesignOld) {
       {"material", [](DesignCase& dc) { dc.MaterialSelection = "Liimapuu GL30c"; }, true},
       {"height", [](DesignCase& dc) { dc.SectionH = 360; }, true},
       {"deflection limit", [](DesignCase& dc) { dc.DeflectionLimit = 200; }, true},
+      {"own weight", [](DesignCase& dc) { dc.SelfWeight = dc.SelfWeight != 0 ? 0 : 1; }, true},
       {"member id", [](DesignCase& dc) { dc.MemberId = "KP1"; }, false},
       {"printout language", [](DesignCase& dc) { dc.OutputLanguage = "englanti"; }, false},
       {"load window redrawn", [](DesignCase& dc) { dc.RedrawLoadWindows = true; }, false},
