@@ -610,11 +610,9 @@ namespace tolver::cli {
 namespace {
 
 // The 6000 mm pinned beam of the steel tests: load width 1000, gk 5 and qk1
-// 10 kN/m over the whole span; its file without the own weight, as the
-// forces worked by hand carry none.
+// 10 kN/m over the whole span.
 DesignCase SteelBeam6m() {
   DesignCase dc = NewDesignCase();
-  dc.SelfWeight = 0;
   MemberEntries e;
   e.TributaryWidth = "1000";
   ConfirmGeometry(dc, e);

@@ -55,14 +55,12 @@ void CategoriseAxialForces(DesignCase& dc) {
   SetCategory(dc, SlotId::NQ2, "Lumikuorma sk<2.75 kN/m2");
 }
 
-// A member confirmed with the default entries (6000 mm) and support option 1,
-// the own weight off: its file is that of the versions before the choice.
+// A member confirmed with the default entries (6000 mm) and support option 1.
 DesignCase SimpleBeam() {
   DesignCase dc = NewDesignCase();
   MemberEntries entries;
   ConfirmGeometry(dc, entries);
   ChooseSupportType(dc, 1);
-  dc.SelfWeight = 0;
   return dc;
 }
 
@@ -1066,11 +1064,11 @@ TEST(ReadProjectBytes, ExtraLineWithAndWithoutTheFireChoices) {
   }
 }
 
-// The own weight is on in a new case and written as a last group, which
-// makes the fire group be written too; a line without it reads as off.
+// The own weight, when on, is written as a last group, which makes the fire
+// group be written too; off, the line is that of the versions before it.
 TEST_F(ProjectFileTest, ExtraLineKeepsTheOwnWeight) {
-  EXPECT_EQ(NewDesignCase().SelfWeight, 1);
   DesignCase dc = SimpleBeam();
+  ASSERT_EQ(dc.SelfWeight, 0);
   const std::string off = Lines(ProjectFileText(dc))[11];
   dc.SelfWeight = 1;
   EXPECT_EQ(Lines(ProjectFileText(dc))[11], off + ",0,0,0,0,0,1");
@@ -1097,7 +1095,8 @@ TEST(ReadProjectBytes, ExtraLineWithAndWithoutTheOwnWeight) {
       {",0,0,0,0,0,2", 0, "Virheellinen projektitiedosto: Oma paino = 2 ei ole sallitulla välillä 0 … 1."},
   };
   for (const Case& c : cases) {
-    DesignCase dc = NewDesignCase();  // on before reading
+    DesignCase dc = NewDesignCase();
+    dc.SelfWeight = 1;  // what the case held before
     const FileResult result = ReadProjectBytes(kSimpleBeamText + line + c.tail + "\r\n", dc);
     EXPECT_EQ(result.error, c.error) << c.tail;
     if (result.ok) {

@@ -47,8 +47,8 @@ struct DesignChoices {
   LtbHeight SupportFlange = LtbHeight::Top;
   FireChoices fire;  // R, exposed sides and boards; R 0: no fire check
   // "Oma paino": the member's own weight as a permanent load, following the
-  // section tried. The window and tolver-cli take the case's choice (on for
-  // a new case, off for a file without it).
+  // section tried. tolver-cli takes the case's choice (off for a file
+  // without it) unless --self-weight is given.
   bool SelfWeight = false;
 };
 

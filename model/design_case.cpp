@@ -27,7 +27,6 @@ DesignCase NewDesignCase() {
   dc.MastColumnsInRow = 1;
   dc.WindHeightAboveTop = 1000;
   dc.TributaryWidth = 6000;
-  dc.SelfWeight = 1;
   dc.InputChanged = false;
   return dc;
 }

@@ -158,8 +158,9 @@ struct DesignCase {
   std::int16_t FireBoard = 0;
   double FireBoardMm = 0;
   double FireBoardTf = 0;
-  // "Oma paino": the member's own weight as a permanent load (1 on, 0 off).
-  // A new case has it on; a file without it has it off.
+  // "Oma paino": the member's own weight as a permanent load (1 on, 0 off);
+  // a file without it has it off. The window that shows the choice turns
+  // it on for a new case.
   std::int16_t SelfWeight = 0;
 
   KnownForces Known;
