@@ -85,7 +85,7 @@ void SetPresenceFlags(const DesignCase& dc, const StationLoads& s, AnalysisResul
     r.ClassPresent[c] = r.TransverseClassPresent[c] || axialPresent;
   }
   r.ClassPresent[static_cast<int>(DurationClass::Permanent)] =
-      dc.NG > 0 || dc.NG2 > 0 || r.HasGLoads;
+      dc.NG > 0 || dc.NG2 > 0 || r.HasGLoads || r.selfWeight > 0;
 }
 
 void Factor(const std::vector<double>& src, double factor, std::vector<double>& out) {
@@ -142,6 +142,8 @@ bool RunIsMade(const AnalysisResults& r, DurationClass c) {
 void CombinationRuns(const DesignCase& dc, AnalysisResults& r) {
   r.runs.clear();
   r.classMaxima.fill({});
+  for (ClassResult& c : r.classes) c.reactionEnvelope = {};
+  r.runReactionEnvelope = {};
   for (int c = 0; c < kDurationClassCount; ++c) {
     const auto cls = static_cast<DurationClass>(c);
     if (RunIsMade(r, cls)) CombinationRun(dc, r, RunCode(cls));
@@ -151,9 +153,43 @@ void CombinationRuns(const DesignCase& dc, AnalysisResults& r) {
     CombinationRun(dc, r, DeflectionRunCode(static_cast<DeflectionRun>(d)));
 }
 
+double ValidSelfWeight(double g) { return std::isfinite(g) && g > 0 ? g : 0.0; }
+
+// A beam's own weight across it, with the G loads.
+void SelfWeightOnBeam(const AnalysisResults& r, StationLoads& work) {
+  if (r.selfWeightAxial || r.selfWeight == 0) return;
+  AddUniformLoad(r.selfWeight, r.layout, work.G, work.aG);
+}
+
+// The characteristic reactions of each load; the own weight apart from G.
+void LoadReactions(const DesignCase& dc, const StationLoads& work, AnalysisResults& r) {
+  const int type = dc.SupportType;
+  auto& out = r.loadReactions;
+  out.fill({});
+  const auto at = [](ReactionLoad l) { return static_cast<std::size_t>(l); };
+  if (r.selfWeightAxial) {
+    out[at(ReactionLoad::SelfWeight)][kNFoot] = r.selfWeight * dc.MemberLength;
+  } else if (r.selfWeight > 0) {
+    const std::size_t size = static_cast<std::size_t>(r.layout.n) + 1;
+    std::vector<double> load(size, 0.0), position(size, 0.0);
+    AddUniformLoad(r.selfWeight, r.layout, load, position);
+    SectionForces own;
+    SolveTransverse(load, position, r.layout, dc.MemberLength, type, dc.MastColumnsInRow, own);
+    out[at(ReactionLoad::SelfWeight)] = TransverseReactions(own, r.layout, type, load, position, {});
+  }
+  out[at(ReactionLoad::G)] = TransverseReactions(r.groups[0], r.layout, type, work.G, work.aG, work.supportG);
+  for (int k = 0; k < kReactionValueCount; ++k)
+    out[at(ReactionLoad::G)][k] -= r.selfWeightAxial ? 0.0 : out[at(ReactionLoad::SelfWeight)][k];
+  out[at(ReactionLoad::Q1)] = TransverseReactions(r.groups[1], r.layout, type, work.Q1, work.aQ, work.supportQ1);
+  out[at(ReactionLoad::Q2)] = TransverseReactions(r.groups[2], r.layout, type, work.Q2, work.aQ, work.supportQ2);
+  for (int k = 0; k < kAxialComponentCount; ++k)
+    out[at(ReactionLoad::NG) + static_cast<std::size_t>(k)] =
+        AxialReactions(r.axial.c[k], r.layout, type, r.axialInput.N[k], 0);
+}
+
 }  // namespace
 
-void RunAnalysis(DesignCase& dc, AnalysisResults& r) {
+void RunAnalysis(DesignCase& dc, AnalysisResults& r, double selfWeight) {
   r.messages.clear();
   dc.DesignCodeName = "Eurokoodi";
   if (dc.NG < 0 || dc.NQ1 < 0 || dc.NQ2 < 0 || dc.NG2 < 0 || dc.NQ3 < 0 || dc.NQ4 < 0)
@@ -166,6 +202,9 @@ void RunAnalysis(DesignCase& dc, AnalysisResults& r) {
   const int n = r.layout.n;
   dc.StationCount = static_cast<std::int16_t>(n);
   StationLoads work = r.loads;
+  r.selfWeight = ValidSelfWeight(selfWeight);
+  r.selfWeightAxial = dc.HasAxialForces();
+  SelfWeightOnBeam(r, work);
   r.HasQ1Loads = AnyNonZero(work.Q1, n);
   r.HasQ2Loads = AnyNonZero(work.Q2, n);
   r.HasGLoads = AnyNonZero(work.G, n);
@@ -186,6 +225,8 @@ void RunAnalysis(DesignCase& dc, AnalysisResults& r) {
   if (dc.SupportType == 5)
     r.axialTieForces = TieForces(r.axialInput, dc.MemberLength, dc.MastColumnsInRow);
   SolveAxial(r.axialInput, r.layout, dc.MemberLength, dc.SupportType, r.axialTieForces, r.axial);
+  if (r.selfWeightAxial) AddColumnWeight(r.selfWeight, r.layout, dc.MemberLength, r.axial.c[kNG].N);
+  LoadReactions(dc, work, r);
   ComputeDeflections(dc, work, r);
 
   CombinationRuns(dc, r);

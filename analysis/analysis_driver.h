@@ -13,6 +13,8 @@ extern const std::string_view kSameCategoryAnalysisWarning;
 // Builds the stations, solves the load groups, forms the deflection
 // components and the combination runs. Replaces all results in `results`
 // (whose storage is reused) and writes the status fields of the design case.
-void RunAnalysis(DesignCase& dc, AnalysisResults& results);
+// `selfWeight` (N/mm = kN/m) is the member's own weight, a permanent load
+// beside G (beams) or NG (columns); 0 leaves it out.
+void RunAnalysis(DesignCase& dc, AnalysisResults& results, double selfWeight = 0);
 
 }  // namespace tolver

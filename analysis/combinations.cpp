@@ -350,6 +350,61 @@ SupportReactions ReactionsOf(const RunContext& c) {
   return out;
 }
 
+// Index 1..5 of a run of five "stations": the reaction values, factored.
+std::vector<double> ReactionColumn(const ReactionValues& v, double factor) {
+  std::vector<double> out(kReactionValueCount + 1, 0.0);
+  for (int i = 0; i < kReactionValueCount; ++i) out[static_cast<std::size_t>(i) + 1] = factor * v[i];
+  return out;
+}
+
+ReactionValues Sum(ReactionValues a, const ReactionValues& b) {
+  for (int i = 0; i < kReactionValueCount; ++i) a[i] += b[i];
+  return a;
+}
+
+// The reactions of every pattern, formed from the characteristic ones with
+// the factors of the shears; the own weight goes with G (beams) or NG.
+ReactionEnvelope ReactionEnvelopeOf(const RunContext& c) {
+  const DesignCase& dc = c.dc;
+  const auto& chars = c.r.loadReactions;
+  const auto of = [&](ReactionLoad l) { return chars[static_cast<std::size_t>(l)]; };
+  const ReactionValues own = of(ReactionLoad::SelfWeight);
+  const ReactionValues g = c.r.selfWeightAxial ? of(ReactionLoad::G) : Sum(of(ReactionLoad::G), own);
+  AnalysisResults five;
+  DesignGroupForces& e = five.design;
+  e.VGb = ReactionColumn(g, c.K * dc.GammaGBase);
+  e.VGa = ReactionColumn(g, c.K * dc.GammaGAlone);
+  e.VGinf = ReactionColumn(g, static_cast<double>(dc.GammaGFavourable));
+  e.VQ1 = ReactionColumn(of(ReactionLoad::Q1), c.K * dc.GammaQBase);
+  e.VQ2 = ReactionColumn(of(ReactionLoad::Q2), c.K * dc.GammaQBase);
+  for (int k = 0; k < kAxialComponentCount; ++k) {
+    ReactionValues a = chars[static_cast<std::size_t>(ReactionLoad::NG) + static_cast<std::size_t>(k)];
+    if (k == kNG && c.r.selfWeightAxial) a = Sum(a, own);
+    five.axial.c[k].V = ReactionColumn(a, 1);
+  }
+  const RunContext run{dc, five, kReactionValueCount, c.kind, c.incl, c.K};
+  std::vector<float> max(kReactionValueCount + 1), min(kReactionValueCount + 1);
+  EvaluateQuantity(run, Quantity::V, nullptr, max, min);
+  ReactionEnvelope out;
+  out.made = true;
+  for (int i = 0; i < kReactionValueCount; ++i) {
+    out.max[i] = max[static_cast<std::size_t>(i) + 1];
+    out.min[i] = min[static_cast<std::size_t>(i) + 1];
+  }
+  return out;
+}
+
+// As MergePermanent does with the envelope.
+void MergePermanentReactionEnvelope(const RunContext& c, AnalysisResults& r) {
+  if (c.dc.IsStatics() || !r.ClassPresent[static_cast<int>(DurationClass::Permanent)]) return;
+  const ReactionEnvelope& g = r.classes[static_cast<int>(DurationClass::Permanent)].reactionEnvelope;
+  ReactionEnvelope& s = r.runReactionEnvelope;
+  for (int i = 0; i < kReactionValueCount; ++i) {
+    s.max[i] = std::max(s.max[i], g.max[i]);
+    s.min[i] = std::min(s.min[i], g.min[i]);
+  }
+}
+
 void StoreReactions(const RunContext& c, AnalysisResults& r) {
   if (r.MemberKind != "Pilari") return;
   const Envelope& e = r.runEnvelope;
@@ -436,9 +491,12 @@ void ForceRun(const RunContext& c, AnalysisResults& r) {
   std::fill(e.wmin.begin(), e.wmin.end(), 0.0f);
   target.envelope = e;
   target.supportReactions = ReactionsOf(c);
+  target.reactionEnvelope = ReactionEnvelopeOf(c);
   if (c.kind.allLoads) {
     r.runSupportReactions = target.supportReactions;
     MergePermanentReactions(c, r);
+    r.runReactionEnvelope = target.reactionEnvelope;
+    MergePermanentReactionEnvelope(c, r);
   }
   if (c.kind.allLoads) StoreGoverningMoments(target.table, r.governing);
   else r.classMaxima[index] = MaximaOf(target.envelope, c.n);

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "analysis/results.h"
+#include "model/numbers.h"
 
 namespace tolver {
 namespace {
@@ -120,7 +121,43 @@ std::string PermanentPart(const PatternDescription& d, const DesignCase& dc, boo
   return Join(parts, english);
 }
 
+std::string Factor(double x) { return FormatGeneral(x, 7); }
+
+// "1.15·KFI·Gk", "0.9·NG" ... of the permanent parts that act.
+void PermanentTerms(const PatternDescription& d, const DesignCase& dc, bool ownWeight,
+                    std::vector<std::string>& terms) {
+  static const char* const kNames[] = {"Gk", "NG", "NG2"};
+  const bool unfavourable[] = {d.gUnfavourable, d.ngUnfavourable, d.ng2Unfavourable};
+  const bool column = dc.HasAxialForces();
+  const std::string sup = Factor(d.expression610a ? dc.GammaGAlone : dc.GammaGBase) + "·KFI·";
+  for (int k = 0; k < 3; ++k) {
+    const bool own = ownWeight && ((k == 0 && !column) || (k == 1 && column));
+    if (!PermanentPresent(dc, k) && !own) continue;
+    const std::string factor =
+        unfavourable[k] ? sup : Factor(static_cast<double>(dc.GammaGFavourable)) + "·";
+    terms.push_back(factor + kNames[k]);
+  }
+}
+
 }  // namespace
+
+std::string PatternExpression(const PatternDescription& d, const DesignCase& dc,
+                              const TakingPart& part, bool ownWeight) {
+  if (d.pattern == 0) return "";
+  std::vector<std::string> terms;
+  PermanentTerms(d, dc, ownWeight, terms);
+  const std::string q = Factor(dc.GammaQBase) + "·KFI·";
+  if (d.leading && Acts(dc, *d.leading, part)) terms.push_back(q + VariableLoadName(*d.leading));
+  for (VariableLoad a : d.accompanying) {
+    if (!Acts(dc, a, part)) continue;
+    const bool full = a == VariableLoad::Q1 && Q1AtLeadingValue(d, dc);
+    const std::string psi = full ? "" : Factor(dc.Slot(SlotOf(a)).Psi0) + "·";
+    terms.push_back(q + psi + VariableLoadName(a));
+  }
+  std::string out;
+  for (const std::string& t : terms) out += (out.empty() ? "" : " + ") + t;
+  return out;
+}
 
 PatternDescription DescribePattern(int pattern) {
   PatternDescription d;

@@ -49,6 +49,15 @@ std::string PatternSentence(const PatternDescription& d, const DesignCase& dc, b
 std::string PatternSentence(const PatternDescription& d, const DesignCase& dc, bool english,
                             const std::array<bool, 6>& takingPart);
 
+// The loads of the pattern with their factors as a sum, e.g.
+// "1.15·KFI·Gk + 1.5·KFI·qk2 + 1.5·KFI·0.7·qk1": the permanent loads (6.10b
+// 1.15·KFI, 6.10a 1.35·KFI, favourable 0.9), the leading load (1.5·KFI) and
+// the accompanying ones with their ψ0, each only when it takes part and the
+// case carries it. `ownWeight`: the member's own weight is in Gk (a beam)
+// or NG (a column) though the inputs hold none.
+std::string PatternExpression(const PatternDescription& d, const DesignCase& dc,
+                              const std::array<bool, 6>& takingPart, bool ownWeight);
+
 // The loads of a pattern of a deflection run, whose permanent loads all
 // enter with one factor: the leading load and the accompanying ones with the
 // name of their factor ("ψ0", "ψ2", "ψ0 + kdef·ψ2"); the patterns of 6.10a

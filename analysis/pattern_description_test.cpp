@@ -157,3 +157,58 @@ TEST(PatternDescription, FireSentenceNamesPsi1OfTheLeadingLoadAndPsi2OfTheOthers
 
 }  // namespace
 }  // namespace tolver
+
+namespace tolver {
+namespace {
+
+// The expressions worked by hand from the decoded patterns (see above) and
+// the ψ0 of the categories: snow 0.7, category A 0.7, wind 0.6.
+TEST(PatternExpression, FactorsAndLoadsOfHandDecodedPatterns) {
+  DesignCase column = SnowAndImposedColumn();
+  DesignCase beam = SnowAndImposedColumn();
+  beam.NG = beam.NQ1 = 0;
+  DesignCase windPair = SnowAndImposedColumn();
+  SetCategory(windPair, SlotId::Qk1, "Rakennusten tuulikuormat");
+  struct Case {
+    const DesignCase* dc;
+    int pattern;
+    std::string expression;
+  };
+  const Case cases[] = {
+      // ℓ qk2, slot 1 (qk1) on: 32 + 17 = 49.
+      {&beam, 49, "1.15·KFI·Gk + 1.5·KFI·qk2 + 1.5·KFI·0.7·qk1"},
+      {&column, 25, "1.15·KFI·Gk + 1.15·KFI·NG + 1.5·KFI·qk1 + 1.5·KFI·0.7·qk2 + 1.5·KFI·0.6·NQ1"},
+      {&column, 777, "0.9·Gk + 1.15·KFI·NG + 1.5·KFI·qk1 + 1.5·KFI·0.6·NQ1"},
+      {&column, 1537, "1.35·KFI·Gk + 1.35·KFI·NG"},
+      // Case 8 of 6.10a: everything favourable.
+      {&column, 1544, "0.9·Gk + 0.9·NG"},
+      // NQ1 leads with qk1 on, both instantaneous: qk1 at its full value.
+      {&windPair, 73, "1.15·KFI·Gk + 1.15·KFI·NG + 1.5·KFI·NQ1 + 1.5·KFI·qk1"},
+  };
+  const std::array<bool, 6> all{true, true, true, true, true, true};
+  for (const Case& c : cases)
+    EXPECT_EQ(PatternExpression(DescribePattern(c.pattern), *c.dc, all, false), c.expression) << c.pattern;
+}
+
+TEST(PatternExpression, LoadsThatTakeNoPartAndTheOwnWeight) {
+  const DesignCase column = SnowAndImposedColumn();
+  // The medium-term run: the wind NQ1 takes no part.
+  const std::array<bool, 6> mediumTerm{true, true, false, false, false, false};
+  EXPECT_EQ(PatternExpression(DescribePattern(25), column, mediumTerm, false),
+            "1.15·KFI·Gk + 1.15·KFI·NG + 1.5·KFI·qk1 + 1.5·KFI·0.7·qk2");
+  // A beam whose only permanent load is its own weight.
+  DesignCase beam = SnowAndImposedColumn();
+  beam.NG = beam.NQ1 = 0;
+  beam.DistributedLoads[1].Gk = beam.DistributedLoads[2].Gk = 0;
+  const std::array<bool, 6> all{true, true, true, true, true, true};
+  EXPECT_EQ(PatternExpression(DescribePattern(1), beam, all, false), "1.5·KFI·qk1");
+  EXPECT_EQ(PatternExpression(DescribePattern(1), beam, all, true), "1.15·KFI·Gk + 1.5·KFI·qk1");
+  // A column's own weight goes down its axis with NG.
+  DesignCase light = SnowAndImposedColumn();
+  light.NG = 0;
+  light.DistributedLoads[1].Gk = light.DistributedLoads[2].Gk = 0;
+  EXPECT_EQ(PatternExpression(DescribePattern(1537), light, all, true), "1.35·KFI·NG");
+}
+
+}  // namespace
+}  // namespace tolver

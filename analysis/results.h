@@ -10,6 +10,7 @@
 #include "analysis/moment_distribution.h"
 #include "analysis/stations.h"
 #include "analysis/statics.h"
+#include "analysis/support_reactions.h"
 #include "model/categories.h"
 #include "model/messages.h"
 
@@ -50,6 +51,7 @@ struct ClassResult {
   PatternTable table;
   Envelope envelope;
   SupportReactions supportReactions;
+  ReactionEnvelope reactionEnvelope;  // made with the run
 };
 
 struct ClassMaximum {
@@ -118,6 +120,15 @@ struct AnalysisResults {
   ColumnReactions reactions;
   // Those of the all-loads run with the permanent run's, as runEnvelope.
   SupportReactions runSupportReactions;
+  ReactionEnvelope runReactionEnvelope;
+  // The member's own weight (N/mm) carried as a permanent load: across a
+  // beam with the G loads, down a column's axis with NG (growing to the
+  // foot); 0: not included.
+  double selfWeight = 0;
+  bool selfWeightAxial = false;
+  // The characteristic reactions of each load (index by ReactionLoad); the
+  // G row holds the G loads without the own weight.
+  std::array<ReactionValues, kReactionLoadCount> loadReactions{};
   // Statics mode: the value of larger magnitude of each envelope pair.
   std::vector<float> StaticsDiagramM, StaticsDiagramV;
 

@@ -8,6 +8,7 @@
 #include "analysis/finite_results.h"
 #include "analysis/station_listing.h"
 #include "cli/finite_json.h"
+#include "cli/reactions_json.h"
 #include "io/project_file.h"
 #include "io/system_error_text.h"
 #include "model/analysis_checks.h"
@@ -89,6 +90,7 @@ ordered_json ResultJson(const DesignCase& dc, const AnalysisResults& r, const Me
     j["column_reactions"] = {{"r_max", {r.reactions.Rmax[1] / 1e3, r.reactions.Rmax[2] / 1e3}},
                              {"r_min", {r.reactions.Rmin[1] / 1e3, r.reactions.Rmin[2] / 1e3}}};
   }
+  j["reactions"] = ReactionsJson(r);
   ordered_json texts = ordered_json::array();
   for (const Message& m : messages) texts.push_back(m.text);
   j["messages"] = texts;

@@ -133,6 +133,9 @@ void AddDesignOptions(CLI::App* cmd, DesignOptions& o) {
   cmd->add_option("--support-flange", o.supportFlange,
                   "Sivutuettu laippa: top (oletus) tai bottom")
       ->check(OneOf("Sivutuettu laippa", {"top", "bottom"}));
+  cmd->add_option("--self-weight", o.selfWeight,
+                  "Oma paino pysyvänä kuormana: on tai off (oletus tiedoston valinta, vanha tiedosto off)")
+      ->check(OneOf("Oma paino", {"on", "off"}));
   cmd->add_option("--fire", o.fire.fire, "Vaadittu palonkestoaika R0, R15, R30, R45, R60, R90 tai R120");
   cmd->add_option("--fire-sides", o.fire.sides, "Palolle alttiit sivut 3 tai 4 (oletus palkki 3, pilari 4)");
   cmd->add_option("--board", o.fire.board, "Suojaava kipsilevy A, H tai F (yksi kerros)");

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "cli/finite_json.h"
+#include "cli/reactions_json.h"
 #include "design/design_run.h"
 #include "member/section_codes.h"
 #include "member/verdict.h"
@@ -226,8 +227,20 @@ ordered_json FireJson(const FireOutcome& f) {
   return j;
 }
 
+// The own weight the run carried (kN/m), and where it comes from.
+ordered_json SelfWeightJson(const SelfWeight& w) {
+  ordered_json j;
+  j["included"] = w.included;
+  if (!w.included) return j;
+  j["kN_per_m"] = w.kNm;
+  j["mass_kg_per_m"] = w.massPerMetre;
+  if (w.rhoMean > 0) j["rho_mean_kg_m3"] = w.rhoMean;
+  j["source"] = w.sourceEnglish;
+  return j;
+}
+
 ordered_json OutcomeJson(const DesignOutcome& o, const Messages& messages,
-                         const DesignDetails& details) {
+                         const DesignDetails& details, const AnalysisResults& results) {
   ordered_json j;
   j["section_code"] = o.SectionCode;
   j["b"] = o.b;
@@ -246,6 +259,8 @@ ordered_json OutcomeJson(const DesignOutcome& o, const Messages& messages,
   if (o.ran && o.fire.checked) j["fire"] = FireJson(o.fire);
   if (details.timber && o.ran) j.update(TimberJson(details.timberDetails));
   if (details.steel && o.ran) j.update(SteelJson(details.steelDetails));
+  if (o.ran) j["self_weight"] = SelfWeightJson(details.selfWeight);
+  if (o.ran) j["reactions"] = ReactionsJson(details.Used(results));
   return j;
 }
 
@@ -301,6 +316,7 @@ DesignChoices ChoicesFor(const DesignOptions& o, const DesignCase& dc) {
   if (o.mcr) c.Mcr = *o.mcr == "table" ? McrMethod::Table : McrMethod::Eigen;
   if (o.loadLevel) c.LoadLevel = HeightOfText(*o.loadLevel);
   if (o.supportFlange) c.SupportFlange = HeightOfText(*o.supportFlange);
+  c.SelfWeight = o.selfWeight ? *o.selfWeight == "on" : dc.SelfWeight != 0;
   const FireOptions& f = o.fire;
   c.fire = f.any() ? FireChoicesOf(f) : FireChoicesOfCase(dc);
   return c;
@@ -347,7 +363,7 @@ int RunDesignCommand(const DesignOptions& o, std::ostream& out, std::ostream& er
   const DesignOutcome outcome = DesignRun(dc, results, choices, &details);
   messages.insert(messages.end(), outcome.messages.begin(), outcome.messages.end());
   if (o.analysis.json) {
-    const ordered_json j = OutcomeJson(outcome, messages, details);
+    const ordered_json j = OutcomeJson(outcome, messages, details, results);
     if (!AllNumbersFinite(j)) {  // a check the design run did not stop
       out << kNonFiniteResultMessage << "\n";
       err << "tolver-cli: " << kNonFiniteResultMessage << "\n";

@@ -35,6 +35,7 @@ struct DesignOptions {
   std::optional<std::string> mcr;         // "eigen" or "table"
   std::optional<std::string> loadLevel;   // "top", "centre" or "bottom"
   std::optional<std::string> supportFlange;  // "top" or "bottom"
+  std::optional<std::string> selfWeight;     // "on" or "off"; else the file's choice
   FireOptions fire;
 };
 

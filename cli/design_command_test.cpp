@@ -77,3 +77,42 @@ TEST(CliFloor, WithoutTheFlagNoFloorAndTheOptionsNeedIt) {
 
 }  // namespace
 }  // namespace tolver::cli
+
+namespace tolver::cli {
+namespace {
+
+// The joist fixture is a file without the choice: off. On, C24 50 × 250 weighs
+// 420·0.05·0.25 = 5.25 kg/m, g = 5.25·9.81/1000 = 0.0515025 kN/m, and carries
+// g·4.8/2 = 0.123606 kN to each support.
+TEST(CliSelfWeight, OptionOverTheFileAndItsReactions) {
+  const auto selfWeightRow = [](const nlohmann::json& j) {
+    for (const auto& row : j["reactions"]["characteristic"])
+      if (row["load"] == "self_weight") return row;
+    return nlohmann::json();
+  };
+  const CliRun plain = Cli({"design", kJoist, "--json"});
+  ASSERT_EQ(plain.status, kExitOk) << plain.err;
+  const auto off = nlohmann::json::parse(plain.out);
+  EXPECT_EQ(off["self_weight"]["included"], false);
+  EXPECT_TRUE(selfWeightRow(off).is_null());
+
+  const CliRun run = Cli({"design", kJoist, "--self-weight", "on", "--json"});
+  ASSERT_EQ(run.status, kExitOk) << run.err;
+  const auto on = nlohmann::json::parse(run.out);
+  EXPECT_EQ(on["self_weight"]["included"], true);
+  EXPECT_NEAR(on["self_weight"]["kN_per_m"].get<double>(), 0.0515025, 1e-9);
+  EXPECT_EQ(on["self_weight"]["rho_mean_kg_m3"], 420);
+  const auto row = selfWeightRow(on);
+  ASSERT_FALSE(row.is_null());
+  EXPECT_NEAR(row["r1"].get<double>(), 0.123606, 1e-6);
+  EXPECT_NEAR(row["r2"].get<double>(), 0.123606, 1e-6);
+
+  const CliRun wrong = Cli({"design", kJoist, "--self-weight", "yes"});
+  EXPECT_EQ(wrong.status, kExitUsage);
+  EXPECT_NE(wrong.err.find("--self-weight: Oma paino: \"yes\" ei ole sallittu arvo (on, off)."),
+            std::string::npos)
+      << wrong.err;
+}
+
+}  // namespace
+}  // namespace tolver::cli

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/analysis_driver.h"
 #include "analysis/design_refusal.h"
 #include "analysis/finite_results.h"
 #include "member/section_codes.h"
@@ -116,6 +117,7 @@ void KeepDesignChoices(DesignCase& dc, const DesignChoices& choices) {
   dc.McrByTable = choices.Mcr == McrMethod::Table ? 1 : 0;
   dc.LtbLoadLevel = static_cast<std::int16_t>(choices.LoadLevel);
   dc.LtbSupportFlange = static_cast<std::int16_t>(choices.SupportFlange);
+  dc.SelfWeight = choices.SelfWeight ? 1 : 0;
 }
 
 void TakeFloorAndLtbChoices(const DesignCase& dc, DesignChoices& c) {
@@ -170,8 +172,10 @@ void KeepFoundSection(DesignCase& dc, const DesignChoices& choices, const Design
   dc.FoundT = searched ? o.t : 0.0;
 }
 
-DesignOutcome DesignRun(DesignCase& dc, const AnalysisResults& results,
-                        const DesignChoices& choices, DesignDetails* details) {
+namespace {
+
+DesignOutcome DesignOnce(DesignCase& dc, const AnalysisResults& results,
+                         const DesignChoices& choices, DesignDetails* details) {
   const std::string code = SectionCodeOf(choices.Material);
   KeepDesignChoices(dc, choices);
   const bool designed = IsTimberCode(code) || IsRolledCode(code) || IsTubeCode(code);
@@ -183,6 +187,48 @@ DesignOutcome DesignRun(DesignCase& dc, const AnalysisResults& results,
   if (o.ran && !OutcomeFinite(o)) return Stopped(code, o.messages, kNonFiniteResultMessage, details);
   KeepFoundSection(dc, choices, o);
   if (o.ran) NoteShortBucklingLength(dc, o);
+  return o;
+}
+
+constexpr int kSelfWeightRounds = 12;
+
+bool WithSelfWeight(const DesignCase& dc, const DesignChoices& choices) {
+  const std::string code = SectionCodeOf(choices.Material);
+  const bool designed = IsTimberCode(code) || IsRolledCode(code) || IsTubeCode(code);
+  return choices.SelfWeight && designed && !dc.Known.Mode && !dc.IsStatics();
+}
+
+// The run on the case analysed with the own weight g (kN/m).
+DesignOutcome DesignWithWeight(DesignCase& dc, const AnalysisResults& given, const DesignChoices& choices,
+                               double g, DesignDetails& d) {
+  auto analysed = std::make_shared<AnalysisResults>();
+  DesignCase analysedCase = dc;  // the analysis writes status fields
+  if (g > 0) RunAnalysis(analysedCase, *analysed, g);
+  DesignOutcome o = DesignOnce(dc, g > 0 ? *analysed : given, choices, &d);
+  d.analysis = g > 0 ? analysed : nullptr;
+  return o;
+}
+
+}  // namespace
+
+DesignOutcome DesignRun(DesignCase& dc, const AnalysisResults& results,
+                        const DesignChoices& choices, DesignDetails* details) {
+  if (details) details->analysis.reset(), details->selfWeight = {};
+  if (!WithSelfWeight(dc, choices)) return DesignOnce(dc, results, choices, details);
+  const std::string code = SectionCodeOf(choices.Material);
+  DesignDetails local;
+  DesignDetails& d = details ? *details : local;
+  // A refused or stopped run needs no weight: the given analysis says why.
+  DesignOutcome o = DesignWithWeight(dc, results, choices, 0, d);
+  SelfWeight used;
+  for (int round = 0; o.ran && round < kSelfWeightRounds; ++round) {
+    const SelfWeight w = SelfWeightOf(code, o);
+    if (!w.included || w.kNm == used.kNm) break;
+    used = w;
+    o = DesignWithWeight(dc, results, choices, used.kNm, d);
+  }
+  d.selfWeight = used;
+  if (!o.ran) d.analysis.reset(), d.selfWeight = {};
   return o;
 }
 

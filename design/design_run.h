@@ -2,7 +2,10 @@
 // One press of "&LASKE" in the design window.
 #pragma once
 
+#include <memory>
+
 #include "analysis/results.h"
+#include "design/self_weight.h"
 #include "member/design_choices.h"
 #include "member/design_outcome.h"
 #include "model/design_case.h"
@@ -17,6 +20,13 @@ struct DesignDetails {
   bool steel = false;
   TimberDesignDetails timberDetails;
   SteelDesignDetails steelDetails;
+  // The own weight of the final section, and the analysis that carried it
+  // (the run designs with it instead of the results it was given); none
+  // when the choice is off.
+  SelfWeight selfWeight;
+  std::shared_ptr<const AnalysisResults> analysis;
+  // The results the run designed with.
+  const AnalysisResults& Used(const AnalysisResults& given) const { return analysis ? *analysis : given; }
 };
 
 extern const std::string_view kNonFiniteResultMessage;
@@ -39,6 +49,10 @@ void KeepFoundSection(DesignCase& dc, const DesignChoices& choices, const Design
 
 // Reads the choices into the design case, dispatches to the timber or steel
 // design of the section code and returns the verdict and the report block.
+// With the own weight chosen the run analyses the case again with the
+// weight of its section, and again with that of the section found, until
+// the section carries its own weight (the weight grows with the section, so
+// the first such section of the search is the one found).
 // Needs the analysis of the current design case. Forces or results that are
 // not finite stop the run with a message, the verdict "yli" and no report;
 // a case whose forces are all 0 is refused without a verdict.

@@ -54,6 +54,7 @@ void ResetExtraLineFields(DesignCase& dc) {
   dc.LtbLoadLevel = defaults.LtbLoadLevel;
   dc.LtbSupportFlange = defaults.LtbSupportFlange;
   dc.Deflection = defaults.Deflection;
+  dc.SelfWeight = defaults.SelfWeight;
 }
 
 void ClearSpanTable(DesignCase& dc) {

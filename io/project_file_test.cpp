@@ -1191,6 +1191,50 @@ TEST(ReadProjectBytes, ExtraLineWithAndWithoutTheSteelProtection) {
       EXPECT_EQ(dc.FireProtection, c.kind) << c.tail;
       EXPECT_EQ(dc.FireLambdaP, c.kind ? 0.1 : 0.0) << c.tail;
       EXPECT_EQ(dc.FireMinutes, 30);
+// The groups between the fire group and the own weight, as written when
+// they hold their defaults: the steel protection, the floor and buckling
+// choices and the deflection limits (-1: the total limit).
+const std::string kDefaultMiddleGroups = ",0,0,0,0,0" ",0,0,0,0,0,0,0,0" ",-1,0,-1,0,0,-1";
+
+// The own weight, when on, is written as a last group, which makes the
+// groups before it be written too; off, the line is that of the versions
+// before it.
+TEST_F(ProjectFileTest, ExtraLineKeepsTheOwnWeight) {
+  DesignCase dc = SimpleBeam();
+  ASSERT_EQ(dc.SelfWeight, 0);
+  const std::string off = Lines(ProjectFileText(dc))[11];
+  dc.SelfWeight = 1;
+  EXPECT_EQ(Lines(ProjectFileText(dc))[11], off + ",0,0,0,0,0" + kDefaultMiddleGroups + ",1");
+  EXPECT_EQ(WriteAndRead(dc).SelfWeight, 1);
+  dc.FireMinutes = 60, dc.FireSides = 4, dc.FireBoard = 3, dc.FireBoardMm = 15, dc.FireBoardTf = 42.5;
+  EXPECT_EQ(Lines(ProjectFileText(dc))[11], off + ",60,4,3,15,42.5" + kDefaultMiddleGroups + ",1");
+  const DesignCase read = WriteAndRead(dc);
+  EXPECT_EQ(read.SelfWeight, 1);
+  EXPECT_EQ(read.FireBoardTf, 42.5);
+}
+
+TEST(ReadProjectBytes, ExtraLineWithAndWithoutTheOwnWeight) {
+  struct Case {
+    std::string tail;
+    int selfWeight;
+    std::string error;
+  };
+  const std::string line = "\"TOLVER-LISA1\",1,\"Pitkäaikainen\",200,0,235,\"C24\",100,200,0,1,0";
+  const Case cases[] = {
+      {"", 0, ""},  // an older file: off, whatever the case held
+      {",0,0,0,0,0", 0, ""},
+      {",0,0,0,0,0" + kDefaultMiddleGroups + ",1", 1, ""},
+      {",0,0,0,0,0" + kDefaultMiddleGroups + ",0", 0, ""},
+      {",0,0,0,0,0" + kDefaultMiddleGroups + ",2", 0,
+       "Virheellinen projektitiedosto: Oma paino = 2 ei ole sallitulla välillä 0 … 1."},
+  };
+  for (const Case& c : cases) {
+    DesignCase dc = NewDesignCase();
+    dc.SelfWeight = 1;  // what the case held before
+    const FileResult result = ReadProjectBytes(kSimpleBeamText + line + c.tail + "\r\n", dc);
+    EXPECT_EQ(result.error, c.error) << c.tail;
+    if (result.ok) {
+      EXPECT_EQ(dc.SelfWeight, c.selfWeight) << c.tail;
     }
   }
 }

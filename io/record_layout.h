@@ -148,12 +148,21 @@ bool Records(Archive& ar, Case& dc) {
   return true;
 }
 
+// The own weight: written when on; absent it reads as off.
+template <class Case>
+bool SelfWeightGroupPresent(const Case& dc) {
+  return dc.SelfWeight != 0;
+}
 // A group is written when it or a later one holds anything.
+template <class Case>
+bool DeflectionWrittenGroup(const Case& dc) {
+  return DeflectionGroupPresent(dc) || SelfWeightGroupPresent(dc);
+}
 template <class Case>
 bool FloorAndLtbGroupPresent(const Case& dc) {
   return dc.FloorChecked != 0 || dc.FloorWidth != 0 || dc.DeckEI != 0 || dc.DeckThickness != 0 ||
          dc.FloorMass != 0 || dc.McrByTable != 0 || dc.LtbLoadLevel != 0 ||
-         dc.LtbSupportFlange != 0 || DeflectionGroupPresent(dc);
+         dc.LtbSupportFlange != 0 || DeflectionWrittenGroup(dc);
 }
 template <class Case>
 bool SteelProtectionGroupPresent(const Case& dc) {
@@ -205,7 +214,7 @@ void ExtraLine(Archive& ar, Case& dc) {
     ar.Int(dc.LtbLoadLevel);
     ar.Int(dc.LtbSupportFlange);
   }
-  if (ar.OptionalGroup(DeflectionGroupPresent(dc))) {
+  if (ar.OptionalGroup(DeflectionWrittenGroup(dc))) {
     ar.Number(dc.Deflection.winst);
     ar.Number(dc.Deflection.wnetFin);
     ar.Number(dc.Deflection.wfin);
@@ -213,6 +222,7 @@ void ExtraLine(Archive& ar, Case& dc) {
     ar.Number(dc.Deflection.variable);
     ar.Number(dc.Deflection.sway);
   }
+  if (ar.OptionalGroup(SelfWeightGroupPresent(dc))) ar.Int(dc.SelfWeight);
   ar.EndLine();
 }
 

@@ -50,6 +50,10 @@ struct DesignChoices {
   LtbHeight LoadLevel = LtbHeight::Top;
   LtbHeight SupportFlange = LtbHeight::Top;
   FireChoices fire;  // R, exposed sides and boards; R 0: no fire check
+  // "Oma paino": the member's own weight as a permanent load, following the
+  // section tried. tolver-cli takes the case's choice (off for a file
+  // without it) unless --self-weight is given.
+  bool SelfWeight = false;
 };
 
 }  // namespace tolver

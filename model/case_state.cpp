@@ -84,6 +84,7 @@ DesignCase AnalysisInputsOf(const DesignCase& dc) {
   in.McrByTable = blank.McrByTable;
   in.LtbLoadLevel = blank.LtbLoadLevel;
   in.LtbSupportFlange = blank.LtbSupportFlange;
+  in.SelfWeight = blank.SelfWeight;    // the design run adds it
   // Set by the analysis and the design run, or only by the windows.
   in.DesignCodeName = blank.DesignCodeName;
   in.MemberKind = blank.MemberKind;

@@ -74,6 +74,8 @@ TEST(CaseState, WhichChangesMakeTheAnalysisOld) {
       {"fire choices", [](DesignCase& dc) { dc.FireMinutes = 60; dc.FireSides = 4; dc.FireBoard = 1; dc.FireBoardMm = 15; }, false},
       {"floor choices", [](DesignCase& dc) { dc.FloorChecked = 1; dc.FloorWidth = 4000; dc.DeckThickness = 22; }, false},
       {"buckling choices", [](DesignCase& dc) { dc.McrByTable = 1; dc.LtbLoadLevel = 2; }, false},
+      // The design run analyses again with the own weight.
+      {"own weight", [](DesignCase& dc) { dc.SelfWeight = dc.SelfWeight != 0 ? 0 : 1; }, false},
       {"editing cursors", [](DesignCase& dc) { dc.DistLoadCursor = 2; dc.PointLoadCursor = 3; }, false},
       {"drawing scale", [](DesignCase& dc) { dc.DistLoadScale = 5; }, false},
       {"a row beyond the count", [](DesignCase& dc) { dc.DistributedLoads[3] = {7000, 1, 0, 0}; }, false},
@@ -103,6 +105,7 @@ TEST(CaseState, WhichChangesMakeTheDesignOld) {
       {"fire resistance", [](DesignCase& dc) { dc.FireMinutes = 30; }, true},
       {"floor check", [](DesignCase& dc) { dc.FloorChecked = 1; }, true},
       {"Mcr method", [](DesignCase& dc) { dc.McrByTable = 1; }, true},
+      {"own weight", [](DesignCase& dc) { dc.SelfWeight = dc.SelfWeight != 0 ? 0 : 1; }, true},
       {"member id", [](DesignCase& dc) { dc.MemberId = "KP1"; }, false},
       {"printout language", [](DesignCase& dc) { dc.OutputLanguage = "englanti"; }, false},
       {"load window redrawn", [](DesignCase& dc) { dc.RedrawLoadWindows = true; }, false},

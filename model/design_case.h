@@ -186,6 +186,10 @@ struct DesignCase {
   // The separate deflection limits and the precamber; the defaults leave the
   // total limit as the only one, as in a file without them.
   DeflectionChoices Deflection;
+  // "Oma paino": the member's own weight as a permanent load (1 on, 0 off);
+  // a file without it has it off. The window that shows the choice turns
+  // it on for a new case.
+  std::int16_t SelfWeight = 0;
 
   KnownForces Known;
 

@@ -180,6 +180,7 @@ void CheckFactorsAndSelections(const DesignCase& dc, LimitCheck& check) {
   check("Mcr taulukoista", dc.McrByTable, kFlagLimit);
   check("Kuormien taso", dc.LtbLoadLevel, kLtbHeightLimit);
   check("Sivutukien laippa", dc.LtbSupportFlange, kLtbHeightLimit);
+  check("Oma paino", dc.SelfWeight, kSelfWeightLimit);
 }
 
 void CheckTexts(const DesignCase& dc, LimitCheck& check) {

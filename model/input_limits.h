@@ -54,6 +54,7 @@ constexpr InputLimit kPrecamberLimit{0, 1000, "mm"};
 // Members side by side in the width ("2x50"), as the width box takes them.
 constexpr InputLimit kMemberCountLimit{1, 1000, ""};
 constexpr InputLimit kMastTopLimit{0, 1, ""};  // 0 held, 1 free
+constexpr InputLimit kSelfWeightLimit{0, 1, ""};  // 0 off, 1 on
 // The floor vibration check's mass and deck stiffness (0: not given).
 constexpr InputLimit kFloorMassLimit{0, 100000, "kg/m2"};
 constexpr InputLimit kDeckStiffnessLimit{0, 1e6, "kNm2/m"};

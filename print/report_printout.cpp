@@ -52,7 +52,8 @@ CalculationReport ReportOf(const ReportPrintInput& in) {
 std::vector<Figure> ReportPages(const ReportPrintInput& in, const CalculationReport& report) {
   ReportLayoutInput layout;
   layout.dc = in.dc;
-  layout.results = in.results;
+  // The figures of the analysis the run designed with (its own with the own weight).
+  layout.results = in.details && in.details->analysis ? in.details->analysis.get() : in.results;
   layout.report = &report;
   layout.dateText = in.date.toString("dd.MM.yyyy").toStdString();
   layout.version = kVersionText;

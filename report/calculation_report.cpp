@@ -225,7 +225,7 @@ void KnownForceLines(Writer& w, const DesignCase& dc) {
          w.T("aikaluokka ", "load-duration class ") + Duration(k.Duration, w.english()));
 }
 
-void Input(Writer& w, const DesignCase& dc) {
+void Input(Writer& w, const DesignCase& dc, const DesignDetails& d) {
   w.Section(w.T("2 Lähtötiedot", "2 Input"));
   MemberLines(w, dc);
   if (dc.Known.Mode) {
@@ -233,6 +233,7 @@ void Input(Writer& w, const DesignCase& dc) {
     return;
   }
   LoadTables(w, dc);
+  AddSelfWeightLine(w, d);
   VariableLoadTable(w, dc);
 }
 
@@ -320,6 +321,7 @@ void Analysis(Writer& w, const DesignCase& dc, const AnalysisResults& r) {
   w.Figure(ReportFigure::DiagramLegend);
   ExtremesTable(w, dc, r);
   Reactions(w, dc, r);
+  AddReactionTables(w, dc, r);
 }
 
 void Conclusion(Writer& w, const CalculationReport& report, const DesignOutcome& o) {
@@ -378,8 +380,10 @@ std::string PlainText(const CalculationReport& report) {
   return out;
 }
 
-CalculationReport BuildCalculationReport(const DesignCase& dc, const AnalysisResults& r,
+CalculationReport BuildCalculationReport(const DesignCase& dc, const AnalysisResults& given,
                                          const DesignOutcome& o, const DesignDetails& details) {
+  // With the own weight the run designed on an analysis of its own.
+  const AnalysisResults& r = details.Used(given);
   CalculationReport out;
   out.english = dc.OutputLanguage == "englanti";
   out.sectionCode = o.SectionCode;
@@ -397,7 +401,7 @@ CalculationReport BuildCalculationReport(const DesignCase& dc, const AnalysisRes
               report::MaterialName(o.SectionCode, out.english) + " " + report::SectionText(o, details);
   report::Basis(w, dc, r, details);
   report::AddAssumptions(w, dc, o, details);
-  report::Input(w, dc);
+  report::Input(w, dc, details);
   report::Analysis(w, dc, r);
   if (details.timber) report::AddTimberChecks(w, dc, r, o, details.timberDetails);
   if (details.timber) report::AddTimberFireChecks(w, dc, r, o, details.timberDetails);

@@ -107,7 +107,8 @@ std::string VerdictSentence(const DesignOutcome& o, bool english);
 std::string PlainText(const CalculationReport& report);
 
 // The report of the design run that left `o` and `details` for the design
-// case and its analysis. A case in "Statics" has no design: refused; so is a
+// case and its analysis (the run's own analysis when it carried the own
+// weight). A case in "Statics" has no design: refused; so is a
 // run that was refused or stopped, or none at all.
 CalculationReport BuildCalculationReport(const DesignCase& dc, const AnalysisResults& r,
                                          const DesignOutcome& o, const DesignDetails& details);

@@ -148,7 +148,8 @@ TEST(CalculationReport, GlulamBeamSectionsAndSubstitutedFormulas) {
   // The only variable load leads in pattern 1 (v 1: G unfavourable, s 1).
   EXPECT_EQ(bending->combination,
             "Määräävä yhdistelmä n:o 1, aikaluokka Keskipitkä (KP), x = 2700 mm: Johtava muuttuva "
-            "kuorma qk1 (Lumikuorma sk<2.75 kN/m2); pysyvät kuormat G epäedullisena (1.15·KFI).");
+            "kuorma qk1 (Lumikuorma sk<2.75 kN/m2); pysyvät kuormat G epäedullisena (1.15·KFI). "
+            "Yhdistelmä: 1.15·KFI·Gk + 1.5·KFI·qk1.");
   EXPECT_EQ(bending->utilisationLine, "KA = 0.59 ≤ 1.00: OK");
   // Shear: Vd = 10.2·2.7 = 27.54 kN; τd = 1.5·27540/(1·115·405) = 0.886 →
   // 0.88; VRd = 2.24·115·405/1.5 = 69.55 kN.
@@ -244,7 +245,8 @@ TEST(CalculationReport, HeaColumnSectionsAndSubstitutedFormulas) {
   // NQ1 leads on NG unfavourable, nothing accompanying: ((1 − 1)·6 + 2)·32 + 1 = 65.
   EXPECT_EQ(axial->combination,
             "Määräävä yhdistelmä n:o 65, kaikki kuormat, x = 0 mm: Johtava muuttuva kuorma NQ1 "
-            "(Lumikuorma sk<2.75 kN/m2); pysyvät kuormat NG epäedullisena (1.15·KFI).");
+            "(Lumikuorma sk<2.75 kN/m2); pysyvät kuormat NG epäedullisena (1.15·KFI). "
+            "Yhdistelmä: 1.15·KFI·NG + 1.5·KFI·NQ1.");
   // Buckling about y: Ncr = 3.14²·210000·3692·10⁴/4000² = 4777.7 kN;
   // λ̄ = √(5383.6·355/4777700) = 0.63; Φ = 0.5·(1 + 0.34·0.43 + 0.63²) = 0.772;
   // χ = 1/(0.7716 + √(0.7716² − 0.63²)) = 0.8217, shown to three decimals;
@@ -586,6 +588,16 @@ TEST(CalculationReport, FireDesignOfAProtectedSteelColumn) {
   EXPECT_EQ(fire->formulas[0].rfind("Palo, nurjahdus:   Nfi,Ed / Nb,fi,t,Rd   400 / 52", 0), 0u) << fire->formulas[0];
   EXPECT_NEAR(fire->utilisation, 0.76, 0.011);
   EXPECT_NE(run.text.find("(lämpötila, jossa käyttöaste on 1.00)"), std::string::npos) << run.text;
+// The glulam beam has no lateral supports (a = L = 5400) and a parabolic
+// moment diagram: α = 2/3 > 0.65 gives ψ = 1.0 (Table 6.1), the load on the
+// compressed top edge adds 2h: lef = 1.0·5400 + 2·405 = 6210 mm.
+TEST(CalculationReport, LateralBucklingLengthWithItsPsiAndLoadLevel) {
+  const ReportRun run(GlulamBeam(), Glulam());
+  const ReportCheck* ltb = run.Check("Kiepahdus");
+  ASSERT_NE(ltb, nullptr) << run.text;
+  EXPECT_TRUE(run.HasFormula(*ltb, "lef = ψ·a + 2·h = 1 · 5400 + 2 · 405 = 6210 mm (EN 1995-1-1 taulukko "
+                                   "6.1: ψ = 1 momenttipinnan muodosta, kuorma puristetulla yläreunalla)"))
+      << run.text;
 }
 
 }  // namespace

@@ -118,8 +118,12 @@ std::string CombinationSentence(const DesignCase& dc, const AnalysisResults& r, 
                                    : "Määräävä yhdistelmä n:o " + std::to_string(at.p) + ", " +
                                          (classIndex == kAllLoads ? "kaikki kuormat"
                                                                   : "aikaluokka " + ClassName(classIndex, false));
+  const PatternDescription d = DescribePattern(at.p);
+  const InclusionFlags part = TakingPart(dc, classIndex);
+  const std::string expression = PatternExpression(d, dc, part, r.selfWeight > 0);
   return head + ", " + XText(StationX(r, at.j), dc.MemberLength) + ": " +
-         PatternSentence(DescribePattern(at.p), dc, english, TakingPart(dc, classIndex));
+         PatternSentence(d, dc, english, part) +
+         (expression.empty() ? "" : (english ? " Combination: " : " Yhdistelmä: ") + expression + ".");
 }
 
 std::string DeflectionCombinationSentence(const DesignCase& dc, const AnalysisResults& r,

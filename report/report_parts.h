@@ -50,7 +50,8 @@ std::string ClassPrefix(int classIndex, bool english);
 
 // The governing combination of a check in words: the pattern's number, the
 // duration class (kAllLoads: all loads), the station x, the leading load with
-// its category, the accompanying loads and the permanent factors. With the
+// its category, the accompanying loads and the permanent factors, then as a
+// sum of the loads with their factors ("Yhdistelmä: 1.15·KFI·Gk + …"). With the
 // design forces given directly: that, with their duration class.
 std::string CombinationSentence(const DesignCase& dc, const AnalysisResults& r, int classIndex,
                                 const PatternPoint& at, bool english);
@@ -81,6 +82,13 @@ void AddSteelFireChecks(Writer& w, const DesignOutcome& o, const SteelDesignDeta
 // width widened by the slenderness rule, the direction of x on a column and
 // the level of the loads in the eigenvalue Mcr.
 void AddAssumptions(Writer& w, const DesignCase& dc, const DesignOutcome& o, const DesignDetails& d);
+
+// "Oma paino": whether the run carried the member's own weight, and how much
+// (kN/m) from which density or mass.
+void AddSelfWeightLine(Writer& w, const DesignDetails& d);
+// The characteristic support reactions of each load and the extremes of
+// their design values per duration class (analysis/support_reactions.h).
+void AddReactionTables(Writer& w, const DesignCase& dc, const AnalysisResults& r);
 
 // The deflection check of the verdict (EN 1990 A1.4, EN 1995-1-1 7.2):
 // "winst", "wfin", "wnet,fin" (less the precamber wc) of timber with its

@@ -163,14 +163,45 @@ std::string KcritLine(double rel, double kcrit) {
   return "kcrit = 1 / λrel,m² = " + Fx(kcrit, 3) + " (6.34)";
 }
 
+struct LefForm {
+  std::string formula, numbers, load;
+  double value = 0;
+};
+
+// lef by the rule of timber/lateral_buckling.cpp EffectiveLengthsOf.
+LefForm LefFormOf(const TimberContext& t, const LtbPoint& at) {
+  const double h = t.s.section.h, L = t.in.L, psi = at.psi;
+  const std::string ps = Gn(psi), hs = Gn(h);
+  if (at.side == 'S' && !at.loadOnCompressedEdge)
+    return {"ψ·L − 0.5·h", ps + " · " + Gn(L) + " − 0.5 · " + hs,
+            t.T("kuorma vedetyllä reunalla", "load on the tension edge"), psi * L - 0.5 * h};
+  if (at.side == 'S')
+    return {"ψ·L + 2·h", ps + " · " + Gn(L) + " + 2 · " + hs,
+            t.T("kuorma puristetulla reunalla", "load on the compressed edge"), psi * L + 2 * h};
+  if (at.side == 'U')
+    return {"ψ·a + 2·h", ps + " · " + Gn(RoundTo(t.in.a, 1)) + " + 2 · " + hs,
+            t.T("kuorma puristetulla yläreunalla", "load on the compressed top edge"), psi * t.in.a + 2 * h};
+  return {};
+}
+
+// EN 1995-1-1 Table 6.1 with its ψ and the level of the load, when the form
+// recomputes to the lef checked; else lef alone.
+std::string LefLine(const TimberContext& t, const LtbPoint& at) {
+  const LefForm f = at.side == ' ' || t.in.known ? LefForm{} : LefFormOf(t, at);
+  if (f.formula.empty() || std::fabs(f.value - at.lef) > 0.5)
+    return "lef = " + Q(at.lef, 0, "mm") +
+           t.T(" (taulukko 6.1: tuenta, momenttipinta ja kuorman paikka)",
+               " (Table 6.1: supports, moment diagram and the level of the load)");
+  return "lef = " + f.formula + " = " + f.numbers + " = " + Q(at.lef, 0, "mm") + " (EN 1995-1-1 " +
+         t.T("taulukko 6.1: ψ = ", "Table 6.1: ψ = ") + Gn(at.psi) +
+         t.T(" momenttipinnan muodosta, ", " from the shape of the moment diagram, ") + f.load + ")";
+}
+
 // σm,crit, λrel,m and kcrit of an effective length (EN 1995-1-1 6.3.3).
 std::vector<std::string> CriticalStressLines(const TimberContext& t, const LtbPoint& at) {
   const TimberSection& s = t.s.section;
   const double b = s.memberB();
-  std::vector<std::string> lines{
-      "lef = " + Q(at.lef, 0, "mm") +
-      t.T(" (taulukko 6.1: tuenta, momenttipinta ja kuorman paikka)",
-          " (Table 6.1: supports, moment diagram and the level of the load)")};
+  std::vector<std::string> lines{LefLine(t, at)};
   if (at.lef <= 0) {
     lines.push_back(t.T("kcrit = 1 (ei kiepahdusta)", "kcrit = 1 (no lateral buckling)"));
     return lines;

@@ -128,14 +128,15 @@ LtbResult LtbCheck(const TimberSection& s, const TimberDesignValues& v, const Bu
     const int p = static_cast<int>(&shape - scan.patterns.data()) + 1;
     const double uLT = Hundredths(Ult(t, shape.maxAbsM, kcrit));
     double uLTN = 0;
-    LtbPoint atN{p, 0, 0, 0, lef.check, kcrit};
+    LtbPoint atN{p, 0, 0, 0, lef.check, kcrit, shape.side, shape.psi, shape.loadOnCompressedEdge};
     for (int i = shape.frontBegin; i < shape.frontEnd; ++i) {
       const FrontPoint& f = scan.front[i];
       const double u = Hundredths(Ultn(t, f.absM, f.absN, kcrit));
       if (u > uLTN || atN.j == 0) atN.j = f.j, atN.M = f.absM, atN.N = f.absN;
       uLTN = Larger(uLTN, u);
     }
-    if (uLT > r.uLT) r.atLT = {p, 0, shape.maxAbsM, 0, lef.check, kcrit};
+    if (uLT > r.uLT)
+      r.atLT = {p, 0, shape.maxAbsM, 0, lef.check, kcrit, shape.side, shape.psi, shape.loadOnCompressedEdge};
     if (uLTN > r.uLTN) r.atLTN = atN;
     Offer(r, uLT, uLTN, lef.reported, kcrit, shape.side, shape.psi);
   }

@@ -51,6 +51,11 @@ struct LtbPoint {
   double M = 0, N = 0;
   double lef = 0;  // the form checked
   double kcrit = 1;
+  // What lef came from (Table 6.1): the compressed side, ψ and whether the
+  // load stands on the compressed edge; side ' ' when not recorded.
+  char side = ' ';
+  double psi = 0;
+  bool loadOnCompressedEdge = false;
 };
 
 struct LtbResult {

@@ -2,6 +2,7 @@
 # Timber design: sources of the core library, tests and benchmarks.
 target_sources(tolver_core PRIVATE
   timber/timber_materials.cpp
+  timber/timber_density.cpp
   timber/member_input.cpp
   timber/buckling_factors.cpp
   timber/class_scan.cpp
