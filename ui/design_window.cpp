@@ -2,6 +2,7 @@
 #include "design_window.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QFileDialog>
@@ -59,6 +60,9 @@ const char kSupportLengthTip[] =
     "Pilarilla pilarin alla olevan kynnyksen (palkin) jatkuminen pilarin kummankin sivun ohi, "
     "tukipaine kynnykselle; tyhjä: ei tarkastella.";
 const char kSupportLengthTitle[] = "Tukipinnan pituus [mm]";
+const char kSelfWeightTip[] =
+    "Sauvan oma paino pysyvänä kuormana: puu tiheydestä ρmean, teräs profiilin massasta; "
+    "korkeushaussa kokeillun poikkileikkauksen paino.";
 const char kLimitTitle[] = "Kokonaistaipuma sall L/";
 const char kNonPositiveLimit[] = "Kokonaistaipuman raja L/ ei voi olla nolla tai negatiivinen.";
 const char kNegativeSupportLength[] = "Tukipinnan pituus ei voi olla negatiivinen.";
@@ -69,6 +73,10 @@ const char kRefuseMaterial[] = "Valitse alasvetovalikolla!Mene takaisin kuormitu
 const char kLongReportLine[] =
     "KP:Nd,x  27 = 0.27/0.62  Md,y+Md,z+Nd,x    -52.03 / 0.00 / 23.00 = 5.52   Md,z+Md,y+Nd,x = "
     "4.23  Kiep 31.82  5.59    ";
+// A deflection line says what it includes: as long as the longest above.
+const char kLongDeflectionLine[] =
+    "Taipuma w (ominaisyhdistelmä) = 116.1 mm > L/300 = 20.0 mm  KA= 5.80   L = pilarin pituus "
+    "6000 mm tukien välillä   (taivutus + leikkaus)";
 const char kPrintChoice[] = "Mitä tulostetaan?";
 const char kPrintChoiceTitle[] = "Tulosta";
 const char* const kPrintChoices[] = {"&Tulokset", "&Graafinen", "&Laskelma"};
@@ -155,11 +163,14 @@ void DesignWindow::ReportEdits() {
   connect(fire_, &FireChoicesBox::edited, this, edited);
   connect(floorBox_, &FloorChoicesBox::edited, this, edited);
   connect(ltb_, &LtbChoicesBox::edited, this, edited);
+  connect(selfWeight_, &QCheckBox::clicked, this, edited);
 }
 
 // A whole report line in view at the window's size.
 void DesignWindow::SizeResultsBox() {
-  const int text = results_->fontMetrics().horizontalAdvance(QString::fromUtf8(kLongReportLine));
+  const QFontMetrics font = results_->fontMetrics();
+  const int text = std::max(font.horizontalAdvance(QString::fromUtf8(kLongReportLine)),
+                            font.horizontalAdvance(QString::fromUtf8(kLongDeflectionLine)));
   const int margins = 2 * static_cast<int>(results_->document()->documentMargin()) +
                       2 * results_->frameWidth() +
                       results_->verticalScrollBar()->sizeHint().width();
@@ -211,6 +222,9 @@ QWidget* DesignWindow::BuildChoices() {
   fire_ = new FireChoicesBox(box);
   floorBox_ = new FloorChoicesBox(box);
   ltb_ = new LtbChoicesBox(box);
+  selfWeight_ = new QCheckBox("Oma paino", box);
+  selfWeight_->setObjectName("Omapaino");
+  selfWeight_->setToolTip(QString::fromUtf8(kSelfWeightTip));
   supportsTitle_ = new QLabel("Poikittaisia välitukia kpl (ks. aloituskaavio)", box);
   supportsTitle_->setObjectName("Poikkituentaotsikko");
   supports_ = List(box, "Tukivälicombo");
@@ -263,7 +277,8 @@ QWidget* DesignWindow::BuildChoices() {
   limitRow->addWidget(deflectionIndicator_);
   g->addLayout(limitRow, row++, 2, 1, 2);
   g->addWidget(supportsTitle_, row++, 0, 1, 4);
-  g->addWidget(supports_, row++, 0, 1, 2);
+  g->addWidget(supports_, row, 0, 1, 2);
+  g->addWidget(selfWeight_, row++, 2, 1, 2);
   g->addWidget(supportLengthTitle_, row, 0, 1, 2);
   g->addWidget(supportLength_, row++, 2, 1, 2);
   g->addWidget(fire_, row++, 0, 1, 4);
@@ -412,6 +427,7 @@ void DesignWindow::ShowCaseChoices() {
   ShowSupportLengthDefault();
   choices_.fire = FireChoicesOfCase(dc);
   TakeFloorAndLtbChoices(dc, choices_);
+  selfWeight_->setChecked(dc.SelfWeight != 0);
   fire_->Show(choices_.fire);
   floorBox_->Show(choices_);
   ltb_->Show(choices_);
@@ -583,6 +599,9 @@ DesignChoices DesignWindow::ReadChoices() {
   choices_.GivenHeight = ParseNumber(Std(height_->currentText()));
   choices_.LateralSupportCount = static_cast<int>(ParseNumber(Std(supports_->currentText())));
   choices_.Material = Std(material_->currentText());
+  choices_.SelfWeight = selfWeight_->isChecked();
+  // The limits of their own come with the case (its file or the command line).
+  choices_.deflection = s_.dc.Deflection;
   const QString widthText = width_->currentText().trimmed();
   const MemberWidth width = WidthEntryOf(Std(widthText), code).value_or(MemberWidth{});
   choices_.Width = width.total();

@@ -9,6 +9,7 @@
 #include "design/design_run.h"
 #include "session.h"
 
+class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -63,6 +64,7 @@ class DesignWindow : public QWidget {
   FireChoicesBox* fireBox() const { return fire_; }
   FloorChoicesBox* floorBox() const { return floorBox_; }
   LtbChoicesBox* ltbBox() const { return ltb_; }
+  QCheckBox* selfWeightBox() const { return selfWeight_; }
   QComboBox* supportCountList() const { return supports_; }
   QLineEdit* supportLengthBox() const { return supportLength_; }
   QPlainTextEdit* resultsBox() const { return results_; }
@@ -136,6 +138,7 @@ class DesignWindow : public QWidget {
   FireChoicesBox* fire_;
   FloorChoicesBox* floorBox_;
   LtbChoicesBox* ltb_;
+  QCheckBox* selfWeight_;
   QLineEdit *thickness_, *finalHeight_, *limitTitle_, *supportLength_;
   QPlainTextEdit* hint_;
   QLabel *thicknessLabel_, *widthLabel_, *supportsTitle_, *supportLengthTitle_;

@@ -44,7 +44,7 @@ namespace {
 // The client area at the first start: the design window and the diagram
 // window whole, each beside the other windows (at 96 dpi and the usual font
 // size; larger children grow the window when they are loaded).
-constexpr QSize kChildAreaAtStart(1240, 680);
+constexpr QSize kChildAreaAtStart(1360, 680);
 // The title bar and borders around the window, as far as known before it is shown.
 constexpr QSize kFrameAllowance(16, 40);
 

@@ -226,7 +226,8 @@ class DesignWindowTest : public QObject {
   }
 
   // Snow beam GL30c 115 × 315: wfin = (2·1.8 + 3·(1 + 0.8·0.2))·5·6000⁴/
-  // (384·13000·115·315³/12) = 7.08·4.334 = 30.7 mm > L/300 = 20 mm (KA 1.53)
+  // (384·13000·115·315³/12) = 7.08·4.334 = 30.7 mm in bending, and in shear
+  // 7.08·6000²/(8·650·115·315/1.2) = 1.62 mm: 32.3 mm > L/300 = 20 mm (KA 1.62)
   // while the strength checks pass (0.8): Taipumavaroitus shows light red,
   // and so does the verdict. At L/100 = 60 mm both are light green.
   void DeflectionIndicatorIsRedOnAFailingDeflection() {
@@ -241,14 +242,14 @@ class DesignWindowTest : public QObject {
     QTest::keyClicks(p.w->heightList(), "315");
     p.Laske();
     const tolver::DesignOutcome& o = p.w->lastOutcome();
-    QVERIFY(qAbs(o.deflectionCheck.w - 30.7) < 0.15);
+    QVERIFY2(qAbs(o.deflectionCheck.w - 32.3) < 0.15, qPrintable(QString::number(o.deflectionCheck.w)));
     QVERIFY(!o.deflectionCheck.ok);
     QVERIFY(p.w->lastDetails().timberDetails.check.strengthUtilisation < 1);
     QVERIFY(indicator->isVisible());
     QCOMPARE(p.w->deflectionIndicatorColour(), 12);
     QCOMPARE(indicator->palette().color(QPalette::Window), QColor(255, 0, 0));
     QCOMPARE(p.w->indicatorColour(), 12);
-    QVERIFY2(p.w->resultsBox()->toPlainText().contains("Taipuma wfin = 30.8 mm > L/300 = 20.0 mm  KA= 1.54"),
+    QVERIFY2(p.w->resultsBox()->toPlainText().contains("Taipuma wfin = 32.4 mm > L/300 = 20.0 mm  KA= 1.62"),
              qPrintable(p.w->resultsBox()->toPlainText()));
     p.Pick(p.w->deflectionLimitList(), "100");
     p.Laske();
@@ -260,8 +261,9 @@ class DesignWindowTest : public QObject {
 
   // "3OO" typed with the letter O became L/200 and passed a deflection that
   // L/300 fails. Snow beam C24 100 × 360: wfin = (2·1.8 + 3·(1 + 0.8·0.2))·
-  // 5·6000⁴/(384·11000·100·360³/12) = 7.08·3.946 = 27.94 mm > L/300 = 20 mm
-  // and ≤ L/200 = 30 mm. A text that is not a positive number is refused
+  // 5·6000⁴/(384·11000·100·360³/12) = 7.08·3.946 = 27.94 mm in bending, and
+  // in shear 7.08·6000²/(8·690·100·360/1.2) = 1.54 mm: 29.48 mm > L/300 =
+  // 20 mm and ≤ L/200 = 30 mm. A text that is not a positive number is refused
   // like the other number boxes and nothing is run; only an empty box is
   // L/200.
   void DeflectionLimitThatIsNotANumberIsRefused() {
@@ -303,7 +305,7 @@ class DesignWindowTest : public QObject {
       const tolver::DeflectionCheck& d = p.w->lastOutcome().deflectionCheck;
       QVERIFY(p.w->lastOutcome().ran);
       QCOMPARE(d.limit, c.limit);
-      QVERIFY2(qAbs(d.w - 27.94) < 0.15, qPrintable(QString::number(d.w)));
+      QVERIFY2(qAbs(d.w - 29.48) < 0.15, qPrintable(QString::number(d.w)));
       QCOMPARE(d.ok, c.ok);
       QCOMPARE(box->text(), QString::number(c.limit));
     }
