@@ -47,6 +47,7 @@ DesignCase AnalysisInputsOf(const DesignCase& dc) {
   DesignCase in = dc;
   const DesignCase blank;
   in.MemberId = in.DesignerName = in.OutputLanguage = std::string();
+  in.Project = blank.Project;  // the report's title block
   // The design window's choices.
   in.Kcr = blank.Kcr;
   in.MaterialSelection = blank.MaterialSelection;
@@ -115,6 +116,7 @@ DesignCase WithoutIdentityAndCursors(const DesignCase& dc) {
   DesignCase c = dc;
   const DesignCase blank;
   c.MemberId = c.DesignerName = c.OutputLanguage = std::string();
+  c.Project = blank.Project;
   c.InputChanged = c.AnalysisDone = c.RedrawLoadWindows = false;
   c.DistLoadCursor = c.PointLoadCursor = 1;
   c.DistLoadScale = blank.DistLoadScale;

@@ -25,6 +25,7 @@
 #include "buckling_curve_window.h"
 #include "deflection_window.h"
 #include "design_window.h"
+#include "project_info_dialog.h"
 #include "information_windows.h"
 #include "known_forces_window.h"
 #include "analysis/load_presence.h"
@@ -175,6 +176,7 @@ void MainWindow::BuildMenus() {
   add(print, "&Graafinen", &MainWindow::PrintGraphic, QKeySequence::Print);
   add(print, "&Esikatselu", &MainWindow::PreviewGraphic);
   add(print, "&Laskelma", [this] { design_->PrintReport(); });
+  add(file, "&Hankkeen tiedot...", [this] { projectInfo_->Open(); });
   add(file, "&Tallenna", [this] { SaveCase(); }, QKeySequence::Save);
   add(file, "T&alletus Tiedostoon", [this] { fileWindow_->Open(FileWindow::Mode::Save); });
   file->addSeparator();
@@ -240,6 +242,7 @@ void MainWindow::EnsureLoaded() {
   bracket_ = new BracketWindow(session_, *this);
   member_ = new MemberWindow(session_, *this);
   design_ = new DesignWindow(session_, *this);
+  projectInfo_ = new ProjectInfoDialog(session_, this);
   deflections_ = new DeflectionWindow(session_, *this);
   buckling_ = new BucklingCurveWindow(*this);
   knownForces_ = new KnownForcesWindow(session_, *this);

@@ -26,6 +26,7 @@ class AboutWindow;
 class BasisWindow;
 class InformationWindow;
 class DesignWindow;
+class ProjectInfoDialog;
 class DeflectionWindow;
 class BucklingCurveWindow;
 class KnownForcesWindow;
@@ -104,6 +105,7 @@ class MainWindow : public QMainWindow, public WindowHost {
   BasisWindow* basis() const { return basis_; }
   InformationWindow* information() const { return information_; }
   DesignWindow* design() const { return design_; }
+  ProjectInfoDialog* projectInfo() const { return projectInfo_; }
   DeflectionWindow* deflections() const { return deflections_; }
   BucklingCurveWindow* buckling() const { return buckling_; }
   KnownForcesWindow* knownForces() const { return knownForces_; }
@@ -172,6 +174,7 @@ class MainWindow : public QMainWindow, public WindowHost {
   BasisWindow* basis_ = nullptr;
   InformationWindow* information_ = nullptr;
   DesignWindow* design_ = nullptr;
+  ProjectInfoDialog* projectInfo_ = nullptr;
   DeflectionWindow* deflections_ = nullptr;
   BucklingCurveWindow* buckling_ = nullptr;
   KnownForcesWindow* knownForces_ = nullptr;

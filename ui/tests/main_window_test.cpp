@@ -21,6 +21,7 @@
 #include "diagram_window.h"
 #include "file_window.h"
 #include "point_load_window.h"
+#include "project_info_dialog.h"
 #include "entry_box.h"
 #include "distributed_load_window.h"
 #include "member_window.h"
@@ -93,6 +94,40 @@ class MainWindowTest : public QObject {
     p.main.action("&Esikatselu")->trigger();
     QCOMPARE(p.dialogs.informed, QStringList{Qs(tolver::kStaleResultRefusal)});
     QVERIFY(!p.main.findChild<QPrintPreviewDialog*>("Esikatselu"));
+  }
+
+  // "Tiedosto → Hankkeen tiedot...": the title block's texts go into the
+  // case as typed (the analysis stays current, the case differs from its
+  // file); a text that cannot be stored is refused by its field's name and
+  // the dialog stays open.
+  void ProjectInfoDialogKeepsTheTitleBlock() {
+    Program p;
+    EnterSnowBeam(p);
+    QVERIFY(p.session.AnalysisCurrent());
+    p.main.action("&Hankkeen tiedot...")->trigger();
+    ProjectInfoDialog* d = p.main.projectInfo();
+    QVERIFY(d->isVisible());
+    p.Type(d->box(0), "As Oy Esimerkki");
+    p.Type(d->box(3), "R. Tarkastaja");
+    p.Type(d->box(4), QString(201, 'A'));
+    p.dialogs.informed.clear();
+    p.Click(d->okButton());
+    QCOMPARE(p.dialogs.informed.size(), 1);
+    QVERIFY2(p.dialogs.informed[0].startsWith("Muutos"), qPrintable(p.dialogs.informed[0]));
+    QVERIFY(d->isVisible());
+    QVERIFY(p.session.dc.Project.Project.empty());
+    d->box(4)->selectAll();
+    p.Type(d->box(4), "A");
+    p.Click(d->okButton());
+    QVERIFY(!d->isVisible());
+    QCOMPARE(p.session.dc.Project.Project, std::string("As Oy Esimerkki"));
+    QCOMPARE(p.session.dc.Project.Checker, std::string("R. Tarkastaja"));
+    QCOMPARE(p.session.dc.Project.Revision, std::string("A"));
+    QVERIFY(p.session.AnalysisCurrent());
+    QVERIFY(p.session.ChangedSinceSaved());
+    // Opened again, it shows what the case holds.
+    p.main.action("&Hankkeen tiedot...")->trigger();
+    QCOMPARE(d->box(0)->text(), QString("As Oy Esimerkki"));
   }
 
   void CaptionMenusAndStartSize() {

@@ -112,7 +112,7 @@ class RecentFilesTest : public QObject {
   // none; "L&opeta" stays last, where it was.
   void SavedAndReadFilesStandInTheirSubmenu() {
     Program p;
-    const QStringList fileMenu({"Lue tiedosto", "Viimeisimmät", "Tulosta", "&Tallenna",
+    const QStringList fileMenu({"Lue tiedosto", "Viimeisimmät", "Tulosta", "&Hankkeen tiedot...", "&Tallenna",
                                 "T&alletus Tiedostoon", "--", "L&opeta"});
     QCOMPARE(FileMenuTexts(p), fileMenu);
     QVERIFY(!p.main.recentMenu()->isEnabled());
