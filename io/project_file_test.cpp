@@ -1191,6 +1191,10 @@ TEST(ReadProjectBytes, ExtraLineWithAndWithoutTheSteelProtection) {
       EXPECT_EQ(dc.FireProtection, c.kind) << c.tail;
       EXPECT_EQ(dc.FireLambdaP, c.kind ? 0.1 : 0.0) << c.tail;
       EXPECT_EQ(dc.FireMinutes, 30);
+    }
+  }
+}
+
 // The groups between the fire group and the own weight, as written when
 // they hold their defaults: the steel protection, the floor and buckling
 // choices and the deflection limits (-1: the total limit).

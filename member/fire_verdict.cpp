@@ -11,8 +11,12 @@ const std::string_view kFireKnownForcesMessage =
 
 void JoinFireOutcome(const FireOutcome& f, bool english, DesignOutcome& o) {
   o.fire = f;
+  // The fire check governs when its utilisation is the largest, or when it
+  // alone fails; a member that fails cold by more keeps that check's name
+  // beside its KA.
+  const bool coldFails = o.CheckVerdict == kVerdictOver;
   if (!f.ok) o.CheckVerdict = std::string(kVerdictOver);
-  if (f.utilisation > o.GoverningUtilisation || !f.ok) {
+  if (f.utilisation > o.GoverningUtilisation || (!f.ok && !coldFails)) {
     const std::string r = "R" + std::to_string(f.requiredMinutes);
     o.GoverningCheck = {"palo " + r + ": " + f.governingCheck,
                         "fire " + r + ": " + f.governingCheckEnglish};

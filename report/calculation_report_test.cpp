@@ -588,6 +588,8 @@ TEST(CalculationReport, FireDesignOfAProtectedSteelColumn) {
   EXPECT_EQ(fire->formulas[0].rfind("Palo, nurjahdus:   Nfi,Ed / Nb,fi,t,Rd   400 / 52", 0), 0u) << fire->formulas[0];
   EXPECT_NEAR(fire->utilisation, 0.76, 0.011);
   EXPECT_NE(run.text.find("(lämpötila, jossa käyttöaste on 1.00)"), std::string::npos) << run.text;
+}
+
 // The glulam beam has no lateral supports (a = L = 5400) and a parabolic
 // moment diagram: α = 2/3 > 0.65 gives ψ = 1.0 (Table 6.1), the load on the
 // compressed top edge adds 2h: lef = 1.0·5400 + 2·405 = 6210 mm.

@@ -12,6 +12,9 @@
 namespace tolver {
 
 const std::string_view kNothingLeftText = "Poikkileikkausta ei jää jäljelle";
+// No residual section carries nothing: a utilisation no real check reaches,
+// finite so that the verdict, the search and the summary can rank it.
+constexpr double kNothingLeftUtilisation = 999;
 
 TimberDesignValues FireDesignValues(const TimberDesignValues& v) {
   TimberDesignValues f = v;
@@ -118,6 +121,7 @@ FireOutcome TimberFireOutcome(const TimberFireContext& f, const TimberFireResult
   const bool english = dc.OutputLanguage == "englanti";
   o.line = FireLine(f, r, english);
   if (!r.residual.left()) {
+    o.utilisation = kNothingLeftUtilisation;
     o.governingCheck = std::string(kNothingLeftText);
     o.governingCheckEnglish = "no cross-section is left";
     return o;

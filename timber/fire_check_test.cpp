@@ -186,6 +186,9 @@ TEST(TimberFire, NothingLeftFailsClearly) {
   EXPECT_TRUE(std::isfinite(o.GoverningUtilisation));
   EXPECT_EQ(o.CheckVerdict, "yli");
   EXPECT_EQ(o.fire.governingCheck, "Poikkileikkausta ei jää jäljelle");
+  // Nothing left governs, with a KA no check reaches, not the cold one's.
+  EXPECT_EQ(o.GoverningCheck.finnish, "palo R60: Poikkileikkausta ei jää jäljelle");
+  EXPECT_EQ(o.GoverningUtilisation, 999);
   EXPECT_NE(o.reportBlock.find("def = 55.0 mm, Poikkileikkausta ei jää jäljelle  yli"),
             std::string::npos)
       << o.reportBlock;
