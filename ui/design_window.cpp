@@ -21,6 +21,7 @@
 
 #include "design/design_window_lists.h"
 #include "member/section_codes.h"
+#include "deflection_limits_dialog.h"
 #include "entry_box.h"
 #include "fire_choices_box.h"
 #include "floor_choices_box.h"
@@ -222,6 +223,13 @@ QWidget* DesignWindow::BuildChoices() {
   fire_ = new FireChoicesBox(box);
   floorBox_ = new FloorChoicesBox(box);
   ltb_ = new LtbChoicesBox(box);
+  limits_ = new DeflectionLimitsDialog(s_, this);
+  limitsButton_ = new QPushButton("...", box);
+  limitsButton_->setObjectName("Taipumarajanappi");
+  limitsButton_->setToolTip(QString::fromUtf8(
+      "Muut taipumarajat: winst, wnet,fin, wfin, esikorotus wc, teräksen wQ, mastopilarin siirtymä"));
+  limitsButton_->setFixedWidth(limitsButton_->fontMetrics().horizontalAdvance("...") + 16);
+  connect(limitsButton_, &QPushButton::clicked, limits_, &DeflectionLimitsDialog::Open);
   selfWeight_ = new QCheckBox("Oma paino", box);
   selfWeight_->setObjectName("Omapaino");
   selfWeight_->setToolTip(QString::fromUtf8(kSelfWeightTip));
@@ -274,6 +282,7 @@ QWidget* DesignWindow::BuildChoices() {
   g->addWidget(limitTitle_, row, 0, 1, 2);
   auto* limitRow = new QHBoxLayout;
   limitRow->addWidget(limit_, 1);
+  limitRow->addWidget(limitsButton_);
   limitRow->addWidget(deflectionIndicator_);
   g->addLayout(limitRow, row++, 2, 1, 2);
   g->addWidget(supportsTitle_, row++, 0, 1, 4);

@@ -19,6 +19,7 @@ class QPushButton;
 class WindowHost;
 class UserPicture;
 
+class DeflectionLimitsDialog;
 class FireChoicesBox;
 class FloorChoicesBox;
 class LtbChoicesBox;
@@ -65,6 +66,8 @@ class DesignWindow : public QWidget {
   FloorChoicesBox* floorBox() const { return floorBox_; }
   LtbChoicesBox* ltbBox() const { return ltb_; }
   QCheckBox* selfWeightBox() const { return selfWeight_; }
+  QPushButton* limitsButton() const { return limitsButton_; }
+  DeflectionLimitsDialog* limitsDialog() const { return limits_; }
   QComboBox* supportCountList() const { return supports_; }
   QLineEdit* supportLengthBox() const { return supportLength_; }
   QPlainTextEdit* resultsBox() const { return results_; }
@@ -139,6 +142,8 @@ class DesignWindow : public QWidget {
   FloorChoicesBox* floorBox_;
   LtbChoicesBox* ltb_;
   QCheckBox* selfWeight_;
+  QPushButton* limitsButton_;
+  DeflectionLimitsDialog* limits_;
   QLineEdit *thickness_, *finalHeight_, *limitTitle_, *supportLength_;
   QPlainTextEdit* hint_;
   QLabel *thicknessLabel_, *widthLabel_, *supportsTitle_, *supportLengthTitle_;

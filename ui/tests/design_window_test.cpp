@@ -29,6 +29,7 @@
 #include "design_window.h"
 #include "diagram_window.h"
 #include "entry_box.h"
+#include "deflection_limits_dialog.h"
 #include "fire_choices_box.h"
 #include "floor_choices_box.h"
 #include "ltb_choices_box.h"
@@ -257,6 +258,46 @@ class DesignWindowTest : public QObject {
     QCOMPARE(indicator->palette().color(QPalette::Window), QColor(0, 255, 0));
     QCOMPARE(p.w->indicatorColour(), 10);
     QCOMPARE(p.w->lastOutcome().CheckVerdict, std::string("ok"));
+  }
+
+  // "...": the limits of their own. Snow beam GL30c 115 × 315: wfin =
+  // 30.7 + 1.62 = 32.3 mm (above); with wc = 10 mm, wnet,fin = 22.3 mm against
+  // L/250 = 24 mm: KA 0.93. A value out of its range is refused by name and
+  // nothing is stored.
+  void DeflectionLimitsOfTheirOwn() {
+    DesignProgram p;
+    p.Pick(p.w->materialList(), "Liimapuu GL30c");
+    p.Focus(p.w->widthList());
+    QTest::keyClicks(p.w->widthList(), "115");
+    p.Focus(p.w->heightList());
+    QTest::keyClicks(p.w->heightList(), "315");
+    p.Pick(p.w->deflectionLimitList(), "100");
+    p.Click(p.w->limitsButton());
+    DeflectionLimitsDialog* d = p.w->limitsDialog();
+    QVERIFY(d->isVisible());
+    p.Type(d->box(1), "250");
+    p.Type(d->box(3), "-5");
+    p.dialogs.informed.clear();
+    p.Click(d->okButton());
+    QCOMPARE(p.dialogs.informed,
+             QStringList{QString::fromUtf8("Esikorotus wc = -5 mm ei ole sallitulla välillä 0 … 1000 mm.")});
+    QVERIFY(d->isVisible());
+    QCOMPARE(p.session.dc.Deflection, tolver::DeflectionChoices{});
+    d->box(3)->selectAll();
+    p.Type(d->box(3), "10");
+    p.Click(d->okButton());
+    QVERIFY(!d->isVisible());
+    QCOMPARE(p.session.dc.Deflection.wnetFin, 250.0);
+    QCOMPARE(p.session.dc.Deflection.precamber, 10.0);
+    QCOMPARE(p.session.dc.Deflection.winst, tolver::kSameAsTotal);
+    QApplication::setActiveWindow(&p.main);
+    p.Laske();
+    const tolver::DeflectionCheck& net = p.w->lastOutcome().netFinalDeflectionCheck;
+    QVERIFY(net.checked);
+    QCOMPARE(net.limit, 250.0);
+    QVERIFY2(qAbs(net.w - 22.3) < 0.15, qPrintable(QString::number(net.w)));
+    QVERIFY(net.ok);
+    QVERIFY(p.w->lastOutcome().deflectionCheck.ok);  // L/100 = 60 mm
   }
 
   // "3OO" typed with the letter O became L/200 and passed a deflection that
