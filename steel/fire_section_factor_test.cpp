@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <numbers>
 
 #include "steel/section_catalogue.h"
@@ -75,6 +76,24 @@ TEST(FireSectionFactor, PublishedFloorBeamExample) {
   s.A = 2 * 150 * 10.7 + (300 - 2 * 10.7) * 7.1;
   EXPECT_NEAR(SectionFactor(s, FireExposure::ThreeSides, FireEncasement::Contour), 200, 0.5);
   EXPECT_NEAR(SectionFactor(s, FireExposure::ThreeSides, FireEncasement::Box), 145, 0.5);
+}
+
+// The same example, 3.3.2 (page 6-54): IPE 300 in S275 classed in fire with
+// ε = 0.85 √(235 / fy) of EN 1993-1-2 (4.2) = 0.85·0.9244 = 0.786. The
+// example prints ε = 0.72, which is 0.85·235/275 = 0.726 without the square
+// root; the class is the same by either. By hand with r = 15: flange
+// c = (150 − 7.1 − 30)/2 = 56.45, c/tf = 5.28 ≤ 9ε = 7.07 (6.48 with 0.72):
+// class 1; web c = 300 − 21.4 − 30 = 248.6, c/tw = 35.01 ≤ 72ε = 56.6 (51.8):
+// class 1 in bending, > 42ε = 33.0 (30.2): class 4 in pure compression.
+TEST(FireSectionFactor, PublishedFloorBeamClassInFire) {
+  const double fy = 275;
+  const double epsFire = std::sqrt(235 / FireClassificationStrength(fy));
+  EXPECT_NEAR(epsFire, 0.786, 5e-4);
+  EXPECT_GT(epsFire - 0.72, 0.05);  // not the example's slip
+  const FireSection s = FireSectionOf(ReadSectionRow(LoadSectionTable("IPE"), 11), fy);
+  ASSERT_DOUBLE_EQ(s.H, 300);
+  EXPECT_EQ(s.bendingClass, 1);
+  EXPECT_EQ(s.compressionClass, 4);
 }
 
 }  // namespace
