@@ -75,7 +75,7 @@ std::string Name(const Support& s, bool column, int points, const std::string& m
 
 std::vector<Figure> Compose(const DesignCase& dc, const AnalysisResults& r, const DesignOutcome* o,
                             const TextMeasure& m) {
-  PrintContent c{&dc, &r, o != nullptr, o ? o->reportBlock : "", o ? o->SectionCode : "", o, "12-12-2026", "1.0"};
+  PrintContent c{&dc, &r, o != nullptr, o ? o->reportBlock : "", o ? o->SectionCode : "", o, "12.12.2026", "1.0"};
   return ComposePrintout(c, m);
 }
 
@@ -128,7 +128,7 @@ TEST_F(PageCompose, LongHeaderTextsAreShortenedBeforeTheDate) {
   const AnalysisResults r = test::Analysed(dc);
   const std::vector<Figure> pages = Compose(dc, r, nullptr, m);
   ExpectSoundLayout(pages, "long header");
-  EXPECT_NE(AllText(pages).find("XXX… 12-12-2026 Pvm"), std::string::npos) << AllText(pages);
+  EXPECT_NE(AllText(pages).find("XXX… Pvm 12.12.2026"), std::string::npos) << AllText(pages);
 }
 
 // The 20th point load has its line, and every breakpoint its line.

@@ -47,16 +47,14 @@ std::string DesignerText(const DesignCase& dc) {
 
 HeaderText HeaderTexts(const DesignCase& dc, const std::string& dateText, const std::string& version) {
   if (IsEnglish(dc))
-    return {dateText + " Date ", (IsColumn(dc) ? "Column Id: " : "Beam Id: ") + MemberIdText(dc),
+    return {"Date " + dateText, (IsColumn(dc) ? "Column Id: " : "Beam Id: ") + MemberIdText(dc),
             "Tolver v." + version + "   Structural Engineer: " + DesignerText(dc)};
-  return {dateText + " Pvm ", "Palkin/pilarin tunnus: " + MemberIdText(dc),
+  return {"Pvm " + dateText, "Palkin/pilarin tunnus: " + MemberIdText(dc),
           "Tolver v." + version + "   Laskennan suoritti: " + DesignerText(dc)};
 }
 
 HeaderText ReportHeaderTexts(const DesignCase& dc, const std::string& dateText, const std::string& version) {
-  HeaderText h = HeaderTexts(dc, dateText, version);
-  h.date = (IsEnglish(dc) ? "Date " : "Pvm ") + dateText;
-  return h;
+  return HeaderTexts(dc, dateText, version);
 }
 
 std::string PageNumberText(int page, int pages, bool english) {

@@ -29,8 +29,9 @@ struct HeaderText {
   std::string author;
 };
 HeaderText HeaderTexts(const DesignCase& dc, const std::string& dateText, const std::string& version);
-// The report's header: the date after its label ("Pvm 13.12.2026", "Date
-// 13.12.2026"), the identity and the program with its version and the designer.
+// The report's header, the same as the printout's: the date after its label
+// ("Pvm 13.12.2026", "Date 13.12.2026"), the identity and the program with
+// its version and the designer.
 HeaderText ReportHeaderTexts(const DesignCase& dc, const std::string& dateText, const std::string& version);
 
 // The member identity and the designer as entered, without the member

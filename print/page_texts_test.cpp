@@ -42,13 +42,13 @@ TEST(PageTexts, HeaderInBothLanguages) {
   DesignCase dc = test::SnowBeam();
   dc.MemberId = "P1";
   dc.DesignerName = "M. Insinööri";
-  const HeaderText fi = HeaderTexts(dc, "12-12-2026", "1.0");
-  EXPECT_EQ(fi.date, "12-12-2026 Pvm ");
+  const HeaderText fi = HeaderTexts(dc, "12.12.2026", "1.0");
+  EXPECT_EQ(fi.date, "Pvm 12.12.2026");
   EXPECT_EQ(fi.identity, "Palkin/pilarin tunnus: P1");
   EXPECT_EQ(fi.author, "Tolver v.1.0   Laskennan suoritti: M. Insinööri");
   dc.OutputLanguage = "englanti";
-  const HeaderText en = HeaderTexts(dc, "12-12-2026", "1.0");
-  EXPECT_EQ(en.date, "12-12-2026 Date ");
+  const HeaderText en = HeaderTexts(dc, "12.12.2026", "1.0");
+  EXPECT_EQ(en.date, "Date 12.12.2026");
   EXPECT_EQ(en.identity, "Beam Id: P1");
   EXPECT_EQ(en.author, "Tolver v.1.0   Structural Engineer: M. Insinööri");
   DesignCase column = test::Column();
@@ -76,7 +76,7 @@ TEST(PageTexts, HeaderWritesEachLabelOnce) {
   DesignCase dc = test::SnowBeam();
   dc.MemberId = " Pilarin (palkin) tunnus: KP1 ";
   dc.DesignerName = " Pilarin (palkin) mitoittaja: A. Suunnittelija";
-  const HeaderText h = HeaderTexts(dc, "12-12-2026", "1.0");
+  const HeaderText h = HeaderTexts(dc, "12.12.2026", "1.0");
   EXPECT_EQ(h.identity, "Palkin/pilarin tunnus: KP1");
   EXPECT_EQ(h.author, "Tolver v.1.0   Laskennan suoritti: A. Suunnittelija");
   dc.MemberId = " Pilarin (palkin) tunnus: ";

@@ -33,7 +33,7 @@ std::vector<Figure> PrintoutPages(const PrintInput& in) {
   if (c.designSummary.empty() && in.outcome) c.designSummary = in.outcome->reportBlock;
   c.materialCode = in.materialCode;
   c.outcome = in.outcome;
-  c.dateText = in.date.toString("dd-MM-yyyy").toStdString();
+  c.dateText = in.date.toString("dd.MM.yyyy").toStdString();
   c.version = kVersion.toStdString();
   return ComposePrintout(c, QtTextMeasure());
 }

@@ -52,7 +52,7 @@ TEST_F(Printout, DesignedBeamCarriesHeaderFactorsReactionsVerdictAndSummary) {
   ASSERT_TRUE(PrintCalculationToPdf(path, in, &error)) << error.toStdString();
   const std::string text = PdfText(path);
   for (const std::string& expected :
-       {std::string("12-12-2026 Pvm"), std::string("Palkin/pilarin tunnus: P1"),
+       {std::string("Pvm 12.12.2026"), std::string("Palkin/pilarin tunnus: P1"),
         std::string("Tolver v.1.0   Laskennan suoritti: Insinööri"),
         std::string("CC2 Pysyvän kuorman osavarm kerr= 1.15 /0.9/ 1.35  Muuttuvan kuorman osavarm kerr= 1.5"),
         std::string("Max tukivoimat [kN]  20.396  20.400"), std::string("g,q1,q2 [kN/m2]  G,Q1,Q2 [kN]"),
@@ -75,7 +75,7 @@ TEST_F(Printout, ColumnPrintsNoReactionsAndSaysWhenNothingIsTransverse) {
   const QString path = dir.filePath("pilari.pdf");
   ASSERT_TRUE(PrintCalculationToPdf(path, in, nullptr));
   const std::string text = PdfText(path);
-  EXPECT_NE(text.find("02-01-2026 Pvm"), std::string::npos) << text;
+  EXPECT_NE(text.find("Pvm 02.01.2026"), std::string::npos) << text;
   EXPECT_NE(text.find("Ei poikittaista kuormitusta"), std::string::npos) << text;
   EXPECT_EQ(text.find("tukivoimat"), std::string::npos) << text;
   EXPECT_NE(Printed("NG1=10  NQ1=5  NQ2=0"), nullptr);

@@ -39,7 +39,7 @@ class ReportPages : public ::testing::Test {
     const DesignOutcome o = DesignRun(dc, r, choices, &details);
     Laid out;
     out.report = BuildCalculationReport(dc, r, o, details);
-    ReportLayoutInput in{&dc, &r, &out.report, "12-12-2026", "1.0"};
+    ReportLayoutInput in{&dc, &r, &out.report, "12.12.2026", "1.0"};
     out.pages = ComposeReport(in, m);
     out.text = AllText(out.pages);
     return out;
@@ -192,7 +192,7 @@ TEST_F(ReportPages, StaticsIsRefused) {
   const AnalysisResults r = test::Analysed(dc);
   const CalculationReport report = BuildCalculationReport(dc, r, DesignOutcome{}, DesignDetails{});
   EXPECT_EQ(report.refusal, kReportStaticsRefusal);
-  ReportLayoutInput in{&dc, &r, &report, "12-12-2026", "1.0"};
+  ReportLayoutInput in{&dc, &r, &report, "12.12.2026", "1.0"};
   EXPECT_TRUE(ComposeReport(in, m).empty());
 }
 

@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
 #include <optional>
@@ -224,12 +225,12 @@ QWidget* DesignWindow::BuildChoices() {
   floorBox_ = new FloorChoicesBox(box);
   ltb_ = new LtbChoicesBox(box);
   limits_ = new DeflectionLimitsDialog(s_, this);
-  limitsButton_ = new QPushButton("...", box);
+  limitsButton_ = new QToolButton(box);
+  limitsButton_->setText("...");
   limitsButton_->setObjectName("Taipumarajanappi");
   limitsButton_->setToolTip(QString::fromUtf8(
       "Muut taipumarajat: winst, wnet,fin, wfin, esikorotus wc, teräksen wQ, mastopilarin siirtymä"));
-  limitsButton_->setFixedWidth(limitsButton_->fontMetrics().horizontalAdvance("...") + 16);
-  connect(limitsButton_, &QPushButton::clicked, limits_, &DeflectionLimitsDialog::Open);
+  connect(limitsButton_, &QToolButton::clicked, limits_, &DeflectionLimitsDialog::Open);
   selfWeight_ = new QCheckBox("Oma paino", box);
   selfWeight_->setObjectName("Omapaino");
   selfWeight_->setToolTip(QString::fromUtf8(kSelfWeightTip));

@@ -16,6 +16,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QToolButton;
 class WindowHost;
 class UserPicture;
 
@@ -66,7 +67,7 @@ class DesignWindow : public QWidget {
   FloorChoicesBox* floorBox() const { return floorBox_; }
   LtbChoicesBox* ltbBox() const { return ltb_; }
   QCheckBox* selfWeightBox() const { return selfWeight_; }
-  QPushButton* limitsButton() const { return limitsButton_; }
+  QToolButton* limitsButton() const { return limitsButton_; }
   DeflectionLimitsDialog* limitsDialog() const { return limits_; }
   QComboBox* supportCountList() const { return supports_; }
   QLineEdit* supportLengthBox() const { return supportLength_; }
@@ -142,7 +143,7 @@ class DesignWindow : public QWidget {
   FloorChoicesBox* floorBox_;
   LtbChoicesBox* ltb_;
   QCheckBox* selfWeight_;
-  QPushButton* limitsButton_;
+  QToolButton* limitsButton_;
   DeflectionLimitsDialog* limits_;
   QLineEdit *thickness_, *finalHeight_, *limitTitle_, *supportLength_;
   QPlainTextEdit* hint_;

@@ -113,7 +113,7 @@ class EndToEndTest : public QObject {
     const QString fi = PdfText(asked);
     for (const QString& line :
          {QString("Palkin/pilarin tunnus: KP1"), QString("Tolver v.1.0   Laskennan suoritti: Insinööri"),
-          QDate::currentDate().toString("dd-MM-yyyy") + " Pvm",
+          "Pvm " + QDate::currentDate().toString("dd.MM.yyyy"),
           QString("CC2 Pysyvän kuorman osavarm kerr= 1.15 /0.9/ 1.35  Muuttuvan kuorman osavarm kerr= 1.5"),
           QString("Max tukivoimat [kN]  20.396  20.400"), QString("Min tukivoimat  [kN]  5.399  5.400"),
           "IPE " + ipe, QString("g,q1,q2 [kN/m2]  G,Q1,Q2 [kN]")})
