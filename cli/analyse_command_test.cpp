@@ -699,6 +699,47 @@ TEST_F(AnalyseCommand, DesignJsonCarriesTheEigenvalueMcrAndItsLoadFactor) {
   }
 }
 
+// GL30c 90 × 600 on 9000 mm, gk = 2 kN/m (timber/timber_eigen_mcr_test.cpp):
+// Table 6.1 lef = 9000 + 2·600 = 10200, σm,crit = 0.71·90²·10800/(10200·600) =
+// 10.149, kcrit = 1/(30/10.149) = 0.3383; the eigenvalue method, load at the
+// centre: Mcr = 1.13·π/L·√(EIz·GIt) = 66.08 kNm, σm,crit = 66.08e6/5.4e6 =
+// 12.237, kcrit = 12.237/30 = 0.4079. Other values are refused in Finnish.
+TEST_F(AnalyseCommand, TimberMcrByTheTableOrTheEigenvalueProblem) {
+  DesignCase dc = NewDesignCase();
+  MemberEntries e;
+  e.SpanLength = "9000";
+  e.TributaryWidth = "1000";
+  ConfirmGeometry(dc, e);
+  ChooseSupportType(dc, 1);
+  dc.DistLoadCount = 2;
+  dc.DistributedLoads[1] = {0, 2, 0, 0};
+  dc.DistributedLoads[2] = {9000, 2, 0, 0};
+  const std::string file = Save(dc, "gl600.TVR");
+  const auto Ltb = [&](std::vector<std::string> options) {
+    std::vector<std::string> args = {"design", file,   "--material",    "GL30c", "--width", "90",
+                                     "--height", "600", "--load-level", "centre", "--json"};
+    args.insert(args.end(), options.begin(), options.end());
+    const CliRun run = Cli(args);
+    EXPECT_EQ(run.status, kExitOk) << run.err;
+    return nlohmann::json::parse(run.out)["lateral_buckling"];
+  };
+  for (const auto& table : {Ltb({}), Ltb({"--timber-mcr", "table"})}) {
+    EXPECT_EQ(table["method"], "table");
+    EXPECT_EQ(table["lef_mm"], 10200);
+    EXPECT_NEAR(table["kcrit"].get<double>(), 0.3383, 0.0005);
+  }
+  const auto eigen = Ltb({"--timber-mcr", "eigen"});
+  EXPECT_EQ(eigen["method"], "eigen");
+  EXPECT_NEAR(eigen["mcr_kNm"].get<double>(), 66.08, 0.015 * 66.08);
+  EXPECT_NEAR(eigen["kcrit"].get<double>(), 0.4079, 0.015 * 0.4079);
+  EXPECT_EQ(eigen["elements"], 10);
+  EXPECT_EQ(Ltb({"--mcr", "table", "--timber-mcr", "eigen"})["method"], "eigen");  // --mcr is steel's
+  const CliRun refused = Cli({"design", file, "--material", "GL30c", "--timber-mcr", "Eigen"});
+  EXPECT_EQ(refused.status, kExitUsage);
+  EXPECT_NE(refused.err.find("Puun Mcr: \"Eigen\" ei ole sallittu arvo (table, eigen)."), std::string::npos)
+      << refused.err;
+}
+
 // The load level and the supported flange reach the eigenvalue model: the
 // load on the bottom flange stabilises, a support of the bottom (tension)
 // flange holds less than one of the top. Wrong values are refused in Finnish.

@@ -128,6 +128,9 @@ void AddDesignOptions(CLI::App* cmd, DesignOptions& o) {
       ->needs(floor);
   cmd->add_option("--mcr", o.mcr, "Teräksen kiepahduksen Mcr: eigen (ominaisarvo, oletus) tai table (C1/C2)")
       ->check(OneOf("Mcr", {"eigen", "table"}));
+  cmd->add_option("--timber-mcr", o.timberMcr,
+                  "Puun kiepahduksen σm,crit: table (lef taulukosta 6.1, oletus) tai eigen (Mcr/W ominaisarvona)")
+      ->check(OneOf("Puun Mcr", {"table", "eigen"}));
   cmd->add_option("--load-level", o.loadLevel, "Kuorman korkeus: top (oletus), centre tai bottom")
       ->check(OneOf("Kuorman korkeus", {"top", "centre", "bottom"}));
   cmd->add_option("--support-flange", o.supportFlange,

@@ -142,6 +142,33 @@ ordered_json FloorJson(const FloorVibrationCheck& f) {
   return j;
 }
 
+// The class whose lateral buckling the report prints (the largest uLT, else
+// uLTN), none when no class has any.
+const ClassCheck* LateralBucklingClass(const SectionCheck& s) {
+  const ClassCheck* best = nullptr;
+  for (const ClassCheck& c : s.classes)
+    if (c.active && c.ltb.uLT > 0 && (!best || c.ltb.uLT > best->ltb.uLT)) best = &c;
+  if (best) return best;
+  for (const ClassCheck& c : s.classes)
+    if (c.active && c.ltb.uLTN > 0 && (!best || c.ltb.uLTN > best->ltb.uLTN)) best = &c;
+  return best;
+}
+
+// The method of σm,crit: lef of Table 6.1, or Mcr/W of the eigenvalue problem.
+ordered_json LateralBucklingJson(const LtbResult& r) {
+  const LtbPoint& at = r.uLT > 0 ? r.atLT : r.atLTN;
+  ordered_json j;
+  j["method"] = r.eigen ? "eigen" : "table";
+  j["kcrit"] = at.kcrit;
+  if (!r.eigen) {
+    j["lef_mm"] = at.lef;
+    return j;
+  }
+  j["mcr_kNm"] = at.Mcr / 1e6;
+  j["elements"] = at.elements;
+  return j;
+}
+
 ordered_json TimberJson(const TimberDesignDetails& t) {
   ordered_json j;
   j["kh"] = t.check.kh;
@@ -157,6 +184,7 @@ ordered_json TimberJson(const TimberDesignDetails& t) {
         {"governing", u.governing}};
   }
   j["classes"] = classes;
+  if (const ClassCheck* c = LateralBucklingClass(t.check)) j["lateral_buckling"] = LateralBucklingJson(c->ltb);
   if (t.check.bearing.checked) j["bearing"] = BearingJson(t.check.bearing);
   if (t.check.floor.checked) j["floor_vibration"] = FloorJson(t.check.floor);
   return j;
@@ -314,6 +342,7 @@ DesignChoices ChoicesFor(const DesignOptions& o, const DesignCase& dc) {
   if (o.deckThickness) c.DeckThickness = *o.deckThickness;
   if (o.floorMass) c.FloorMass = *o.floorMass;
   if (o.mcr) c.Mcr = *o.mcr == "table" ? McrMethod::Table : McrMethod::Eigen;
+  if (o.timberMcr) c.TimberMcr = *o.timberMcr == "eigen" ? McrMethod::Eigen : McrMethod::Table;
   if (o.loadLevel) c.LoadLevel = HeightOfText(*o.loadLevel);
   if (o.supportFlange) c.SupportFlange = HeightOfText(*o.supportFlange);
   c.SelfWeight = o.selfWeight ? *o.selfWeight == "on" : dc.SelfWeight != 0;

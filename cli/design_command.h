@@ -33,6 +33,7 @@ struct DesignOptions {
   std::optional<double> deckThickness;    // mm
   std::optional<double> floorMass;        // kg/m²
   std::optional<std::string> mcr;         // "eigen" or "table"
+  std::optional<std::string> timberMcr;   // "table" or "eigen"
   std::optional<std::string> loadLevel;   // "top", "centre" or "bottom"
   std::optional<std::string> supportFlange;  // "top" or "bottom"
   std::optional<std::string> selfWeight;     // "on" or "off"; else the file's choice

@@ -92,6 +92,29 @@ TEST_F(ReportCommand, GlulamBeamReportWithCombinationPagesAndVerdict) {
   EXPECT_NE(text.find("Palkin/pilarin tunnus:"), std::string::npos);
 }
 
+// The same beam by the eigenvalue Mcr, loads on the top edge: the lef line of
+// Table 6.1 gives way to Mcr/W. By hand (C1 = 1.132, C2 = 0.459, zg = 202.5):
+// EIz = 10800·405·115³/12 = 5.5436e11, GIt = 540·1.68609e8 = 9.1049e10,
+// π²EIz/L² = 151982 N, Mcr = 1.132·151982·(√(599080 + 92.95²) − 92.95) =
+// 118.1 kNm; σm,crit = 118.1e6/3.144e6 = 37.6 N/mm².
+TEST_F(ReportCommand, TimberEigenMcrReplacesTheLefLine) {
+  const fs::path tvr = Write(test::SnowBeam(), "palkki"), pdf = dir / "laskelma.pdf";
+  std::string err;
+  ASSERT_EQ(Cli({"report", tvr.string(), "--material", "GL30c", "--width", "115", "--height", "405",
+                 "--timber-mcr", "eigen", "--pdf", pdf.string()},
+                &err),
+            kExitOk)
+      << err;
+  const std::string text = Flat(pdf);
+  EXPECT_NE(text.find("σm,crit = Mcr/W = "), std::string::npos) << text;
+  EXPECT_NE(text.find("(ominaisarvotehtävä, 10 elementtiä)"), std::string::npos) << text;
+  EXPECT_EQ(text.find("taulukko 6.1"), std::string::npos) << text;
+  const std::size_t at = text.find("σm,crit = Mcr/W = ");
+  ASSERT_NE(at, std::string::npos);
+  const double Mcr = std::atof(text.c_str() + at + std::string("σm,crit = Mcr/W = ").size());
+  EXPECT_NEAR(Mcr, 118.1, 0.02 * 118.1);
+}
+
 // The HEA mast column: at the foot NQ1 (snow) leading gives the largest
 // axial force, 1.15·40 + 1.5·20 = 76 kN (wind leading with NQ1 at ψ0 gives
 // 46 + 0.7·30 = 67): pattern ((1 − 1)·6 + 2)·32 + 1 = 65; the point loads

@@ -49,6 +49,9 @@ struct DesignChoices {
   McrMethod Mcr = McrMethod::Eigen;
   LtbHeight LoadLevel = LtbHeight::Top;
   LtbHeight SupportFlange = LtbHeight::Top;
+  // Timber lateral buckling: lef of EN 1995-1-1 Table 6.1 (Table) or Mcr of
+  // the eigenvalue solver (Eigen) with LoadLevel and SupportFlange above.
+  McrMethod TimberMcr = McrMethod::Table;
   FireChoices fire;  // R, exposed sides and boards; R 0: no fire check
   // "Oma paino": the member's own weight as a permanent load, following the
   // section tried. tolver-cli takes the case's choice (off for a file

@@ -197,10 +197,29 @@ std::string LefLine(const TimberContext& t, const LtbPoint& at) {
          t.T(" momenttipinnan muodosta, ", " from the shape of the moment diagram, ") + f.load + ")";
 }
 
+// σm,crit = Mcr / W of one member of the width from the eigenvalue problem,
+// λrel,m and kcrit (EN 1995-1-1 6.3.3).
+std::vector<std::string> EigenStressLines(const TimberContext& t, const LtbPoint& at) {
+  const TimberSection& s = t.s.section;
+  const double W = s.memberB() * s.h * s.h / 6;
+  const std::string solved = " (" + std::string(t.T("ominaisarvotehtävä, ", "eigenvalue problem, ")) +
+                             std::to_string(at.elements) + t.T(" elementtiä)", " elements)");
+  if (!(at.Mcr > 0))
+    return {"σm,crit = Mcr/W" + solved, t.T("kcrit = 1 (ei kiepahdusta)", "kcrit = 1 (no lateral buckling)")};
+  const double crit = at.Mcr / W;
+  const double rel = std::sqrt(t.v.fmk / crit);
+  return {"σm,crit = Mcr/W = " + FormatPowerOfTen(at.Mcr, 6, 2) + " / " + FormatPowerOfTen(W, 6, 3) + " = " +
+              MPa(crit) + solved,
+          "λrel,m = √(fm,k / σm,crit) = √(" + Gn(t.v.fmk) + " / " + Fx(crit, 2) + ") = " + Fx(rel, 3) +
+              " (6.30)",
+          KcritLine(rel, at.kcrit)};
+}
+
 // σm,crit, λrel,m and kcrit of an effective length (EN 1995-1-1 6.3.3).
 std::vector<std::string> CriticalStressLines(const TimberContext& t, const LtbPoint& at) {
   const TimberSection& s = t.s.section;
   const double b = s.memberB();
+  if (at.eigen) return EigenStressLines(t, at);
   std::vector<std::string> lines{LefLine(t, at)};
   if (at.lef <= 0) {
     lines.push_back(t.T("kcrit = 1 (ei kiepahdusta)", "kcrit = 1 (no lateral buckling)"));

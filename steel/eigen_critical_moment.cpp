@@ -1,45 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "steel/eigen_critical_moment.h"
 
+#include "analysis/ltb_pattern_diagram.h"
+
 namespace tolver {
 namespace {
 
 constexpr double kE = 210000;
 constexpr double kG = 81000;
-constexpr double kPointLoadInterval = 1.0;  // mm
 
 LtbLoadDiagram PatternDiagram(const SteelLoading& l, int k, double L) {
-  LtbLoadDiagram d;
-  d.x.push_back(0);
-  d.M.push_back(l.M(1, k));
-  for (int j = 1; j <= l.n; ++j) {
-    const double x = l.x[static_cast<std::size_t>(j)];
-    if (x <= d.x.back() || x >= L) continue;
-    d.x.push_back(x);
-    d.M.push_back(l.M(j, k));
-  }
-  d.x.push_back(L);
-  d.M.push_back(l.M(l.n, k));
-  for (int j = 1; j < l.n; ++j) {
-    const double x0 = l.x[static_cast<std::size_t>(j)], s = l.x[static_cast<std::size_t>(j + 1)] - x0;
-    const double drop = l.V(j, k) - l.V(j + 1, k);  // N, downwards
-    if (s < kPointLoadInterval && drop != 0) d.pointLoads.push_back({x0 + s / 2, drop});
-  }
-  d.q.assign(d.x.size() - 1, 0.0);
-  for (std::size_t i = 0; i + 1 < d.x.size(); ++i) {
-    const double s = d.x[i + 1] - d.x[i];
-    if (s < kPointLoadInterval) continue;
-    // The stations bounding the interval: V just right of x[i], just left of x[i+1].
-    const double mid = (d.x[i] + d.x[i + 1]) / 2;
-    for (int j = 1; j < l.n; ++j) {
-      const double a = l.x[static_cast<std::size_t>(j)], b = l.x[static_cast<std::size_t>(j + 1)];
-      if (a <= mid && mid <= b && b - a >= kPointLoadInterval) {
-        d.q[i] = (l.V(j, k) - l.V(j + 1, k)) / (b - a);
-        break;
-      }
-    }
-  }
-  return d;
+  return PatternLoadDiagram(*l.table, l.x, l.n, k, L);
 }
 
 // The member without its loading.

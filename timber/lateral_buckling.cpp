@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/numbers.h"
+#include "timber/timber_eigen_mcr.h"
 
 namespace tolver {
 
@@ -116,27 +117,48 @@ void Offer(LtbResult& r, double uLT, double uLTN, double lef, double kcrit, char
   r.psi = psi;
 }
 
+// kcrit of pattern p: from lef of Table 6.1, or from the eigenvalue Mcr of
+// one member of the width (its σm,crit is the section's).
+LtbPoint PatternKcrit(const TimberSection& s, const TimberDesignValues& v, const PatternShape& shape,
+                      double lef, const PatternTable& t, int p, TimberEigenMcr* eigen) {
+  LtbPoint at{p, 0, shape.maxAbsM, 0, lef, 1, shape.side, shape.psi, shape.loadOnCompressedEdge};
+  if (!eigen) {
+    at.kcrit = KcritForLength(v.ltbConstant, s, v.E005, v.fmk, lef);
+    return at;
+  }
+  const double b = s.memberB();
+  at.eigen = true;
+  at.elements = eigen->Elements();
+  at.Mcr = shape.maxAbsM > 0 ? eigen->Mcr(t, p) : 0;
+  at.kcrit = KcritOfMcr(at.Mcr, b * s.h * s.h / 6, v.fmk);
+  return at;
+}
+
 }  // namespace
 
 LtbResult LtbCheck(const TimberSection& s, const TimberDesignValues& v, const BucklingResult& k,
-                   const TimberMemberInput& in, DurationClass c, const ClassScan& scan) {
+                   const TimberMemberInput& in, DurationClass c, const ClassScan& scan,
+                   TimberEigenMcr* eigen) {
   LtbResult r;
+  r.eigen = eigen != nullptr;
   const LtbTerms t = TermsOf(s, v, k, c);
+  const PatternTable& table = in.Table(c);
   for (const PatternShape& shape : scan.patterns) {
     const EffectiveLengths lef = EffectiveLengthsOf(shape, in, s.h);
-    const double kcrit = KcritForLength(v.ltbConstant, s, v.E005, v.fmk, lef.check);
     const int p = static_cast<int>(&shape - scan.patterns.data()) + 1;
+    const LtbPoint at = PatternKcrit(s, v, shape, lef.check, table, p, eigen);
+    const double kcrit = at.kcrit;
     const double uLT = Hundredths(Ult(t, shape.maxAbsM, kcrit));
     double uLTN = 0;
-    LtbPoint atN{p, 0, 0, 0, lef.check, kcrit, shape.side, shape.psi, shape.loadOnCompressedEdge};
+    LtbPoint atN = at;
+    atN.M = 0;
     for (int i = shape.frontBegin; i < shape.frontEnd; ++i) {
       const FrontPoint& f = scan.front[i];
       const double u = Hundredths(Ultn(t, f.absM, f.absN, kcrit));
       if (u > uLTN || atN.j == 0) atN.j = f.j, atN.M = f.absM, atN.N = f.absN;
       uLTN = Larger(uLTN, u);
     }
-    if (uLT > r.uLT)
-      r.atLT = {p, 0, shape.maxAbsM, 0, lef.check, kcrit, shape.side, shape.psi, shape.loadOnCompressedEdge};
+    if (uLT > r.uLT) r.atLT = at;
     if (uLTN > r.uLTN) r.atLTN = atN;
     Offer(r, uLT, uLTN, lef.reported, kcrit, shape.side, shape.psi);
   }

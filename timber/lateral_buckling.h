@@ -56,6 +56,11 @@ struct LtbPoint {
   char side = ' ';
   double psi = 0;
   bool loadOnCompressedEdge = false;
+  // The eigenvalue method: Mcr (N·mm, 0: none found, kcrit 1) of the pattern
+  // and the elements of the member; lef then only feeds the bracing forces.
+  bool eigen = false;
+  double Mcr = 0;
+  int elements = 0;
 };
 
 struct LtbResult {
@@ -65,10 +70,16 @@ struct LtbResult {
   char side = ' ';
   double psi = 0;
   LtbPoint atLT, atLTN;  // of the largest uLT and uLTN (the first reached)
+  bool eigen = false;    // kcrit from the eigenvalue Mcr
 };
 
+class TimberEigenMcr;
+
+// eigen: kcrit from σm,crit = Mcr / Wy of the member's eigenvalue problem
+// instead of lef of Table 6.1.
 LtbResult LtbCheck(const TimberSection& s, const TimberDesignValues& v, const BucklingResult& k,
-                   const TimberMemberInput& in, DurationClass c, const ClassScan& scan);
+                   const TimberMemberInput& in, DurationClass c, const ClassScan& scan,
+                   TimberEigenMcr* eigen = nullptr);
 
 // The known-forces variant: station 1 of pattern 1 of the chosen class.
 LtbResult KnownForcesLtbCheck(const TimberSection& s, const TimberDesignValues& v,

@@ -2,6 +2,7 @@
 #include "timber/section_check.h"
 
 #include <cmath>
+#include <optional>
 
 #include "member/section_deflections.h"
 #include "member/verdict.h"
@@ -120,11 +121,14 @@ SectionCheck CheckSection(TimberDesignValues& v, const TimberCheckContext& ctx,
     cc.res = ClassResistances(s, v, cls, in.Maxima(cls));
     cc.comb = CombinedChecks(s, v, out.buckling, in, cls, ctx.scans[c], stopEarly);
   }
+  std::optional<TimberEigenMcr> eigen;
+  if (ctx.ltb.eigen && !in.known && in.results)
+    eigen.emplace(in, ctx.ltb, RectangleLtbStiffness(v.E005, v.G005, s.memberB(), s.h), s.h);
   for (int c = 0; c < kDurationClassCount; ++c) {
     ClassCheck& cc = out.classes[c];
     if (!cc.active) continue;
     const auto cls = static_cast<DurationClass>(c);
-    if (!in.known) cc.ltb = LtbCheck(s, v, out.buckling, in, cls, ctx.scans[c]);
+    if (!in.known) cc.ltb = LtbCheck(s, v, out.buckling, in, cls, ctx.scans[c], eigen ? &*eigen : nullptr);
     else if (cls == in.knownClass) cc.ltb = KnownForcesLtbCheck(s, v, out.buckling, in);
   }
   out.governingClass = GoverningCombinedClass(out);

@@ -12,6 +12,7 @@
 #include "timber/class_checks.h"
 #include "timber/floor_vibration.h"
 #include "timber/lateral_buckling.h"
+#include "timber/timber_eigen_mcr.h"
 
 namespace tolver {
 
@@ -54,6 +55,9 @@ struct TimberCheckContext {
   std::array<ClassScan, kDurationClassCount> scans;
   // The fire check a searched height must pass as well; none without R.
   const TimberFireContext* fire = nullptr;
+  // Lateral buckling by Table 6.1 or by the eigenvalue Mcr (not with known
+  // forces: they hold no moment diagram).
+  TimberLtbChoice ltb;
 };
 
 // The deflection length is the member's (a beam's span); the limit and the

@@ -8,6 +8,7 @@ target_sources(tolver_core PRIVATE
   timber/class_scan.cpp
   timber/class_checks.cpp
   timber/lateral_buckling.cpp
+  timber/timber_eigen_mcr.cpp
   timber/section_check.cpp
   timber/bearing.cpp
   timber/bracing_forces.cpp
@@ -24,6 +25,7 @@ target_sources(tolver_core PRIVATE
 tolver_test(timber_tests
   timber/timber_materials_test.cpp
   timber/lateral_buckling_test.cpp
+  timber/timber_eigen_mcr_test.cpp
   timber/beam_design_test.cpp
   timber/column_design_test.cpp
   timber/scan_equivalence_test.cpp

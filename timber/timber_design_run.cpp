@@ -80,6 +80,7 @@ DesignOutcome RunTimberDesign(DesignCase& dc, const AnalysisResults& results,
   ctx.deflectionLimit = choices.DeflectionLimit;
   ctx.deflection = choices.deflection;
   ctx.supportLength = choices.SupportLength;
+  ctx.ltb = {choices.TimberMcr == McrMethod::Eigen, choices.LoadLevel, choices.SupportFlange};
   if (!in.column && FloorTypeOf(choices.FloorType) == FloorType::Residential) {
     ctx.floorChecked = true;
     ctx.floor = FloorInputOf(dc, choices, in.L);

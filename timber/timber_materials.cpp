@@ -113,6 +113,7 @@ TimberDesignValues PrepareTimberDesignValues(std::string_view code, int serviceC
   v.E005 = k.E005;
   v.E0mean = k.E0mean;
   v.Gmean = k.Gmean;
+  v.G005 = k.G005;
   return v;
 }
 

@@ -70,6 +70,7 @@ struct TimberDesignValues {
   std::array<ClassStrengths, kDurationClassCount> perClass{};
   double fmk = 0, fc0k = 0, fc90k = 0, fvk = 0, E005 = 0, E0mean = 0;
   double Gmean = 0;  // G0,mean of the shear deflection
+  double G005 = 0;   // G0,05 of the eigenvalue Mcr (EN 1995-1-1 6.3.3(2))
 };
 
 // Everything except the values that depend on the section height.
