@@ -185,8 +185,9 @@ TEST(CalculationReport, GlulamBeamSectionsAndSubstitutedFormulas) {
 // The glulam beam as a floor beam of a residential floor at 3 m centres, no
 // deck: m = 1000/9.81 = 101.94 kg/m²; EI = 8.2761·10¹² Nmm², (EI)l = 8.2761·10⁶
 // / 3 = 2758695 Nm²/m; f1 = π/(2·5.4²)·√(2758695/101.94) = 8.86 Hz < 9;
-// w = 1000·5400³/(48·8.2761·10¹²) = 0.40 mm; v = 4/(101.94·3·5.4 + 200) =
-// 0.0022 ≤ 150^(0.0886−1) = 0.0104; KA = 9/8.8617 = 1.02.
+// w = 1000·5400³/(48·8.2761·10¹²) = 0.40 mm; the beam's second mode 4·f1 =
+// 35.4 Hz < 40 Hz: n40 = 2, v = 4·1.6/(101.94·3·5.4 + 200) = 0.0035 ≤
+// 150^(0.0886−1) = 0.0104 (0.33); KA = 9/8.8617 = 1.02.
 TEST(CalculationReport, GlulamFloorBeamVibration) {
   DesignChoices choices = Glulam();
   choices.FloorType = "Asuinhuoneiston välipohja";
@@ -200,7 +201,7 @@ TEST(CalculationReport, GlulamFloorBeamVibration) {
   EXPECT_TRUE(run.HasFormula(*floor, "w = kδ·F·l³/(48·E0,mean·I) = 1.000 · 1000 · 5400³ / (48 · 8.276·10¹²) = "
                                      "0.40 mm ≤ 0.5 mm"))
       << run.text;
-  EXPECT_TRUE(run.HasFormula(*floor, "KA = max(9/f1; w/0.5; v/vsall) = max(1.02; 0.79; 0.21) = 1.02"));
+  EXPECT_TRUE(run.HasFormula(*floor, "KA = max(9/f1; w/0.5; v/vsall) = max(1.02; 0.79; 0.33) = 1.02"));
   ASSERT_FALSE(floor->notes.empty());
   EXPECT_EQ(floor->notes.back(), "f1 < 9 Hz: lattia vaatii erillisen värähtelyselvityksen.");
   EXPECT_EQ(run.report.verdict, "Mitoitus: EI RIITÄ, suurin käyttöaste 1.02 (lattian värähtely)");

@@ -436,7 +436,8 @@ void FloorVibration(Writer& w, const TimberContext& t) {
                "f1 < 9 Hz: the floor needs a vibration study of its own.");
   if (f.EIB <= 0 || f.bef < f.B)
     c.notes.push_back(t.T("Nopeusvasteessa ", "In the velocity response ") + "B = " + Fx(f.velocityB, 2) + " m" +
-                      (f.EIB <= 0 ? t.T(" (yhden palkin kaista, n40 = 1)", " (one joist's strip, n40 = 1)") : ""));
+                      (f.EIB <= 0 ? t.T(" (yhden palkin kaista, n40: palkin muodot k²·f1 < 40 Hz)",
+                                          " (one joist's strip, n40: the joist's modes k²·f1 < 40 Hz)") : ""));
   Finish(w, std::move(c), f.utilisation, note);
 }
 

@@ -81,10 +81,13 @@ void LoadSharing(FloorVibrationCheck& c) {
 }
 
 // EN 1995-1-1 (7.6), (7.7); n40 not below 1, the fundamental mode. Without
-// a deck each joist is a floor of its own: one mode, one joist's strip.
+// a deck each joist is a floor of its own, one joist's strip: its bending
+// modes k²·f1 below 40 Hz.
 void Velocity(FloorVibrationCheck& c) {
   c.velocityB = c.EIB > 0 ? c.B : std::min(c.B, c.s);
   c.n40 = 1;
+  if (c.EIB <= 0 && c.f1 > 0)
+    c.n40 = std::max(1.0, std::ceil(std::sqrt(40 / c.f1)) - 1);
   if (c.EIB > 0 && c.f1 < 40) {
     const double r = 40 / c.f1;
     c.n40 = std::max(1.0, std::pow((r * r - 1) * std::pow(c.B / c.l, 4) * c.EIl / c.EIB, 0.25));
