@@ -13,6 +13,7 @@
 #include "cli/app.h"
 #include "io/project_file.h"
 #include "model/consequence_class.h"
+#include "cli/cli_run_for_tests.h"
 #include "print/pdf_text_for_tests.h"
 #include "print/print_test_cases.h"
 
@@ -22,21 +23,12 @@ namespace {
 namespace fs = std::filesystem;
 
 int Cli(std::vector<std::string> args, std::string* err = nullptr) {
-  args.insert(args.begin(), "tolver-cli");
-  std::vector<const char*> argv;
-  for (const std::string& a : args) argv.push_back(a.c_str());
-  std::ostringstream out, errors;
-  const int status = RunCli(static_cast<int>(argv.size()), argv.data(), out, errors);
-  if (err) *err = errors.str();
-  return status;
+  const test::CliRun run = test::Cli(std::move(args));
+  if (err) *err = run.err;
+  return run.status;
 }
 
-std::string Flat(const fs::path& pdf) {
-  std::string text = tolver::PdfText(pdf.string());
-  for (char& c : text)
-    if (c == '\n' || c == '\f') c = ' ';
-  return Squeezed(text);
-}
+std::string Flat(const fs::path& pdf) { return FlatPdfText(pdf.string()); }
 
 std::string Bytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -75,7 +67,7 @@ TEST(PackageNames, FromTheProjectFile) {
 // Into a folder that does not exist yet: the printout, the report with the
 // title block of the options and the project file byte for byte.
 TEST_F(PackageCommand, FolderHoldsThePrintoutTheReportAndTheFile) {
-  const fs::path tvr = Write(test::SnowBeam(), "palkki"), out = dir / "paketti" / "uusi";
+  const fs::path tvr = Write(tolver::test::SnowBeam(), "palkki"), out = dir / "paketti" / "uusi";
   std::string err;
   ASSERT_EQ(Cli({"package", tvr.string(), "--material", "GL30c", "--width", "115", "--height", "405",
                  "--project", "Koulu", "--checker", "T. Tarkastaja", "--out", out.string()},
@@ -93,7 +85,7 @@ TEST_F(PackageCommand, FolderHoldsThePrintoutTheReportAndTheFile) {
 
 // One PDF: the printout's page first, then the report's pages.
 TEST_F(PackageCommand, OnePdfThePrintoutThenTheReport) {
-  const fs::path tvr = Write(test::SnowBeam(), "palkki"), pdf = dir / "kaikki.pdf";
+  const fs::path tvr = Write(tolver::test::SnowBeam(), "palkki"), pdf = dir / "kaikki.pdf";
   std::string err;
   ASSERT_EQ(Cli({"package", tvr.string(), "--material", "GL30c", "--width", "115", "--height", "405", "--out",
                  pdf.string()},
@@ -110,7 +102,7 @@ TEST_F(PackageCommand, OnePdfThePrintoutThenTheReport) {
 
 // "Statics" has no report: nothing is written.
 TEST_F(PackageCommand, StaticsWritesNothing) {
-  DesignCase dc = test::FixedIpeBeam();
+  DesignCase dc = tolver::test::FixedIpeBeam();
   SetConsequenceClass(dc, ConsequenceClass::Statics);
   const fs::path tvr = Write(dc, "statics"), out = dir / "paketti";
   std::string err;
@@ -125,7 +117,7 @@ TEST_F(PackageCommand, StaticsWritesNothing) {
 
 // A title-block text with a control character exits 2 naming the field.
 TEST_F(PackageCommand, TitleBlockTextIsChecked) {
-  const fs::path tvr = Write(test::SnowBeam(), "palkki");
+  const fs::path tvr = Write(tolver::test::SnowBeam(), "palkki");
   std::string err;
   EXPECT_EQ(Cli({"package", tvr.string(), "--checker", "T.\tT", "--out", (dir / "p").string()}, &err), kExitUsage);
   EXPECT_NE(err.find("Tarkastaja sisältää ohjausmerkin U+0009"), std::string::npos) << err;

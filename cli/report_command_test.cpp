@@ -34,12 +34,7 @@ int Cli(std::vector<std::string> args, std::string* err = nullptr) {
 }
 
 // The PDF's text as one line: the lines of a wrapped sentence joined.
-std::string Flat(const fs::path& pdf) {
-  std::string text = tolver::PdfText(pdf.string());
-  for (char& c : text)
-    if (c == '\n' || c == '\f') c = ' ';
-  return Squeezed(text);
-}
+std::string Flat(const fs::path& pdf) { return FlatPdfText(pdf.string()); }
 
 // "Sivu 1/N" … "Sivu N/N" all printed; N.
 int PageCount(const std::string& text, const std::string& word) {

@@ -27,4 +27,12 @@ inline std::string PdfText(const std::string& path) {
   return Squeezed(text);
 }
 
+// The PDF's text as one line: the lines of a wrapped sentence joined.
+inline std::string FlatPdfText(const std::string& path) {
+  std::string text = PdfText(path);
+  for (char& c : text)
+    if (c == '\n' || c == '\f') c = ' ';
+  return Squeezed(text);
+}
+
 }  // namespace tolver
